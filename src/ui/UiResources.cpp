@@ -1,0 +1,16 @@
+#include "ui/UiResources.h"
+
+#include "app/Resources.h"
+
+#include <QtGlobal>
+
+static void initUiResourcesOutsideNamespace()
+{
+    Q_INIT_RESOURCE(ui);
+}
+
+void vexa::initUiResources()
+{
+    vexa::initCoreResources();
+    initUiResourcesOutsideNamespace();
+}

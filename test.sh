@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in build/ and runs the whole suite offscreen.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+vexa_install_deps
+vexa_build build "$@"
+export QT_QPA_PLATFORM=offscreen
+cd build
+ctest --output-on-failure --timeout 600
