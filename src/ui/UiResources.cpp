@@ -7,6 +7,7 @@
 static void initUiResourcesOutsideNamespace()
 {
     Q_INIT_RESOURCE(ui);
+    Q_INIT_RESOURCE(images);
 }
 
 void vexa::initUiResources()
