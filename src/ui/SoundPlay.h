@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMediaPlayer>
+#include <QObject>
+
+// Plays one voice note (".wav") at a time. playFinish() is emitted once per playSound(),
+// when the player stops or fails: a missing file only raises an error, without a state
+// change, so an error also counts as the end of playback.
+class SoundPlay : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SoundPlay(QObject *parent = nullptr);
+
+    QMediaPlayer *player() const { return m_player; }
+
+signals:
+    void playFinish();
+
+public slots:
+    void playSound(const QString &path);
+    void onPlayerStateChanged(QMediaPlayer::State state);
+
+private:
+    void onPlayerError();
+    void finish();
+
+    QMediaPlayer *m_player;
+    bool m_active = false;
+};
