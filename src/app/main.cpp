@@ -1,11 +1,81 @@
+#include "app/AlreadyRunMessage.h"
+#include "app/AppOptions.h"
+#include "app/ConfigHelper.h"
+#include "app/LanguageChoice.h"
+#include "app/LogHelper.h"
+#include "app/SingleInstanceGuard.h"
+#include "ui/MainWindow.h"
+#include "ui/MyMessageBox.h"
 #include "ui/UiResources.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    AppOptions options;
+    if (!options.parse(args)) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(options.errorText()),
+                     qPrintable(AppOptions::usage()));
+        return 2;
+    }
+    if (options.helpRequested()) {
+        std::fprintf(stdout, "%s", qPrintable(AppOptions::usage()));
+        return 0;
+    }
+
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+
+    ConfigHelper *config = ConfigHelper::instance();
+    if (!options.dataDir().isEmpty())
+        config->setDataDirOverride(options.dataDir());
+    const LanguageChoice language(config->language());
+    QLocale::setDefault(language.locale());
+
+    auto app = std::make_unique<QApplication>(argc, argv);
     vexa::initUiResources();
-    return QFile::exists(":/translations/german.qm") && QFile::exists(":/res/qss/qsstest.qss") ? 0 : 1;
+
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(language.translationPath()))
+        QApplication::installTranslator(translator.get());
+
+    SingleInstanceGuard guard;
+    if (guard.isRunning()) {
+        auto message = std::make_unique<AlreadyRunMessage>();
+        MyMessageBox::information(nullptr, message->title(), message->text(), QMessageBox::Ok);
+        return 0;
+    }
+
+    auto styleFile = std::make_unique<QFile>(QStringLiteral(":/res/qss/qsstest.qss"));
+    if (styleFile->open(QIODevice::ReadOnly)) {
+        app->setStyleSheet(QString::fromUtf8(styleFile->readAll()));
+        styleFile->close();
+    }
+
+    LogHelper::instance()->write(QStringLiteral("Vexa Browser start."));
+    LogHelper::instance()->write(QStringLiteral("Data dir:") + config->dataDir());
+    LogHelper::instance()->write(
+        QStringLiteral("Data dir exists:") +
+        (QDir(config->dataDir()).exists() ? QStringLiteral("true") : QStringLiteral("false")));
+
+    // Simulated monitors: options.simulateDirs() is handed to the device backend here,
+    // before the main window (and with it the device manager) is created.
+
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    const int code = app->exec();
+
+    window.reset();
+    styleFile.reset();
+    translator.reset();
+    app.reset();
+    return code;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Command-line options of vexa-browser:
+//   --data-dir DIR     use DIR as the data directory for this run (configuration unchanged)
+//   --simulate DIR     serve the monitor image DIR instead of USB (repeatable)
+//   --help             print the usage
+// Arguments this parser does not know (Qt's own, such as -platform) are left alone.
+class AppOptions
+{
+public:
+    // args includes the program name at index 0, as QCoreApplication::arguments() does.
+    bool parse(const QStringList &args);
+
+    QString dataDir() const { return m_dataDir; }
+    QStringList simulateDirs() const { return m_simulateDirs; }
+    bool helpRequested() const { return m_help; }
+    QString errorText() const { return m_error; }
+    static QString usage();
+
+private:
+    QString m_dataDir;
+    QStringList m_simulateDirs;
+    bool m_help = false;
+    QString m_error;
+};

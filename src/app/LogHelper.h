@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFile>
+#include <QMutex>
+#include <QObject>
+
+// The append-only log "VexaBrowser.log" in the data directory. One line per message:
+// "yyyy-MM-dd HH:mm:ss message\r\n", UTF-8, local time. write() is safe from any thread;
+// the mutex keeps whole lines together. Lines are not flushed one by one.
+// A file larger than 30 MiB (31,457,280 bytes) is emptied when the log is opened.
+class LogHelper : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxSize = 31457280;
+
+    explicit LogHelper(const QString &path);
+    ~LogHelper() override;
+
+    // The process-wide log in ConfigHelper::instance()->dataDir(), created on first use
+    // under a once-guard; its path is fixed from then on.
+    static LogHelper *instance();
+    static QString fileName() { return QStringLiteral("VexaBrowser.log"); }
+
+    void write(const QString &message);
+    bool isOpen() const { return m_open; }
+
+private:
+    bool m_open = false;
+    QFile m_file;
+    QMutex m_mutex;
+};
