@@ -1,0 +1,77 @@
+#include "device/HidClass.h"
+
+#include <algorithm>
+#include <cstring>
+
+HidClass::HidClass(std::shared_ptr<HidBackend> backend) : m_backend(std::move(backend)) {}
+
+HidClass::~HidClass()
+{
+    close();
+}
+
+bool HidClass::open()
+{
+    if (m_handle != 0)
+        return true;
+    if (!m_backend)
+        return false;
+    QByteArray path = m_path;
+    if (path.isEmpty()) {
+        const QList<QByteArray> paths = m_backend->enumerate();
+        if (paths.isEmpty())
+            return false;
+        path = paths.first();
+    }
+    m_handle = m_backend->open(path);
+    return m_handle != 0;
+}
+
+void HidClass::close()
+{
+    if (m_handle == 0)
+        return;
+    m_backend->close(m_handle);
+    m_handle = 0;
+}
+
+bool HidClass::write(const char *data, int length)
+{
+    if (m_handle == 0)
+        return false;
+    if (length < 1)
+        return true;
+    unsigned char report[OutputReportSize];
+    for (int offset = 0; offset < length; offset += ReportSize) {
+        std::memset(report, 0, sizeof report);
+        const int piece = std::min(length - offset, ReportSize);
+        std::memcpy(report + 1, data + offset, size_t(piece));
+        if (m_backend->write(m_handle, report, OutputReportSize) < 0)
+            return false;
+    }
+    return true;
+}
+
+bool HidClass::read(char *buffer, int length, int *received)
+{
+    if (received)
+        *received = 0;
+    if (m_handle == 0)
+        return false;
+    const int wanted = length == 0 ? DefaultReadLength : length;
+    if (wanted < 1)
+        return false;
+    unsigned char report[ReportSize];
+    int total = 0;
+    while (total < wanted) {
+        const int count = m_backend->read(m_handle, report, ReportSize, m_timeout);
+        if (count < 1)
+            break;
+        const int copied = std::min({count, ReportSize, wanted - total});
+        std::memcpy(buffer + total, report, size_t(copied));
+        total += copied;
+    }
+    if (received)
+        *received = total;
+    return total != 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "device/HidBackend.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+// One blocking HID connection to a monitor. It knows nothing of commands: it moves byte blocks
+// as 64-byte reports. write() sends each 64-byte slice as a 65-byte output report with report
+// id 0x00 (the last slice zero-padded); read() collects 64-byte input reports, waiting up to
+// 1000 ms for each, until the wanted length has arrived or the device falls silent.
+//
+// No lock: one thread at a time (the device layer keeps pings and downloads apart).
+class HidClass
+{
+public:
+    static constexpr unsigned short VendorId = 0xC25A;
+    static constexpr unsigned short ProductId = 0x330E;
+    static constexpr int ReportSize = 64;
+    static constexpr int OutputReportSize = ReportSize + 1;
+    static constexpr int DefaultReadLength = 640;
+    static constexpr int ReadTimeoutMs = 1000;
+
+    explicit HidClass(std::shared_ptr<HidBackend> backend = HidBackend::defaultBackend());
+    // Closes a handle that is still held.
+    ~HidClass();
+    HidClass(const HidClass &) = delete;
+    HidClass &operator=(const HidClass &) = delete;
+
+    // The device open() uses. Empty (the default): the first attached monitor.
+    void setPath(const QByteArray &path) { m_path = path; }
+    QByteArray path() const { return m_path; }
+
+    // True at once when a handle is held; otherwise opens the device and tells whether it worked.
+    bool open();
+    void close();
+    bool isOpen() const { return m_handle != 0; }
+
+    // True when every report was accepted; length below 1 sends nothing and is true.
+    bool write(const char *data, int length);
+    // Reads up to length bytes (640 when length is 0) into buffer; never writes past the
+    // wanted length. True when at least one byte arrived; *received, when given, gets the count.
+    bool read(char *buffer, int length, int *received = nullptr);
+
+private:
+    std::shared_ptr<HidBackend> m_backend;
+    HidBackend::Handle m_handle = 0;
+    int m_timeout = ReadTimeoutMs;
+    QByteArray m_path;
+};

@@ -1,0 +1,239 @@
+#include "device/XDumper2.h"
+
+#include "app/LogHelper.h"
+#include "device/Crc8.h"
+#include "device/LinkProtocol.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+using namespace LinkProtocol;
+
+namespace {
+Q_LOGGING_CATEGORY(lcLink, "vexa.device.link")
+
+quint32 valueField(const char *response)
+{
+    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(response) + ValueOffset);
+}
+} // namespace
+
+XDumper2::XDumper2(QObject *parent) : XDumper2(std::make_shared<HidClass>(), parent) {}
+
+XDumper2::XDumper2(std::shared_ptr<HidClass> hid, QObject *parent)
+    : QObject(parent), m_hid(std::move(hid))
+{}
+
+QByteArray XDumper2::makeFrame(quint8 command, const QByteArray &name, quint32 blockCount)
+{
+    QByteArray frame(FrameSize, '\0');
+    frame[0] = char(StartByte);
+    frame[CommandOffset] = char(command);
+    std::memcpy(frame.data() + NameOffset, name.constData(),
+                size_t(std::min(int(name.size()), MaxNameLength)));
+    for (int i = 0; i < 4; ++i)
+        frame[BlockCountOffset + i] = char((blockCount >> (8 * i)) & 0xFF);
+    frame[CheckOffset] = char(Crc8::compute(frame.constData(), CheckOffset));
+    return frame;
+}
+
+void XDumper2::setCommand(QByteArray &frame, quint8 command)
+{
+    frame[CommandOffset] = char(command);
+    frame[CheckOffset] = char(Crc8::compute(frame.constData(), CheckOffset));
+}
+
+bool XDumper2::sendFrame(const QByteArray &frame)
+{
+    return m_hid->write(frame.constData(), int(frame.size()));
+}
+
+bool XDumper2::readFull(char *buffer, int length)
+{
+    int received = 0;
+    return m_hid->read(buffer, length, &received) && received == length;
+}
+
+bool XDumper2::exchange(const QByteArray &request, char *response, int responseLength)
+{
+    return sendFrame(request) && readFull(response, responseLength);
+}
+
+bool XDumper2::checkName(const QByteArray &name)
+{
+    if (name.size() <= MaxNameLength)
+        return true;
+    log(QStringLiteral("Device file name too long: ") + QString::fromLatin1(name));
+    return false;
+}
+
+void XDumper2::log(const QString &message)
+{
+    (m_log ? m_log : LogHelper::instance())->write(message);
+}
+
+bool XDumper2::getDeviceInfo(char *info)
+{
+    if (!m_hid->open())
+        return false;
+    const QByteArray request(InfoRequestSize, char(InfoRequestByte));
+    char response[ResponseSize];
+    if (!exchange(request, response, ResponseSize) || quint8(response[StatusOffset]) != AckOk)
+        return false;
+    std::memcpy(info, response + InfoOffset, DeviceInfoSize);
+    return true;
+}
+
+bool XDumper2::ping()
+{
+    char response[ResponseSize];
+    return exchange(makeFrame(CmdPing), response, ResponseSize);
+}
+
+int XDumper2::closeLink()
+{
+    char response[ResponseSize];
+    const bool answered = exchange(makeFrame(CmdCloseLink), response, ResponseSize);
+    m_hid->close();
+    return answered ? 1 : 0;
+}
+
+int XDumper2::getFileCount()
+{
+    char response[ResponseSize];
+    if (!exchange(makeFrame(CmdFileCount), response, ResponseSize) ||
+        quint8(response[StatusOffset]) != AckOk)
+        return -1;
+    return qint32(valueField(response));
+}
+
+int XDumper2::readFile(const QString &localPath, const QString &deviceFileName)
+{
+    const QByteArray name = deviceFileName.toLatin1();
+    if (!checkName(name))
+        return -1;
+
+    QFile file(localPath);
+    char response[ResponseSize];
+    QByteArray frame = makeFrame(CmdOpenFile, name);
+    int result = -1;
+    [&] {
+        if (!exchange(frame, response, ResponseSize)) {
+            log(QStringLiteral("Get file size failed."));
+            return;
+        }
+        const qint32 size =
+            quint8(response[StatusOffset]) == AckOk ? qint32(valueField(response)) : 0;
+        if (size < 0) {
+            log(QStringLiteral("Invalid file size %1.").arg(quint32(size)));
+            return;
+        }
+        if (size == 0) {
+            result = 0;
+            return;
+        }
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            log(QStringLiteral("Create file ") + localPath + QStringLiteral(" failed."));
+            return;
+        }
+        emit downloadProgress(0, size);
+        setCommand(frame, CmdReadFile);
+        qint32 remaining = size;
+        while (remaining > 0) {
+            if (!sendFrame(frame)) {
+                log(QStringLiteral("Get file data send failed."));
+                return;
+            }
+            if (!readFull(response, ResponseSize)) {
+                log(QStringLiteral("Get file data ack failed."));
+                return;
+            }
+            const qint32 piece = std::min(remaining, qint32(PieceSize));
+            qCDebug(lcLink) << "normalFile:" << remaining;
+            if (file.write(response + DataOffset, piece) != piece)
+                return;
+            remaining -= piece;
+            emit downloadProgress(size - remaining, size);
+        }
+        result = size;
+    }();
+
+    // The device expects the close whatever happened before.
+    if (sendFrame(makeFrame(CmdCloseFile)))
+        readFull(response, ResponseSize);
+    file.close();
+    return result;
+}
+
+int XDumper2::readLargeFile(const QString &localPath, const QString &deviceFileName, int blockCount)
+{
+    const QByteArray name = deviceFileName.toLatin1();
+    if (!checkName(name))
+        return -1;
+    if (blockCount < 1 || blockCount > MaxBlockCount) {
+        log(QStringLiteral("Invalid block count %1.").arg(blockCount));
+        return -1;
+    }
+
+    const int blockSize = blockCount * ResponseSize;
+    std::vector<char> block(size_t(blockSize), '\0');
+    QFile file(localPath);
+    QByteArray frame = makeFrame(CmdOpenLargeFile, name, quint32(blockCount));
+    int result = -1;
+    [&] {
+        if (!sendFrame(frame)) {
+            log(QStringLiteral("Get file large start send failed."));
+            return;
+        }
+        if (!readFull(block.data(), ResponseSize)) {
+            log(QStringLiteral("Get file large start ack failed."));
+            return;
+        }
+        if (quint8(block[StatusOffset]) != AckOk) {
+            log(QStringLiteral("Get file large start ack code != ACKCMD_OK."));
+            result = 0;
+            return;
+        }
+        const qint32 size = qint32(valueField(block.data()));
+        if (size < 0) {
+            log(QStringLiteral("Invalid file size %1.").arg(quint32(size)));
+            return;
+        }
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            log(QStringLiteral("Create Holter file failed."));
+            return;
+        }
+        setCommand(frame, CmdReadLargeBlock);
+        emit downloadProgress(0, size);
+        qint32 remaining = size;
+        log(QStringLiteral("Large file size:") + QString::number(remaining));
+        while (remaining > 0) {
+            if (!sendFrame(frame)) {
+                log(QStringLiteral("get large data send failed."));
+                return;
+            }
+            if (!readFull(block.data(), blockSize)) {
+                log(QStringLiteral("get large data ack failed."));
+                return;
+            }
+            const qint32 piece = std::min(remaining, qint32(blockSize - BlockDataOffset));
+            qCDebug(lcLink) << "waveFile :" << remaining;
+            if (file.write(block.data() + BlockDataOffset, piece) != piece)
+                return;
+            remaining -= piece;
+            emit downloadProgress(size - remaining, size);
+        }
+        result = size;
+    }();
+
+    setCommand(frame, CmdCloseLargeFile);
+    if (sendFrame(frame))
+        readFull(block.data(), ResponseSize);
+    file.close();
+    return result;
+}

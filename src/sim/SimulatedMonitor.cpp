@@ -1,0 +1,313 @@
+#include "sim/SimulatedMonitor.h"
+
+#include "device/Crc8.h"
+#include "device/LinkProtocol.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QMutexLocker>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+using namespace LinkProtocol;
+
+namespace {
+constexpr int ReportSize = 64;
+const QString DevInfoFile = QStringLiteral("dev.dat");
+
+QByteArray response(quint8 command, quint8 status, quint32 value = 0)
+{
+    QByteArray out(ResponseSize, '\0');
+    out[0] = char(StartByte);
+    out[StatusOffset] = char(status);
+    out[2] = char(command);
+    for (int i = 0; i < 4; ++i)
+        out[ValueOffset + i] = char((value >> (8 * i)) & 0xFF);
+    out[ResponseSize - 1] = char(Crc8::compute(out.constData(), ResponseSize - 1));
+    return out;
+}
+} // namespace
+
+SimulatedMonitor::SimulatedMonitor(const QString &imageDir, const MonitorFaults &faults)
+    : m_dir(imageDir), m_faults(faults)
+{}
+
+MonitorFaults SimulatedMonitor::faults() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_faults;
+}
+
+void SimulatedMonitor::setFaults(const MonitorFaults &faults)
+{
+    QMutexLocker lock(&m_mutex);
+    m_faults = faults;
+    m_wake.wakeAll();
+}
+
+void SimulatedMonitor::setReadWaitLimit(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_readWaitLimit = ms;
+}
+
+void SimulatedMonitor::unplug()
+{
+    QMutexLocker lock(&m_mutex);
+    m_plugged = false;
+    m_file.close();
+    m_wake.wakeAll();
+}
+
+bool SimulatedMonitor::isPlugged() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_plugged;
+}
+
+qint64 SimulatedMonitor::reportsReceived() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_reportsReceived;
+}
+
+qint64 SimulatedMonitor::reportsSent() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_reportsSent;
+}
+
+qint64 SimulatedMonitor::commandCount(quint8 command) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_commandCounts[command];
+}
+
+void SimulatedMonitor::sleepLatency(int latencyUs) const
+{
+    if (latencyUs > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(latencyUs));
+}
+
+int SimulatedMonitor::writeReport(const unsigned char *report, int length)
+{
+    sleepLatency(faults().reportLatencyUs);
+    QMutexLocker lock(&m_mutex);
+    if (!m_plugged || length < 1)
+        return -1;
+    ++m_reportsReceived;
+    // Byte 0 is the report id; the device sees 64 payload bytes, zero-padded.
+    char payload[ReportSize] = {};
+    std::memcpy(payload, report + 1, size_t(std::min(length - 1, ReportSize)));
+
+    if (m_request.isEmpty()) {
+        const quint8 first = quint8(payload[0]);
+        if (first == InfoRequestByte) {
+            m_requestSize = InfoRequestSize;
+        } else if (first == StartByte) {
+            m_requestSize = FrameSize;
+        } else {
+            // Not the start of any request: refuse it and wait for the next one.
+            m_output.append(response(quint8(payload[CommandOffset]), StatusBadFrame));
+            m_wake.wakeAll();
+            return length;
+        }
+    }
+    m_request.append(payload, ReportSize);
+    if (m_request.size() >= m_requestSize)
+        handleRequest();
+    return length;
+}
+
+void SimulatedMonitor::handleRequest()
+{
+    const QByteArray request = m_request.left(m_requestSize);
+    m_request.clear();
+    m_requestSize = 0;
+    quint8 command = 0;
+    QByteArray out = answer(request, &command);
+    ++m_commandCounts[command];
+    if (m_faults.shortCommand == command)
+        out.truncate(std::max(0, m_faults.shortReports) * ReportSize);
+    if (m_outputPos > 0) {
+        m_output.remove(0, m_outputPos);
+        m_outputPos = 0;
+    }
+    m_output.append(out);
+    m_wake.wakeAll();
+}
+
+int SimulatedMonitor::readReport(unsigned char *report, int length, int timeoutMs)
+{
+    QMutexLocker lock(&m_mutex);
+    int waitMs = timeoutMs;
+    if (m_readWaitLimit >= 0 && (waitMs < 0 || waitMs > m_readWaitLimit))
+        waitMs = m_readWaitLimit;
+    QDeadlineTimer deadline(waitMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                       : QDeadlineTimer(waitMs));
+    for (;;) {
+        if (!m_plugged)
+            return -1;
+        const bool silent =
+            m_faults.silentAfterReports >= 0 && m_reportsSent >= m_faults.silentAfterReports;
+        if (!silent && m_outputPos < m_output.size())
+            break;
+        if (deadline.hasExpired() || !m_wake.wait(&m_mutex, deadline))
+            return m_plugged ? 0 : -1;
+    }
+    const int available = std::min(ReportSize, int(m_output.size()) - m_outputPos);
+    unsigned char full[ReportSize] = {};
+    std::memcpy(full, m_output.constData() + m_outputPos, size_t(available));
+    m_outputPos += available;
+    if (m_outputPos >= m_output.size()) {
+        m_output.clear();
+        m_outputPos = 0;
+    }
+    ++m_reportsSent;
+    if (m_faults.unplugAfterReports >= 0 && m_reportsSent >= m_faults.unplugAfterReports) {
+        m_plugged = false;
+        m_file.close();
+        m_wake.wakeAll();
+    }
+    const int latency = m_faults.reportLatencyUs;
+    lock.unlock();
+    sleepLatency(latency);
+    const int count = std::min(length, ReportSize);
+    std::memcpy(report, full, size_t(std::max(0, count)));
+    return std::max(0, count);
+}
+
+QByteArray SimulatedMonitor::answer(const QByteArray &request, quint8 *command)
+{
+    if (quint8(request.at(0)) == InfoRequestByte) {
+        *command = InfoCommand;
+        return answerInfo(request);
+    }
+    *command = quint8(request.at(CommandOffset));
+    return answerFrame(request);
+}
+
+QByteArray SimulatedMonitor::answerInfo(const QByteArray &request)
+{
+    if (request.count(char(InfoRequestByte)) != request.size())
+        return response(InfoCommand, StatusBadFrame);
+    QFile file(m_dir + QLatin1Char('/') + DevInfoFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return response(InfoCommand, StatusRefused);
+    const QByteArray info = file.read(DeviceInfoSize);
+    QByteArray out = response(InfoCommand, AckOk);
+    std::memcpy(out.data() + InfoOffset, info.constData(), size_t(info.size()));
+    out[ResponseSize - 1] = char(Crc8::compute(out.constData(), ResponseSize - 1));
+    return out;
+}
+
+QByteArray SimulatedMonitor::answerFrame(const QByteArray &frame)
+{
+    const quint8 command = quint8(frame.at(CommandOffset));
+    if (quint8(frame.at(0)) != StartByte ||
+        quint8(frame.at(CheckOffset)) != Crc8::compute(frame.constData(), CheckOffset))
+        return response(command, StatusBadFrame);
+
+    // The name field must hold its terminating zero; otherwise no file can match.
+    const char *nameField = frame.constData() + NameOffset;
+    const void *end = std::memchr(nameField, 0, NameFieldSize);
+    const QString name =
+        end ? QString::fromLatin1(nameField, int(static_cast<const char *>(end) - nameField))
+            : QString();
+    const quint32 blocks = qFromLittleEndian<quint32>(
+        reinterpret_cast<const uchar *>(frame.constData()) + BlockCountOffset);
+
+    switch (command) {
+    case CmdCloseLink:
+        closeFile();
+        return response(command, AckOk);
+    case CmdPing:
+        return response(command, AckOk);
+    case CmdFileCount:
+        return response(command, AckOk, quint32(deviceFiles().size()));
+    case CmdOpenFile:
+        return openFile(name, false, 0);
+    case CmdReadFile:
+        return readPiece(name);
+    case CmdCloseFile:
+    case CmdCloseLargeFile:
+        closeFile();
+        return response(command, AckOk);
+    case CmdOpenLargeFile:
+        return openFile(name, true, blocks);
+    case CmdReadLargeBlock:
+        return readBlock(name, blocks);
+    default:
+        return response(command, StatusBadCommand);
+    }
+}
+
+QStringList SimulatedMonitor::deviceFiles() const
+{
+    QStringList files = QDir(m_dir).entryList(QDir::Files, QDir::Name);
+    files.removeAll(DevInfoFile);
+    return files;
+}
+
+bool SimulatedMonitor::isDeviceFile(const QString &name) const
+{
+    // Membership in the listing also keeps names like "../x" from leaving the image.
+    return !name.isEmpty() && deviceFiles().contains(name);
+}
+
+QByteArray SimulatedMonitor::openFile(const QString &name, bool large, quint32 blockCount)
+{
+    const quint8 command = large ? CmdOpenLargeFile : CmdOpenFile;
+    closeFile();
+    if (name == m_faults.refusedFileName || !isDeviceFile(name))
+        return response(command, StatusRefused);
+    if (large && (blockCount < 1 || blockCount > quint32(MaxBlockCount)))
+        return response(command, StatusRefused);
+    m_file.setFileName(m_dir + QLatin1Char('/') + name);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return response(command, StatusRefused);
+    m_openName = name;
+    m_openLarge = large;
+    m_openBlocks = blockCount;
+    return response(command, AckOk, quint32(std::min<qint64>(m_file.size(), 0x7FFFFFFF)));
+}
+
+QByteArray SimulatedMonitor::readPiece(const QString &name)
+{
+    if (!m_file.isOpen() || m_openLarge || name != m_openName)
+        return response(CmdReadFile, StatusRefused);
+    const QByteArray data = m_file.read(PieceSize);
+    if (data.isEmpty())
+        return response(CmdReadFile, StatusRefused);
+    QByteArray out = response(CmdReadFile, AckOk);
+    std::memcpy(out.data() + DataOffset, data.constData(), size_t(data.size()));
+    out[ResponseSize - 1] = char(Crc8::compute(out.constData(), ResponseSize - 1));
+    return out;
+}
+
+QByteArray SimulatedMonitor::readBlock(const QString &name, quint32 blockCount)
+{
+    if (!m_file.isOpen() || !m_openLarge || name != m_openName || blockCount != m_openBlocks)
+        return response(CmdReadLargeBlock, StatusRefused);
+    const int blockSize = int(blockCount) * ResponseSize;
+    const QByteArray data = m_file.read(blockSize - BlockDataOffset);
+    if (data.isEmpty())
+        return response(CmdReadLargeBlock, StatusRefused);
+    QByteArray out(blockSize, '\0');
+    out[0] = char(StartByte);
+    out[StatusOffset] = char(AckOk);
+    out[2] = char(CmdReadLargeBlock);
+    std::memcpy(out.data() + BlockDataOffset, data.constData(), size_t(data.size()));
+    return out;
+}
+
+void SimulatedMonitor::closeFile()
+{
+    m_file.close();
+    m_openName.clear();
+    m_openLarge = false;
+    m_openBlocks = 0;
+}
