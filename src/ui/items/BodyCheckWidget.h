@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/items/CheckItemBase.h"
+#include "ui/items/EcgWaveData.h"
+#include "ui/items/ReviewInterface.h"
+
+#include <QWidget>
+
+namespace Ui {
+class BodyCheckWidget;
+}
+
+// One HeartCheck record (type 256): measuring mode, duration, HR and PR.
+class BodyCheckWidget : public QWidget, public CheckItemBase, public ReviewInterface
+{
+    Q_OBJECT
+public:
+    explicit BodyCheckWidget(QWidget *parent = nullptr);
+    ~BodyCheckWidget() override;
+
+    int checkType() const override { return 256; }
+    bool canReview() const override { return m_wave.isLoaded(); }
+    bool hasVoice() const override;
+    void fill() override;
+
+    const void *analysisHeader() const override { return m_wave.header(); }
+    const qint16 *samples() const override { return m_wave.samples(); }
+    int sampleCount() const override { return m_wave.sampleCount(); }
+
+private slots:
+    void on_btnDelete_clicked();
+    void on_btnReview_clicked();
+    void on_btnVoice_clicked();
+
+private:
+    Ui::BodyCheckWidget *ui;
+    EcgWaveData m_wave{EcgWaveData::HeartCheck};
+};

@@ -1,0 +1,3 @@
+#include "ui/items/CheckItemSignal.h"
+
+CheckItemSignal::CheckItemSignal(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,65 @@
+#include "ui/items/DailyWidget.h"
+#include "ui_DailyWidget.h"
+
+#include "app/ConfigHelper.h"
+#include "records/CheckRecords.h"
+#include "reports/paint/CheckHelper.h"
+#include "ui/items/CheckItemSignal.h"
+#include "ui/items/EcgTexts.h"
+#include "ui/items/ItemTexts.h"
+
+DailyWidget::DailyWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DailyWidget)
+{
+    ui->setupUi(this);
+    initItem(this, ui->btnDelete, ui->btnReview, ui->btnVoice);
+}
+
+DailyWidget::~DailyWidget()
+{
+    delete ui;
+}
+
+bool DailyWidget::hasVoice() const
+{
+    const auto *r = recordAs<DailyRecord>();
+    return r && r->voice != 0;
+}
+
+void DailyWidget::fill()
+{
+    const auto *r = recordAs<DailyRecord>();
+    if (!r)
+        return;
+    fillTime(ui->labelTimeIcon, ui->labelTime);
+    m_wave.load(recordFilePath());
+    const EcgWaveHeader *h = m_wave.isLoaded() ? &m_wave.ecgHeader() : nullptr;
+    const int spo2 = r->SpO2;
+    const int pi = r->PI;
+    setCaption(ui->labelName, tr("Name:"), user().name());
+    setCaption(ui->labelGender, tr("Gender:"), user().sexText());
+    setCaption(ui->labelBirthday, tr("Date of birth:"), user().birthdayText());
+    setCaption(ui->labelHR, tr("HR:"), EcgTexts::hr(h));
+    setCaption(ui->labelQRS, tr("QRS:"), EcgTexts::qrs(h));
+    setCaption(ui->labelQT, tr("QT/QTc:"), EcgTexts::qtQtc(h));
+    ui->labelResult->setText(h ? CheckHelper::ecgVerdictText(h->result, 2) : QString());
+    setIcon(ui->labelIcon, CheckHelper::faceIcon(r->ECGFace));
+    setCaption(ui->labelSpO2, tr("SpO2:"),
+               CheckHelper::isValidSpo2(spo2) ? QStringLiteral("%1%").arg(spo2) : dashes());
+    setCaption(ui->labelPI, tr("PI:"),
+               CheckHelper::isValidPi(pi) ? QString::asprintf("%.1f", pi / 10.0) : dashes());
+    ui->labelOxiResult->setText(CheckHelper::oxiVerdict(r->SpO2Face));
+    setIcon(ui->labelOxiIcon, CheckHelper::faceIcon(r->SpO2Face));
+}
+
+void DailyWidget::on_btnDelete_clicked()
+{
+    emit signal()->deleteRecord(this);
+}
+void DailyWidget::on_btnReview_clicked()
+{
+    emit signal()->review(this);
+}
+void DailyWidget::on_btnVoice_clicked()
+{
+    emit signal()->playVoice(this);
+}

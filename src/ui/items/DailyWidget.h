@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/items/CheckItemBase.h"
+#include "ui/items/EcgWaveData.h"
+#include "ui/items/ReviewInterface.h"
+
+#include <QWidget>
+
+namespace Ui {
+class DailyWidget;
+}
+
+// One Daily Check record (type 16): the ECG values of its wave file, SpO2 and PI, the
+// verdicts and the person.
+class DailyWidget : public QWidget, public CheckItemBase, public ReviewInterface
+{
+    Q_OBJECT
+public:
+    explicit DailyWidget(QWidget *parent = nullptr);
+    ~DailyWidget() override;
+
+    int checkType() const override { return 16; }
+    bool canReview() const override { return m_wave.isLoaded(); }
+    bool hasVoice() const override;
+    void fill() override;
+
+    const void *analysisHeader() const override { return m_wave.header(); }
+    const qint16 *samples() const override { return m_wave.samples(); }
+    int sampleCount() const override { return m_wave.sampleCount(); }
+
+private slots:
+    void on_btnDelete_clicked();
+    void on_btnReview_clicked();
+    void on_btnVoice_clicked();
+
+private:
+    Ui::DailyWidget *ui;
+    EcgWaveData m_wave{EcgWaveData::Ecg};
+};

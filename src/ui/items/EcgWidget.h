@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/items/CheckItemBase.h"
+#include "ui/items/EcgWaveData.h"
+#include "ui/items/ReviewInterface.h"
+
+#include <QWidget>
+
+namespace Ui {
+class EcgWidget;
+}
+
+// One ECG Recorder record (type 1): lead, cable, bandwidth, duration, HR, QRS, QT/QTc, ST,
+// verdicts and face, from the record and its wave file.
+class EcgWidget : public QWidget, public CheckItemBase, public ReviewInterface
+{
+    Q_OBJECT
+public:
+    explicit EcgWidget(QWidget *parent = nullptr);
+    ~EcgWidget() override;
+
+    int checkType() const override { return 1; }
+    bool canReview() const override { return m_wave.isLoaded(); }
+    bool hasVoice() const override;
+    void fill() override;
+
+    const void *analysisHeader() const override { return m_wave.header(); }
+    const qint16 *samples() const override { return m_wave.samples(); }
+    int sampleCount() const override { return m_wave.sampleCount(); }
+
+private slots:
+    void on_btnDelete_clicked();
+    void on_btnReview_clicked();
+    void on_btnVoice_clicked();
+
+private:
+    Ui::EcgWidget *ui;
+    EcgWaveData m_wave{EcgWaveData::Ecg};
+};

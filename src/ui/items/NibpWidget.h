@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/items/CheckItemBase.h"
+
+#include <QWidget>
+
+namespace Ui {
+class NibpWidget;
+}
+
+// One NIBP record (type 128): systolic, diastolic, pulse, verdict and the person.
+class NibpWidget : public QWidget, public CheckItemBase
+{
+    Q_OBJECT
+public:
+    explicit NibpWidget(QWidget *parent = nullptr);
+    ~NibpWidget() override;
+
+    int checkType() const override { return 128; }
+    void fill() override;
+
+private slots:
+    void on_btnDelete_clicked();
+
+private:
+    Ui::NibpWidget *ui;
+};

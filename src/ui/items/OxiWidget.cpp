@@ -1,0 +1,43 @@
+#include "ui/items/OxiWidget.h"
+#include "ui_OxiWidget.h"
+
+#include "app/ConfigHelper.h"
+#include "records/CheckRecords.h"
+#include "reports/paint/CheckHelper.h"
+#include "ui/items/CheckItemSignal.h"
+#include "ui/items/ItemTexts.h"
+
+OxiWidget::OxiWidget(QWidget *parent) : QWidget(parent), ui(new Ui::OxiWidget)
+{
+    ui->setupUi(this);
+    initItem(this, ui->btnDelete);
+}
+
+OxiWidget::~OxiWidget()
+{
+    delete ui;
+}
+
+void OxiWidget::fill()
+{
+    const auto *r = recordAs<OxiRecord>();
+    if (!r)
+        return;
+    fillTime(ui->labelTimeIcon, ui->labelTime);
+    const int spo2 = r->spo2;
+    const int pr = r->PR;
+    const int pi = r->PI;
+    setCaption(ui->labelSpO2, tr("Blood Oxygen(SpO2):"),
+               CheckHelper::isValidSpo2(spo2) ? QString::asprintf("%d%%", spo2) : dashes());
+    setCaption(ui->labelPR, tr("Pulse Rate(PR):"),
+               CheckHelper::isValidOxiPulse(pr) ? QString::asprintf("%d/min", pr) : dashes());
+    setCaption(ui->labelPI, tr("Perfusion Index(PI):"),
+               CheckHelper::isValidPi(pi) ? QString::asprintf("%2.1f", pi / 10.0) : dashes());
+    ui->labelResult->setText(CheckHelper::oxiVerdict(r->face));
+    setIcon(ui->labelIcon, CheckHelper::faceIcon(r->face));
+}
+
+void OxiWidget::on_btnDelete_clicked()
+{
+    emit signal()->deleteRecord(this);
+}

@@ -1,0 +1,56 @@
+#include "ui/items/SlmWidget.h"
+#include "ui_SlmWidget.h"
+
+#include "app/ConfigHelper.h"
+#include "records/CheckRecords.h"
+#include "records/WaveFile.h"
+#include "reports/paint/CheckHelper.h"
+#include "ui/items/CheckItemSignal.h"
+#include "ui/items/ItemTexts.h"
+
+#include <QFile>
+
+SlmWidget::SlmWidget(QWidget *parent) : QWidget(parent), ui(new Ui::SlmWidget)
+{
+    ui->setupUi(this);
+    initItem(this, ui->btnDelete, ui->btnReview);
+}
+
+SlmWidget::~SlmWidget()
+{
+    delete ui;
+}
+
+void SlmWidget::fill()
+{
+    const auto *r = recordAs<SlmRecord>();
+    if (!r)
+        return;
+    fillTime(ui->labelTimeIcon, ui->labelTime);
+    QFile file(recordFilePath());
+    m_loaded = file.open(QIODevice::ReadOnly);
+    m_samples = m_loaded ? WaveFile::parseSleep(file.readAll()) : QVector<SlmSample>();
+    const int average = r->averageOxi;
+    const int lowest = r->lowestOxi;
+    setCaption(ui->labelTotalTime, tr("Total Duration:"), hmsText(r->totalTime));
+    setCaption(ui->labelDrops, tr("<90% Statistics:"),
+               QString::number(r->lowOxiCount) + QLatin1Char(' ') + tr("drops, Total time:") +
+                   QLatin1Char(' ') + hmsText(r->lowOxiTime));
+    setCaption(ui->labelAverage, tr("Average:"),
+               CheckHelper::isValidSleepSpo2(average) ? QStringLiteral("%1%").arg(average)
+                                                      : dashes());
+    setCaption(ui->labelLowest, tr("Lowest:"),
+               CheckHelper::isValidSleepSpo2(lowest) ? QStringLiteral("%1%").arg(lowest)
+                                                     : dashes());
+    ui->labelResult->setText(CheckHelper::sleepVerdict(r->smile));
+    setIcon(ui->labelIcon, CheckHelper::sleepIcon(r->smile));
+}
+
+void SlmWidget::on_btnDelete_clicked()
+{
+    emit signal()->deleteRecord(this);
+}
+void SlmWidget::on_btnReview_clicked()
+{
+    emit signal()->review(this);
+}

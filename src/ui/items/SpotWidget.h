@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/items/CheckItemBase.h"
+#include "ui/items/EcgWaveData.h"
+#include "ui/items/IOnConfigChanged.h"
+#include "ui/items/ReviewInterface.h"
+
+#include <QWidget>
+
+namespace Ui {
+class SpotWidget;
+}
+
+// One Spot Check record (type 32): as the Daily Check, plus temperature in the configured
+// unit and the person's medical id.
+class SpotWidget : public QWidget,
+                   public CheckItemBase,
+                   public ReviewInterface,
+                   public IOnConfigChanged
+{
+    Q_OBJECT
+public:
+    explicit SpotWidget(QWidget *parent = nullptr);
+    ~SpotWidget() override;
+
+    int checkType() const override { return 32; }
+    bool canReview() const override { return m_wave.isLoaded(); }
+    bool hasVoice() const override;
+    void fill() override;
+    void onConfigChanged() override { fill(); }
+
+    const void *analysisHeader() const override { return m_wave.header(); }
+    const qint16 *samples() const override { return m_wave.samples(); }
+    int sampleCount() const override { return m_wave.sampleCount(); }
+
+private slots:
+    void on_btnDelete_clicked();
+    void on_btnReview_clicked();
+    void on_btnVoice_clicked();
+
+private:
+    Ui::SpotWidget *ui;
+    EcgWaveData m_wave{EcgWaveData::Ecg};
+};
