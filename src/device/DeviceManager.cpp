@@ -1,0 +1,163 @@
+#include "device/DeviceManager.h"
+
+#include "app/LogHelper.h"
+#include "device/HidBackend.h"
+#include "device/VexaDevice.h"
+#include "records/PlainName.h"
+
+#include <QDir>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QThread>
+#include <QTimer>
+
+DeviceManager::DeviceManager(QObject *parent, std::shared_ptr<HidBackend> backend,
+                             int refreshPeriodMs)
+    : QObject(parent), m_backend(backend ? std::move(backend) : HidBackend::defaultBackend())
+{
+    m_timer = new QTimer;
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("discovery"));
+    moveToThread(m_thread);
+    m_thread->start();
+    connect(m_timer, &QTimer::timeout, m_timer, [this] { requestRefresh(); });
+    if (refreshPeriodMs > 0)
+        m_timer->start(refreshPeriodMs);
+}
+
+DeviceManager::~DeviceManager()
+{
+    m_timer->stop();
+    m_thread->quit();
+    m_thread->wait();
+    delete m_timer;
+    delete m_thread;
+    QList<std::shared_ptr<VexaDevice>> devices;
+    {
+        QMutexLocker lock(&m_listMutex);
+        devices.swap(m_devices);
+    }
+    for (const std::shared_ptr<VexaDevice> &device : devices) {
+        // A downloading monitor's transport belongs to its worker thread until the download
+        // ends; the worker's destructor waits for that.
+        if (device->state() != VexaDevice::Downloading)
+            device->closeLink();
+    }
+}
+
+QList<std::shared_ptr<VexaDevice>> DeviceManager::devices() const
+{
+    QMutexLocker lock(&m_listMutex);
+    return m_devices;
+}
+
+void DeviceManager::download(int index)
+{
+    const QList<std::shared_ptr<VexaDevice>> list = devices();
+    if (index >= 0 && index < list.size())
+        list.at(index)->downloadAll();
+}
+
+void DeviceManager::requestRefresh()
+{
+    if (m_refreshQueued.exchange(true))
+        return;
+    QMetaObject::invokeMethod(this, &DeviceManager::onRefreshDevice, Qt::QueuedConnection);
+}
+
+void DeviceManager::log(const QString &message)
+{
+    (m_log ? m_log : LogHelper::instance())->write(message);
+}
+
+bool DeviceManager::pingTwice(VexaDevice &device)
+{
+    if (device.ping())
+        return true;
+    const QString message = QStringLiteral("SN:%1,type:%2 ping failed.")
+                                .arg(device.serialNumber())
+                                .arg(device.info().hwMajor);
+    log(message + QStringLiteral("--first time"));
+    QThread::msleep(SecondPingDelayMs);
+    if (device.ping())
+        return true;
+    log(message + QStringLiteral(" Device offline."));
+    device.closeLink();
+    return false;
+}
+
+void DeviceManager::onRefreshDevice()
+{
+    m_refreshQueued = false;
+    bool changed = false;
+
+    const QList<std::shared_ptr<VexaDevice>> current = devices();
+    for (const std::shared_ptr<VexaDevice> &device : current) {
+        bool stays = true;
+        {
+            QMutexLocker lock(&VexaDevice::deviceMutex());
+            if (device->state() != VexaDevice::Downloading)
+                stays = pingTwice(*device);
+        }
+        if (!stays) {
+            QMutexLocker lock(&m_listMutex);
+            m_devices.removeOne(device);
+            changed = true;
+        }
+    }
+
+    openNewDevices(changed);
+    if (changed)
+        emit hasNewConnect();
+}
+
+void DeviceManager::openNewDevices(bool &changed)
+{
+    const QList<QByteArray> attached = m_backend->enumerate();
+    QSet<QByteArray> held;
+    for (const std::shared_ptr<VexaDevice> &device : devices())
+        held.insert(device->devicePath());
+    // A refused monitor is looked at again only after it was unplugged.
+    m_refusedPaths.intersect(QSet<QByteArray>(attached.begin(), attached.end()));
+
+    int room = MaxDevices - devices().size();
+    for (const QByteArray &path : attached) {
+        if (room <= 0)
+            break;
+        if (held.contains(path) || m_refusedPaths.contains(path))
+            continue;
+        --room;
+        auto device = std::make_shared<VexaDevice>();
+        device->setDevicePath(path);
+        device->setLog(m_log);
+        if (!device->init())
+            continue;
+        if (!PlainName::isPlain(device->serialNumber())) {
+            log(QStringLiteral("device refused: serial number \"%1\" is not a plain name, Type %2")
+                    .arg(QString::fromLatin1(device->serialNumber().toLatin1().toPercentEncoding()))
+                    .arg(device->info().hwMajor));
+            device->closeLink();
+            m_refusedPaths.insert(path);
+            continue;
+        }
+        connect(device.get(), &VexaDevice::downloadEnd, this, &DeviceManager::onDeviceDownloadEnd);
+        {
+            QMutexLocker lock(&m_listMutex);
+            m_devices.append(device);
+        }
+        changed = true;
+        log(QStringLiteral("new device connected: SN %1, Type %2")
+                .arg(device->serialNumber())
+                .arg(device->info().hwMajor));
+    }
+}
+
+void DeviceManager::onDeviceDownloadEnd(bool isComplete, QString path)
+{
+    if (!isComplete) {
+        if (!path.isEmpty())
+            QDir(path).removeRecursively();
+        path.clear();
+    }
+    emit deviceDownloadEnd(path);
+}

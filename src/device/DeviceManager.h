@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class HidBackend;
+class LogHelper;
+class QThread;
+class QTimer;
+class VexaDevice;
+
+// Finds monitors and keeps one worker per attached monitor, at most ten. Lives in a
+// discovery thread of its own: every refresh (each 2000 ms, or on request) pings the known
+// monitors, drops those that miss two pings in a row, and opens monitors that no worker
+// holds yet. A finished download arrives here; a failed one has its folder removed.
+//
+// Threads: constructed and destroyed in the GUI thread; onRefreshDevice and
+// onDeviceDownloadEnd run in the discovery thread. devices() and download() may be called
+// from any thread.
+class DeviceManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RefreshPeriodMs = 2000;
+    static constexpr int SecondPingDelayMs = 100;
+    static constexpr int MaxDevices = 10;
+
+    // backend: where monitors are enumerated (null: HidBackend::defaultBackend()).
+    // refreshPeriodMs: the timed refresh; 0 leaves refreshes to requestRefresh().
+    explicit DeviceManager(QObject *parent = nullptr, std::shared_ptr<HidBackend> backend = nullptr,
+                           int refreshPeriodMs = RefreshPeriodMs);
+    // Stops the timer and the discovery thread, then closes the link of every listed monitor.
+    ~DeviceManager() override;
+
+    QList<std::shared_ptr<VexaDevice>> devices() const;
+    // Starts the download of the device at index; any other index is ignored.
+    void download(int index);
+    // Queues a refresh into the discovery thread, unless one is queued already; never runs
+    // one beside a refresh in progress.
+    void requestRefresh();
+    // The log the device texts go to; null (the default) means LogHelper::instance().
+    // Set before the first refresh.
+    void setLog(LogHelper *log) { m_log = log; }
+
+signals:
+    void hasNewConnect();
+    void deviceDownloadEnd(QString path);
+
+public slots:
+    void onRefreshDevice();
+    void onDeviceDownloadEnd(bool isComplete, QString path);
+
+private:
+    bool pingTwice(VexaDevice &device);
+    void openNewDevices(bool &changed);
+    void log(const QString &message);
+
+    QList<std::shared_ptr<VexaDevice>> m_devices;
+    QTimer *m_timer = nullptr;
+    QThread *m_thread = nullptr;
+    mutable QMutex m_listMutex; // the list is changed in the discovery thread, copied anywhere
+    std::shared_ptr<HidBackend> m_backend;
+    std::atomic<bool> m_refreshQueued{false};
+    QSet<QByteArray> m_refusedPaths; // monitors refused for their serial number, still attached
+    LogHelper *m_log = nullptr;
+};

@@ -1,0 +1,157 @@
+#include "device/VexaDevice.h"
+
+#include "app/ConfigHelper.h"
+#include "app/LogHelper.h"
+#include "device/DevFilter.h"
+#include "device/DownloadStrategy.h"
+#include "device/XDumper2.h"
+#include "records/PlainName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+#include <QThread>
+
+VexaDevice::VexaDevice(QObject *parent) : QObject(parent), m_link(new XDumper2(this))
+{
+    connect(this, &VexaDevice::signalDownloadAllFile, this, &VexaDevice::downloadAllFile_SLOT);
+}
+
+VexaDevice::~VexaDevice()
+{
+    if (m_thread) {
+        m_thread->quit();
+        m_thread->wait();
+        delete m_thread;
+    }
+    m_strategy.reset();
+}
+
+void VexaDevice::setDevicePath(const QByteArray &path)
+{
+    m_link->setDevicePath(path);
+}
+
+QByteArray VexaDevice::devicePath() const
+{
+    return m_link->devicePath();
+}
+
+void VexaDevice::setLog(LogHelper *log)
+{
+    m_log = log;
+    m_link->setLog(log);
+}
+
+QMutex &VexaDevice::deviceMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString VexaDevice::downloadFolder(const QString &dataDir, const QString &serialNumber)
+{
+    return QStringLiteral("%1/temp_%2/").arg(dataDir, serialNumber);
+}
+
+QString VexaDevice::versionText(quint32 appVer)
+{
+    return QStringLiteral("V%1.%2").arg((appVer >> 16) & 0xFF).arg((appVer >> 8) & 0xFF);
+}
+
+void VexaDevice::log(const QString &message)
+{
+    (m_log ? m_log : LogHelper::instance())->write(message);
+}
+
+int VexaDevice::init()
+{
+    char info[DeviceFileBlock::Size] = {};
+    if (!m_link->getDeviceInfo(info)) {
+        m_state = NotReady;
+        return 0;
+    }
+    m_info.fromBytes(QByteArray(info, DeviceFileBlock::Size));
+    if (m_info.serialNumber().isEmpty())
+        m_info.setSerialNumber(DevFilter::defaultSerialNumber(m_info.hwMajor).toLatin1());
+    m_serialNumber = m_info.serialNumber();
+    m_displayName = DevFilter::namePrefix(m_info.hwMajor) + m_serialNumber;
+    m_version = versionText(m_info.appVer);
+
+    m_state = NotReady;
+    m_thread = new QThread;
+    moveToThread(m_thread);
+    m_thread->start();
+    m_state = Ready;
+    return 1;
+}
+
+int VexaDevice::ping()
+{
+    const int answered = m_link->ping() ? 1 : 0;
+    m_state = answered ? Ready : NotReady;
+    return answered;
+}
+
+int VexaDevice::closeLink()
+{
+    if (m_link->closeLink() == 1) {
+        m_state = NotReady;
+        return 0;
+    }
+    return m_state;
+}
+
+void VexaDevice::downloadAll()
+{
+    if (m_state != Downloading)
+        emit signalDownloadAllFile();
+}
+
+bool VexaDevice::prepareFolder(const QString &folder)
+{
+    // A folder left by an interrupted run would mix its files into this download.
+    QDir dir(folder);
+    if (dir.exists() && !dir.removeRecursively())
+        return false;
+    return QDir().mkpath(folder);
+}
+
+void VexaDevice::downloadAllFile_SLOT()
+{
+    log(m_serialNumber + QStringLiteral(" start download."));
+    const QString folder = downloadFolder(ConfigHelper::instance()->dataDir(), m_serialNumber);
+    bool result = false;
+    [&] {
+        // The serial number names a folder: discovery admits only plain ones, and nothing
+        // else may reach the file system.
+        if (!PlainName::isPlain(m_serialNumber) || !prepareFolder(folder)) {
+            log(folder + QStringLiteral(" created failed."));
+            return;
+        }
+        {
+            QMutexLocker lock(&deviceMutex());
+            m_state = Downloading;
+        }
+        QFile devFile(folder + deviceInfoFileName());
+        if (!devFile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            devFile.write(m_info.toBytes()) != DeviceFileBlock::Size) {
+            log(QStringLiteral("Can't save device information."));
+            return;
+        }
+        devFile.close();
+
+        m_strategy = DownloadStrategy::create(m_info.hwMajor);
+        m_strategy->setType(m_info.hwMajor);
+        m_strategy->setSn(m_serialNumber);
+        m_strategy->setDumper(m_link);
+        connect(m_strategy.get(), &DownloadStrategy::fileDownloadProgress, this,
+                &VexaDevice::fileDownloadProgress, Qt::DirectConnection);
+        connect(m_strategy.get(), &DownloadStrategy::singleFileDownloadProgress, this,
+                &VexaDevice::singleFileDownloadProgress);
+        result = m_strategy->download(folder);
+    }();
+    log(QStringLiteral("Download result:") + QString::number(result ? 1 : 0));
+    m_state = Ready;
+    emit downloadEnd(result, folder);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "records/DeviceFileBlock.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class DownloadStrategy;
+class LogHelper;
+class QThread;
+class XDumper2;
+
+// One attached monitor: its link engine, its 30-byte information block and the texts derived
+// from it, and its download, which runs in the worker's own thread.
+//
+// Threads: init(), ping() and closeLink() run in the discovery thread; downloadAll() is
+// called from the GUI thread and the download itself runs in the worker thread. The device
+// mutex keeps a ping and the start of a download apart: the refresh tests the state and
+// pings under it, the download switches to Downloading under it, and a refresh leaves a
+// downloading monitor alone.
+class VexaDevice : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum State
+    {
+        NotReady = 0,
+        Ready = 1,
+        Downloading = 2
+    };
+
+    explicit VexaDevice(QObject *parent = nullptr);
+    // Stops the worker thread and waits for it (a running download is finished first).
+    ~VexaDevice() override;
+
+    // The monitor init() opens (a path of HidBackend::enumerate()); empty: the first one.
+    void setDevicePath(const QByteArray &path);
+    QByteArray devicePath() const;
+    // The log the worker's texts go to; null (the default) means LogHelper::instance().
+    void setLog(LogHelper *log);
+
+    // Reads the information block (opening the transport), derives the texts and starts the
+    // worker thread. 1 on success, 0 when the monitor did not answer.
+    int init();
+    // 1 when the monitor answered (state Ready), else 0 (state NotReady).
+    int ping();
+    // Closes the link; 0 (state NotReady) when the monitor answered, else the state.
+    int closeLink();
+    // Starts a download in the worker thread unless one is running.
+    void downloadAll();
+
+    DeviceFileBlock info() const { return m_info; }
+    QString displayName() const { return m_displayName; }
+    QString serialNumber() const { return m_serialNumber; }
+    QString version() const { return m_version; }
+    int state() const { return m_state.load(); }
+
+    // The process-wide device mutex.
+    static QMutex &deviceMutex();
+    // "<dataDir>/temp_<serialNumber>/": where a download of this monitor is collected.
+    static QString downloadFolder(const QString &dataDir, const QString &serialNumber);
+    static QString deviceInfoFileName() { return QStringLiteral("dev.dat"); }
+    // "V<byte 22>.<byte 21>" of appVer.
+    static QString versionText(quint32 appVer);
+
+signals:
+    void signalDownloadAllFile();
+    void downloadEnd(bool isComplete, QString path);
+    void fileDownloadProgress(int fileDownloaded, int totalFile);
+    void singleFileDownloadProgress(int current, int total);
+
+private slots:
+    void downloadAllFile_SLOT();
+
+private:
+    bool prepareFolder(const QString &folder);
+    void log(const QString &message);
+
+    XDumper2 *m_link;
+    std::atomic<int> m_state{NotReady};
+    DeviceFileBlock m_info;
+    QString m_displayName;
+    QString m_version;
+    QString m_serialNumber;
+    QThread *m_thread = nullptr;
+    std::shared_ptr<DownloadStrategy> m_strategy;
+    LogHelper *m_log = nullptr;
+};
