@@ -1,0 +1,509 @@
+#include "MonitorImageFixture.h"
+#include "RecordingBackend.h"
+#include "app/LogHelper.h"
+#include "device/Crc8.h"
+#include "device/LinkProtocol.h"
+#include "device/XDumper2.h"
+#include "sim/SimulatedBackend.h"
+#include "sim/SimulatedMonitor.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace LinkProtocol;
+namespace fx = MonitorImageFixture;
+
+Q_DECLARE_METATYPE(MonitorFaults)
+
+namespace {
+// Device files of the test image and their sizes.
+const QList<QPair<QString, int>> kFiles = {
+    {"f1", 1},           {"f635", 635},
+    {"f636", 636},       {"f1000", 1000},
+    {"zero", 0},         {"w6395", 6395},
+    {"w6396", 6396},     {"w12790", 12790},
+    {"waveFile", 20000}, {"name19chars_is_ok", 700},
+};
+
+// One simulated monitor behind an XDumper2, with the frames it is sent recorded and the log
+// written to a file of its own.
+struct Rig
+{
+    QTemporaryDir tmp;
+    std::shared_ptr<SimulatedBackend> sim = std::make_shared<SimulatedBackend>();
+    std::shared_ptr<RecordingBackend> tap = std::make_shared<RecordingBackend>(sim);
+    std::shared_ptr<SimulatedMonitor> monitor;
+    std::unique_ptr<LogHelper> log;
+    std::unique_ptr<XDumper2> dumper;
+
+    explicit Rig(const MonitorFaults &faults = {}, bool withInfo = true)
+    {
+        const QString image = tmp.path() + "/image";
+        fx::writeImage(image, 2, "SIM0001");
+        for (int i = 0; i < kFiles.size(); ++i)
+            fx::writeFile(image + "/" + kFiles[i].first, fx::pattern(kFiles[i].second, i));
+        if (!withInfo)
+            QFile::remove(image + "/dev.dat");
+        sim->setReadWaitLimit(0); // a silent monitor answers reads at once with a timeout
+        const int id = sim->attach(image, faults);
+        monitor = sim->monitor(id);
+        auto hid = std::make_shared<HidClass>(tap);
+        hid->setPath(SimulatedBackend::pathOf(id));
+        dumper = std::make_unique<XDumper2>(hid);
+        log = std::make_unique<LogHelper>(tmp.path() + "/link.log");
+        dumper->setLog(log.get());
+    }
+
+    QString image(const QString &name) const { return tmp.path() + "/image/" + name; }
+    QString local(const QString &name) const { return tmp.path() + "/" + name; }
+
+    bool connect()
+    {
+        char info[DeviceInfoSize];
+        return dumper->getDeviceInfo(info);
+    }
+
+    // Messages logged so far (the log is closed to read it).
+    QStringList logLines()
+    {
+        log.reset();
+        dumper->setLog(nullptr);
+        QStringList lines;
+        const QString text = QString::fromUtf8(fx::readFile(tmp.path() + "/link.log"));
+        for (const QString &line : text.split("\r\n", Qt::SkipEmptyParts))
+            lines.append(line.mid(20)); // drop "yyyy-MM-dd HH:mm:ss "
+        return lines;
+    }
+};
+
+MonitorFaults faults(int silentAfter, int unplugAfter, int shortCommand = -1, int shortReports = 0)
+{
+    MonitorFaults f;
+    f.silentAfterReports = silentAfter;
+    f.unplugAfterReports = unplugAfter;
+    f.shortCommand = shortCommand;
+    f.shortReports = shortReports;
+    return f;
+}
+} // namespace
+
+class TestXDumper2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void crc8_data();
+    void crc8();
+    void frameCheckBytes_data();
+    void frameCheckBytes();
+    void deviceInfo();
+    void deviceInfoFailures_data();
+    void deviceInfoFailures();
+    void pingAndFileCount();
+    void readFile_data();
+    void readFile();
+    void dataFramesAreIdentical();
+    void progressOfNormalFile();
+    void refusedOpen_data();
+    void refusedOpen();
+    void openNotWrittenStillSendsClose();
+    void readFileFailures_data();
+    void readFileFailures();
+    void createFileFails();
+    void readLargeFile_data();
+    void readLargeFile();
+    void progressOfLargeFile();
+    void refusedLargeStart();
+    void readLargeFileFailures_data();
+    void readLargeFileFailures();
+    void createHolterFileFails();
+    void nameTooLong_data();
+    void nameTooLong();
+    void noTrafficAfterCloseLink();
+};
+
+void TestXDumper2::crc8_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("crc");
+    QTest::newRow("check value") << QByteArray("123456789") << 0xF4;
+    QTest::newRow("empty") << QByteArray() << 0x00;
+    QTest::newRow("one byte 0x01") << QByteArray(1, '\x01') << 0x07;
+}
+
+void TestXDumper2::crc8()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, crc);
+    QCOMPARE(int(Crc8::compute(data.constData(), data.size())), crc);
+}
+
+void TestXDumper2::frameCheckBytes_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("check");
+    QTest::newRow("ping") << int(CmdPing) << QByteArray() << 0xC9;
+    QTest::newRow("file count") << int(CmdFileCount) << QByteArray() << 0x5A;
+    QTest::newRow("open usr.dat") << int(CmdOpenFile) << QByteArray("usr.dat") << 0x85;
+}
+
+void TestXDumper2::frameCheckBytes()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, name);
+    QFETCH(int, check);
+    const QByteArray frame = XDumper2::makeFrame(quint8(command), name);
+    QCOMPARE(frame.size(), 1152);
+    QCOMPARE(quint8(frame.at(0)), quint8(0xAC));
+    QCOMPARE(quint8(frame.at(1)), quint8(command));
+    QCOMPARE(frame.mid(15, name.size()), name);
+    QCOMPARE(int(quint8(frame.at(1151))), check);
+}
+
+void TestXDumper2::deviceInfo()
+{
+    Rig rig;
+    QByteArray info(DeviceInfoSize, '\0');
+    QVERIFY(rig.dumper->getDeviceInfo(info.data()));
+    QCOMPARE(info, fx::deviceInfo(2, "SIM0001"));
+    // The request is 640 bytes of 0x43 in ten reports.
+    QCOMPARE(rig.tap->written.size(), 10);
+    QCOMPARE(rig.tap->payload(0, 10), QByteArray(640, '\x43'));
+}
+
+void TestXDumper2::deviceInfoFailures_data()
+{
+    QTest::addColumn<bool>("withInfo");
+    QTest::addColumn<MonitorFaults>("faults");
+    QTest::newRow("no dev.dat: refused") << false << MonitorFaults();
+    QTest::newRow("silent") << true << faults(0, -1);
+    QTest::newRow("short answer") << true << faults(-1, -1, SimulatedMonitor::InfoCommand, 1);
+}
+
+void TestXDumper2::deviceInfoFailures()
+{
+    QFETCH(bool, withInfo);
+    QFETCH(MonitorFaults, faults);
+    Rig rig(faults, withInfo);
+    QByteArray info(DeviceInfoSize, '\x55');
+    QVERIFY(!rig.dumper->getDeviceInfo(info.data()));
+    QCOMPARE(info, QByteArray(DeviceInfoSize, '\x55'));
+}
+
+void TestXDumper2::pingAndFileCount()
+{
+    Rig rig;
+    QVERIFY(!rig.dumper->ping()); // not opened yet
+    QCOMPARE(rig.dumper->getFileCount(), -1);
+    QVERIFY(rig.connect());
+    QVERIFY(rig.dumper->ping());
+    QCOMPARE(rig.dumper->getFileCount(), kFiles.size()); // dev.dat is not a device file
+    rig.monitor->setFaults(faults(int(rig.monitor->reportsSent()), -1));
+    QVERIFY(!rig.dumper->ping());
+    QCOMPARE(rig.dumper->getFileCount(), -1);
+}
+
+void TestXDumper2::readFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("dataRequests");
+    QTest::newRow("1 byte") << "f1" << 1;
+    QTest::newRow("635 bytes: one piece") << "f635" << 1;
+    QTest::newRow("636 bytes: two pieces") << "f636" << 2;
+    QTest::newRow("1000 bytes") << "f1000" << 2;
+    QTest::newRow("19-character name") << "name19chars_is_ok" << 2;
+}
+
+void TestXDumper2::readFile()
+{
+    QFETCH(QString, name);
+    QFETCH(int, dataRequests);
+    Rig rig;
+    QVERIFY(rig.connect());
+    const QByteArray expected = fx::readFile(rig.image(name));
+
+    QCOMPARE(rig.dumper->readFile(rig.local(name), name), expected.size());
+
+    QCOMPARE(fx::readFile(rig.local(name)), expected);
+    QCOMPARE(rig.monitor->commandCount(CmdOpenFile), 1);
+    QCOMPARE(rig.monitor->commandCount(CmdReadFile), dataRequests);
+    QCOMPARE(rig.monitor->commandCount(CmdCloseFile), 1);
+    QVERIFY(rig.logLines().isEmpty());
+}
+
+void TestXDumper2::dataFramesAreIdentical()
+{
+    Rig rig;
+    QVERIFY(rig.connect());
+    QCOMPARE(rig.dumper->readFile(rig.local("f1000"), "f1000"), 1000);
+    // info (10 reports), open, data, data, close (18 reports each)
+    QCOMPARE(rig.tap->written.size(), 10 + 4 * 18);
+    QCOMPARE(rig.tap->payload(10, 18), XDumper2::makeFrame(CmdOpenFile, "f1000"));
+    QCOMPARE(rig.tap->payload(28, 18), XDumper2::makeFrame(CmdReadFile, "f1000"));
+    QCOMPARE(rig.tap->payload(46, 18), XDumper2::makeFrame(CmdReadFile, "f1000"));
+    QCOMPARE(rig.tap->payload(64, 18), XDumper2::makeFrame(CmdCloseFile));
+}
+
+void TestXDumper2::progressOfNormalFile()
+{
+    Rig rig;
+    QVERIFY(rig.connect());
+    QSignalSpy spy(rig.dumper.get(), &XDumper2::downloadProgress);
+    QCOMPARE(rig.dumper->readFile(rig.local("f1000"), "f1000"), 1000);
+    const QList<QList<QVariant>> expected = {{0, 1000}, {635, 1000}, {1000, 1000}};
+    QCOMPARE(QList<QList<QVariant>>(spy), expected);
+}
+
+void TestXDumper2::refusedOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("no such file") << "nothere.dat" << QString();
+    QTest::newRow("refused by the device") << "f1000"
+                                           << "f1000";
+    QTest::newRow("empty file") << "zero" << QString();
+    QTest::newRow("dev.dat is no device file") << "dev.dat" << QString();
+    QTest::newRow("outside the image") << "../image/f1" << QString();
+}
+
+void TestXDumper2::refusedOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, refused);
+    MonitorFaults f;
+    f.refusedFileName = refused;
+    Rig rig(f);
+    QVERIFY(rig.connect());
+    QSignalSpy spy(rig.dumper.get(), &XDumper2::downloadProgress);
+
+    QCOMPARE(rig.dumper->readFile(rig.local("out"), name), 0);
+
+    QVERIFY(!QFile::exists(rig.local("out")));
+    QCOMPARE(rig.monitor->commandCount(CmdReadFile), 0);
+    QCOMPARE(rig.monitor->commandCount(CmdCloseFile), 1);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(rig.logLines().isEmpty());
+}
+
+void TestXDumper2::openNotWrittenStillSendsClose()
+{
+    Rig rig;
+    QVERIFY(rig.connect());
+    rig.tap->failingWrites = {10}; // first report of the open frame
+    QCOMPARE(rig.dumper->readFile(rig.local("f1000"), "f1000"), -1);
+    QCOMPARE(rig.tap->written.size(), 11 + 18);
+    QCOMPARE(rig.tap->payload(11, 18), XDumper2::makeFrame(CmdCloseFile));
+    QCOMPARE(rig.logLines(), QStringList{"Get file size failed."});
+}
+
+void TestXDumper2::readFileFailures_data()
+{
+    QTest::addColumn<MonitorFaults>("faults");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<int>("localSize"); // -1: no local file
+
+    // The device information exchange takes the first 10 reports, the open answer the next 10.
+    QTest::newRow("open not sent") << faults(-1, 10) << "Get file size failed." << -1;
+    QTest::newRow("open not answered") << faults(10, -1) << "Get file size failed." << -1;
+    QTest::newRow("open answer short")
+        << faults(-1, -1, CmdOpenFile, 2) << "Get file size failed." << -1;
+    QTest::newRow("data not sent") << faults(-1, 20) << "Get file data send failed." << 0;
+    QTest::newRow("data not answered") << faults(20, -1) << "Get file data ack failed." << 0;
+    QTest::newRow("data answer short")
+        << faults(-1, -1, CmdReadFile, 9) << "Get file data ack failed." << 0;
+    QTest::newRow("unplugged in the 2nd piece")
+        << faults(-1, 35) << "Get file data ack failed." << 635;
+    QTest::newRow("silent in the 2nd piece")
+        << faults(35, -1) << "Get file data ack failed." << 635;
+}
+
+void TestXDumper2::readFileFailures()
+{
+    QFETCH(MonitorFaults, faults);
+    QFETCH(QString, logged);
+    QFETCH(int, localSize);
+    Rig rig(faults);
+    QVERIFY(rig.connect());
+
+    QCOMPARE(rig.dumper->readFile(rig.local("f1000"), "f1000"), -1);
+
+    QCOMPARE(rig.logLines(), QStringList{logged});
+    if (localSize < 0) {
+        QVERIFY(!QFile::exists(rig.local("f1000")));
+    } else {
+        // What arrived before the failure stays, and it is real data, never filler.
+        QCOMPARE(fx::readFile(rig.local("f1000")),
+                 fx::readFile(rig.image("f1000")).left(localSize));
+    }
+}
+
+void TestXDumper2::createFileFails()
+{
+    Rig rig;
+    QVERIFY(rig.connect());
+    const QString path = rig.local("missing-folder/f1000");
+    QCOMPARE(rig.dumper->readFile(path, "f1000"), -1);
+    QCOMPARE(rig.monitor->commandCount(CmdReadFile), 0);
+    QCOMPARE(rig.monitor->commandCount(CmdCloseFile), 1);
+    QCOMPARE(rig.logLines(), QStringList{"Create file " + path + " failed."});
+}
+
+void TestXDumper2::readLargeFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("blockCount");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("6395 bytes: one block") << "w6395" << 10 << 1;
+    QTest::newRow("6396 bytes: two blocks") << "w6396" << 10 << 2;
+    QTest::newRow("12790 bytes: two full blocks") << "w12790" << 10 << 2;
+    QTest::newRow("waveFile") << "waveFile" << 10 << 4;
+    QTest::newRow("one report per block") << "w6396" << 1 << 11;
+}
+
+void TestXDumper2::readLargeFile()
+{
+    QFETCH(QString, name);
+    QFETCH(int, blockCount);
+    QFETCH(int, blocks);
+    Rig rig;
+    QVERIFY(rig.connect());
+    const QByteArray expected = fx::readFile(rig.image(name));
+
+    QCOMPARE(rig.dumper->readLargeFile(rig.local(name), name, blockCount), expected.size());
+
+    QCOMPARE(fx::readFile(rig.local(name)), expected);
+    QCOMPARE(rig.monitor->commandCount(CmdOpenLargeFile), 1);
+    QCOMPARE(rig.monitor->commandCount(CmdReadLargeBlock), blocks);
+    QCOMPARE(rig.monitor->commandCount(CmdCloseLargeFile), 1);
+    QCOMPARE(rig.logLines(), QStringList{"Large file size:" + QString::number(expected.size())});
+    // Open, block and close frames carry the name and the block count.
+    const QByteArray open = XDumper2::makeFrame(CmdOpenLargeFile, name.toLatin1(), blockCount);
+    QCOMPARE(rig.tap->payload(10, 18), open);
+    QCOMPARE(rig.tap->payload(10 + 18 * (blocks + 1), 18),
+             XDumper2::makeFrame(CmdCloseLargeFile, name.toLatin1(), blockCount));
+}
+
+void TestXDumper2::progressOfLargeFile()
+{
+    Rig rig;
+    QVERIFY(rig.connect());
+    QSignalSpy spy(rig.dumper.get(), &XDumper2::downloadProgress);
+    QCOMPARE(rig.dumper->readLargeFile(rig.local("w6396"), "w6396", 10), 6396);
+    const QList<QList<QVariant>> expected = {{0, 6396}, {6395, 6396}, {6396, 6396}};
+    QCOMPARE(QList<QList<QVariant>>(spy), expected);
+}
+
+void TestXDumper2::refusedLargeStart()
+{
+    Rig rig;
+    QVERIFY(rig.connect());
+    QCOMPARE(rig.dumper->readLargeFile(rig.local("waveFile"), "nowave", 10), 0);
+    QVERIFY(!QFile::exists(rig.local("waveFile")));
+    QCOMPARE(rig.monitor->commandCount(CmdReadLargeBlock), 0);
+    QCOMPARE(rig.monitor->commandCount(CmdCloseLargeFile), 1);
+    QCOMPARE(rig.logLines(), QStringList{"Get file large start ack code != ACKCMD_OK."});
+}
+
+void TestXDumper2::readLargeFileFailures_data()
+{
+    QTest::addColumn<MonitorFaults>("faults");
+    QTest::addColumn<QStringList>("logged");
+    QTest::addColumn<int>("localSize"); // -1: no local file
+
+    const QString size = "Large file size:20000";
+    QTest::newRow("start not sent")
+        << faults(-1, 10) << QStringList{"Get file large start send failed."} << -1;
+    QTest::newRow("start not answered")
+        << faults(10, -1) << QStringList{"Get file large start ack failed."} << -1;
+    QTest::newRow("start answer short") << faults(-1, -1, CmdOpenLargeFile, 1)
+                                        << QStringList{"Get file large start ack failed."} << -1;
+    QTest::newRow("block not sent")
+        << faults(-1, 20) << QStringList{size, "get large data send failed."} << 0;
+    QTest::newRow("block not answered")
+        << faults(20, -1) << QStringList{size, "get large data ack failed."} << 0;
+    QTest::newRow("block short") << faults(-1, -1, CmdReadLargeBlock, 99)
+                                 << QStringList{size, "get large data ack failed."} << 0;
+    QTest::newRow("unplugged in the 2nd block")
+        << faults(-1, 170) << QStringList{size, "get large data ack failed."} << 6395;
+}
+
+void TestXDumper2::readLargeFileFailures()
+{
+    QFETCH(MonitorFaults, faults);
+    QFETCH(QStringList, logged);
+    QFETCH(int, localSize);
+    Rig rig(faults);
+    QVERIFY(rig.connect());
+
+    QCOMPARE(rig.dumper->readLargeFile(rig.local("waveFile"), "waveFile", 10), -1);
+
+    QCOMPARE(rig.logLines(), logged);
+    if (localSize < 0) {
+        QVERIFY(!QFile::exists(rig.local("waveFile")));
+    } else {
+        QCOMPARE(fx::readFile(rig.local("waveFile")),
+                 fx::readFile(rig.image("waveFile")).left(localSize));
+    }
+}
+
+void TestXDumper2::createHolterFileFails()
+{
+    Rig rig;
+    QVERIFY(rig.connect());
+    QCOMPARE(rig.dumper->readLargeFile(rig.local("missing-folder/waveFile"), "waveFile", 10), -1);
+    QCOMPARE(rig.monitor->commandCount(CmdReadLargeBlock), 0);
+    QCOMPARE(rig.monitor->commandCount(CmdCloseLargeFile), 1);
+    QCOMPARE(rig.logLines(), QStringList{"Create Holter file failed."});
+}
+
+void TestXDumper2::nameTooLong_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("normal") << false;
+    QTest::newRow("large") << true;
+}
+
+void TestXDumper2::nameTooLong()
+{
+    QFETCH(bool, large);
+    Rig rig;
+    QVERIFY(rig.connect());
+    const QString name = "name_of_20_chars.dat";
+    QCOMPARE(name.size(), 20);
+    const int before = rig.tap->written.size();
+    const int result = large ? rig.dumper->readLargeFile(rig.local("x"), name, 10)
+                             : rig.dumper->readFile(rig.local("x"), name);
+    QCOMPARE(result, -1);
+    QCOMPARE(rig.tap->written.size(), before);
+    QVERIFY(!QFile::exists(rig.local("x")));
+    QCOMPARE(rig.logLines(), QStringList{"Device file name too long: " + name});
+}
+
+void TestXDumper2::noTrafficAfterCloseLink()
+{
+    Rig rig;
+    QVERIFY(rig.connect());
+    QCOMPARE(rig.dumper->closeLink(), 1);
+    QCOMPARE(rig.monitor->commandCount(CmdCloseLink), 1);
+    QCOMPARE(rig.tap->closes, 1);
+    const int written = rig.tap->written.size();
+    const int reads = rig.tap->reads;
+
+    QVERIFY(!rig.dumper->ping());
+    QCOMPARE(rig.dumper->getFileCount(), -1);
+    QCOMPARE(rig.dumper->readFile(rig.local("f1"), "f1"), -1);
+    QCOMPARE(rig.dumper->readLargeFile(rig.local("w6395"), "w6395", 10), -1);
+    QCOMPARE(rig.dumper->closeLink(), 0);
+
+    QCOMPARE(rig.tap->written.size(), written);
+    QCOMPARE(rig.tap->reads, reads);
+    // The information request opens the link again.
+    QVERIFY(rig.connect());
+    QVERIFY(rig.dumper->ping());
+}
+
+QTEST_GUILESS_MAIN(TestXDumper2)
+#include "tst_xdumper2.moc"
