@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QRectF>
+
+class QPainter;
+
+// Page margins in millimetres, with a copy of the paint scale (device pixels per mm).
+struct PageMargins
+{
+    float scale = 5.0f;
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+};
+
+// Base of the report data handed to a painter's setRecord(); each painter derives its
+// own (EcgReportData, ...) and ignores data of another kind.
+struct PaintRecord
+{
+    virtual ~PaintRecord() = default;
+};
+
+// Abstract page painter in millimetre geometry. Every length is a millimetre value times
+// scale(), the device pixels per millimetre (5.0 on screen, resolution / 25.4 on printers
+// and PDF), so one painter serves a widget, a QPrinter, a QPdfWriter or a QImage.
+//
+// Order of use: setRecord(), then for each target setScale() (rebuilds fonts and pens),
+// setPainter() and paintPage() once per page. Pages are A4 portrait.
+class BasePaintHelper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BasePaintHelper(QObject *parent = nullptr);
+    ~BasePaintHelper() override;
+
+    // Takes the report data of the concrete painter (copied; pointers inside it are not
+    // owned and must outlive the painting). Returns false for data of another kind.
+    // The base accepts anything.
+    virtual bool setRecord(const PaintRecord &data);
+    // Paints page pageIndex (0-based) into pageRect (device pixels).
+    virtual void paintPage(const QRectF &pageRect, int pageIndex);
+    // Rebuilds fonts and pens for the current scale.
+    virtual void initStyle();
+
+    void setPainter(QPainter *painter) { m_painter = painter; }
+    QPainter *painter() const { return m_painter; }
+    int pageCount() const { return m_pageCount; }
+    float scale() const { return m_scale; }
+    void setScale(float scale);
+    const PageMargins &margins() const { return m_margins; }
+
+    // The page rectangle less the margins.
+    QRectF contentRect(const QRectF &pageRect) const;
+
+    // A4 portrait in millimetres, and the page rectangle used for printers and PDF.
+    static constexpr double PageWidthMm = 210.0;
+    static constexpr double PageHeightMm = 297.0;
+    static QRectF printPageRect(double scale);
+
+protected:
+    void setPageCount(int count) { m_pageCount = count; }
+    void setMargins(double left, double top, double right, double bottom);
+    double mm(double millimetres) const { return millimetres * m_scale; }
+
+    QPainter *m_painter = nullptr;
+    float m_scale = 5.0f;
+    int m_pageCount = 1;
+    PageMargins m_margins;
+};

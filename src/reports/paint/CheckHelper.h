@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The translated texts shared by the record list widgets and the reports: check-type
+// names, verdicts, lead, bandwidth and mode texts, face icons, units and the record
+// date-time form. Every text is translated in the context "CheckHelper".
+// Static only; call retranslate() after a translator was installed (the tables are
+// otherwise built on first use).
+class CheckHelper : public QObject
+{
+    Q_OBJECT
+public:
+    // Lead code of an ECG record: lead and cable texts and whether ST is shown.
+    struct LeadInfo
+    {
+        QString lead;
+        QString cable;
+        bool showSt = false;
+    };
+
+    static void retranslate();
+
+    // Check types
+    static QString checkTypeName(int checkType);
+    static QString checkTypeIcon(int checkType);
+
+    // ECG verdicts of a result byte, at most maxCount texts: 0 "Regular ECG Rhythm",
+    // 255 "Unable to Analyze", otherwise one text per set bit 0...6.
+    static QStringList ecgVerdicts(int result, int maxCount);
+    // The verdicts joined by "," (no space), as the list widgets and reports show them.
+    static QString ecgVerdictText(int result, int maxCount = 2);
+    static QString faceIcon(int result);
+
+    static QString oxiVerdict(int result);
+    static QString bpVerdict(int systolic, int diastolic);
+    static QString sleepVerdict(int smile);
+    static QString sleepIcon(int smile);
+
+    static QString bandwidthText(int filterMode);
+    static LeadInfo leadInfo(int leadCode);
+    static QString modeText(int mode);
+
+    // Plausibility ranges (bounds inclusive).
+    static bool isValidHeartRate(int v) { return v >= 28 && v <= 255; }
+    static bool isValidHeartCheckPulse(int v) { return v >= 29 && v <= 254; }
+    static bool isValidPi(int v) { return v >= 1 && v <= 200; }
+    static bool isValidOxiPulse(int v) { return v >= 25 && v <= 250; }
+    static bool isValidQrs(int v) { return v >= 25 && v <= 205; }
+    static bool isValidQt(int v) { return v >= 181 && v <= 900; }
+    static bool isValidQtc(int v) { return v >= 241 && v <= 600; }
+    static bool isValidSpo2(int v) { return v >= 58 && v <= 100; }
+    static bool isValidSt(int v) { return v >= -90 && v <= 90; }
+    static bool isValidSleepSpo2(int v) { return v >= 67 && v <= 100; }
+
+    // ST in hundredths of a millivolt: "+0.05mV", "-0.05mV"; "--mV" out of range.
+    static QString stText(int st);
+
+    // Units. Temperature in signed tenths of a degree Celsius, distance in hundredths of
+    // a kilometre, fat in signed hundredths of a gram, speed in tenths of a km/h.
+    static QString temperatureText(int tenthsCelsius, bool celsius);
+    static QString distanceText(int hundredthsKm, bool metric);
+    static QString fatText(int hundredthsGram, bool metric);
+    static QString speedText(int tenthsKmh, bool metric);
+
+    // Date and time display form: English "hh:mm:ssAP MMM d, yyyy", other languages
+    // "MMM d, yyyy HH:mm:ss" (without ":ss" when withSeconds is false).
+    static QString dateTimeFormat(bool withSeconds);
+    static QString dateTimeText(const QDateTime &dateTime, bool withSeconds = true);
+
+private:
+    static const QStringList &ecgVerdictTable();
+};

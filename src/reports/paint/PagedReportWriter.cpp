@@ -1,0 +1,48 @@
+#include "reports/paint/PagedReportWriter.h"
+
+#include "reports/paint/BasePaintHelper.h"
+
+#include <QPagedPaintDevice>
+
+PagedReportWriter::PagedReportWriter(QPagedPaintDevice *device, bool withWindow)
+    : m_device(device), m_withWindow(withWindow)
+{}
+
+PagedReportWriter::~PagedReportWriter()
+{
+    end();
+}
+
+bool PagedReportWriter::begin()
+{
+    if (!m_device || !m_painter.begin(m_device))
+        return false;
+    m_scale = m_device->logicalDpiX() / 25.4;
+    if (m_withWindow)
+        m_painter.setWindow(0, 0, int(BasePaintHelper::PageWidthMm * m_scale),
+                            int(BasePaintHelper::PageHeightMm * m_scale));
+    return true;
+}
+
+void PagedReportWriter::append(BasePaintHelper &helper)
+{
+    if (!m_painter.isActive())
+        return;
+    helper.setScale(float(m_scale));
+    helper.setPainter(&m_painter);
+    const QRectF page = BasePaintHelper::printPageRect(m_scale);
+    for (int i = 0; i < helper.pageCount(); ++i) {
+        if (m_pages > 0)
+            m_device->newPage();
+        helper.paintPage(page, i);
+        ++m_pages;
+    }
+    helper.setPainter(nullptr);
+}
+
+bool PagedReportWriter::end()
+{
+    if (!m_painter.isActive())
+        return true;
+    return m_painter.end();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPainter>
+
+class BasePaintHelper;
+class QPagedPaintDevice;
+
+// Paints report page sequences onto one paged device (QPdfWriter, QPrinter) in one painter
+// session. Each append() paints every page of one report at the device's resolution
+// (scale = dots per inch / 25.4, page rectangle 210 x 297 mm), with newPage() before every
+// page but the first of the whole session; a batch of records is one append() per record:
+//
+//     PagedReportWriter writer(&pdfWriter, true);
+//     if (!writer.begin()) ...;
+//     for (each record) { helper.setRecord(data); writer.append(helper); }
+//     writer.end();
+//
+// The device should have full-page A4 portrait and zero margins.
+class PagedReportWriter
+{
+public:
+    // withWindow: set the painter's window to the page rectangle (the PDF paths do).
+    explicit PagedReportWriter(QPagedPaintDevice *device, bool withWindow = false);
+    ~PagedReportWriter();
+
+    bool begin();
+    void append(BasePaintHelper &helper);
+    bool end();
+
+    double scale() const { return m_scale; }
+    int pagesWritten() const { return m_pages; }
+    QPainter *painter() { return &m_painter; }
+
+private:
+    QPagedPaintDevice *m_device;
+    bool m_withWindow;
+    QPainter m_painter;
+    double m_scale = 0.0;
+    int m_pages = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class BasePaintHelper;
+
+// All pages of a report in one tall image at 5 pixels per millimetre: 1050 pixels wide,
+// pageCount x 1495 high, pages of 1050 x 1485 from y = 5 on, background (238, 243, 250).
+class ReportImage
+{
+public:
+    static constexpr float Scale = 5.0f;
+    static constexpr int PageWidth = 1050;
+    static constexpr int PageHeight = 1485;
+    static constexpr int PageStep = 1495;
+
+    static QImage render(BasePaintHelper &helper);
+    // JPG at quality 100; false when the file cannot be written.
+    static bool saveJpg(const QImage &image, const QString &path);
+};
