@@ -104,17 +104,9 @@ int SimulatedMonitor::writeReport(const unsigned char *report, int length)
     std::memcpy(payload, report + 1, size_t(std::min(length - 1, ReportSize)));
 
     if (m_request.isEmpty()) {
-        const quint8 first = quint8(payload[0]);
-        if (first == InfoRequestByte) {
-            m_requestSize = InfoRequestSize;
-        } else if (first == StartByte) {
-            m_requestSize = FrameSize;
-        } else {
-            // Not the start of any request: refuse it and wait for the next one.
-            m_output.append(response(quint8(payload[CommandOffset]), StatusBadFrame));
-            m_wake.wakeAll();
-            return length;
-        }
+        // The first byte tells the request: 0x43 the information request, anything else a
+        // frame, whose start byte is checked once it is complete.
+        m_requestSize = quint8(payload[0]) == InfoRequestByte ? InfoRequestSize : FrameSize;
     }
     m_request.append(payload, ReportSize);
     if (m_request.size() >= m_requestSize)
