@@ -1,0 +1,963 @@
+#include "store/DbOperator.h"
+
+#include "app/ConfigHelper.h"
+#include "store/DbTransaction.h"
+#include "store/RecordColumns.h"
+#include "store/SchemaScript.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHash>
+#include <QMutexLocker>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+#include <QVersionNumber>
+
+namespace {
+
+const char *const kUserName = "vexa";
+const int kBusyTimeoutMs = 10000;
+const int kMaxCachedStatements = 64;
+
+const QString kDevCheckPrefix =
+    QStringLiteral("insert or replace into tb_devCheck (flowid, sn, checkType) values ");
+const QString kCheckPrefix =
+    QStringLiteral("insert or replace into tb_check (flowid, userid) values ");
+
+QAtomicInt g_connectionCounter{0};
+
+// The calling thread's connection to the store and its prepared statements. Destroyed with
+// the thread (thread-local), which closes and unregisters the connection.
+struct ThreadConnection
+{
+    QString name;
+    QSqlDatabase db;
+    int generation = -1;
+    int depth = 0;       // nesting of open transactions
+    bool failed = false; // a nested part failed: the outermost commit rolls back
+    int maxVariables = 999;
+    QHash<QString, QSqlQuery *> statements;
+
+    ~ThreadConnection() { drop(); }
+
+    void dropStatements()
+    {
+        qDeleteAll(statements);
+        statements.clear();
+    }
+
+    void drop()
+    {
+        dropStatements();
+        if (depth > 0 && db.isOpen())
+            QSqlQuery(db).exec(QStringLiteral("rollback"));
+        depth = 0;
+        failed = false;
+        if (!name.isEmpty()) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            name.clear();
+        }
+        generation = -1;
+    }
+};
+
+thread_local ThreadConnection t_connection;
+
+void logFailure(const QString &message, const QString &error, const QString &sql)
+{
+    qDebug().noquote() << message + error + QLatin1Char('\n') + sql;
+}
+
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+QString rowPlaceholders(int values)
+{
+    QString row = QStringLiteral("(");
+    for (int i = 0; i < values; ++i)
+        row += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return row + QLatin1Char(')');
+}
+
+// Bound parameters one statement may carry: SQLite allows 32766 since 3.32, 999 before.
+int maxVariables(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("select sqlite_version()")) && query.next()) {
+        const QVersionNumber version = QVersionNumber::fromString(query.value(0).toString());
+        if (version >= QVersionNumber(3, 32, 0))
+            return 32766;
+    }
+    return 999;
+}
+
+} // namespace
+
+DbOperator *DbOperator::instance()
+{
+    // Initialised exactly once even with concurrent first callers; lives until exit.
+    static DbOperator *const store = [] {
+        auto *created = new DbOperator;
+        created->openDatabase();
+        return created;
+    }();
+    return store;
+}
+
+DbOperator::DbOperator() = default;
+
+DbOperator::~DbOperator() = default;
+
+bool DbOperator::isMainThread() const
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return QThread::currentThread() == (app ? app->thread() : thread());
+}
+
+bool DbOperator::openDatabase()
+{
+    const QString path =
+        ConfigHelper::instance()->dataDir() + QLatin1Char('/') + QLatin1String(FileName);
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_open || m_path != path) {
+            m_path = path;
+            m_open = true;
+            m_generation.fetchAndAddOrdered(1);
+        }
+    }
+    QSqlDatabase db = connection();
+    const bool ok = db.isOpen();
+    if (ok)
+        SchemaScript::apply(db);
+    return ok;
+}
+
+void DbOperator::closeDatabase()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_open = false;
+        m_generation.fetchAndAddOrdered(1);
+    }
+    t_connection.drop();
+}
+
+QString DbOperator::databasePath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_path;
+}
+
+QSqlDatabase DbOperator::connection()
+{
+    ThreadConnection &c = t_connection;
+    const int generation = m_generation.loadAcquire();
+    if (c.generation == generation) {
+        if (!c.db.isOpen())
+            c.db.open();
+        return c.db;
+    }
+    c.drop();
+    QString path;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_open)
+            return QSqlDatabase();
+        path = m_path;
+    }
+    c.name = isMainThread() ? QString::fromLatin1(ConnectionName)
+                            : QStringLiteral("%1_%2")
+                                  .arg(QLatin1String(ConnectionName))
+                                  .arg(g_connectionCounter.fetchAndAddOrdered(1) + 1);
+    c.db = QSqlDatabase::contains(c.name)
+               ? QSqlDatabase::database(c.name, false)
+               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c.name);
+    c.db.setDatabaseName(path);
+    c.db.setUserName(QLatin1String(kUserName));
+    c.db.setPassword(ConfigHelper::instance()->dbPassword());
+    c.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    c.generation = generation;
+    if (c.db.open())
+        c.maxVariables = maxVariables(c.db);
+    return c.db;
+}
+
+QSqlQuery *DbOperator::prepared(const QString &sql, QString *error)
+{
+    QSqlDatabase db = connection();
+    if (!db.isOpen()) {
+        *error = db.isValid() ? db.lastError().text() : QStringLiteral("database not open");
+        return nullptr;
+    }
+    ThreadConnection &c = t_connection;
+    const auto found = c.statements.constFind(sql);
+    if (found != c.statements.constEnd())
+        return found.value();
+    if (c.statements.size() >= kMaxCachedStatements)
+        c.dropStatements();
+    auto *query = new QSqlQuery(db);
+    query->setForwardOnly(true);
+    if (!query->prepare(sql)) {
+        *error = query->lastError().text();
+        delete query;
+        return nullptr;
+    }
+    c.statements.insert(sql, query);
+    return query;
+}
+
+QSqlQuery *DbOperator::execute(const QString &sql, const QVariantList &values, QString *error)
+{
+    QSqlQuery *query = prepared(sql, error);
+    if (!query)
+        return nullptr;
+    for (int i = 0; i < values.size(); ++i)
+        query->bindValue(i, values.at(i));
+    if (!query->exec()) {
+        *error = query->lastError().text();
+        query->finish();
+        return nullptr;
+    }
+    return query;
+}
+
+bool DbOperator::queryInt(const QString &sql, const QVariantList &values, int *result,
+                          QString *error)
+{
+    *result = 0;
+    QSqlQuery *query = execute(sql, values, error);
+    if (!query)
+        return false;
+    if (query->next())
+        *result = query->value(0).toInt();
+    query->finish();
+    return true;
+}
+
+bool DbOperator::beginTransaction()
+{
+    QSqlDatabase db = connection();
+    ThreadConnection &c = t_connection;
+    if (!db.isOpen())
+        return false;
+    if (c.depth == 0) {
+        QString error;
+        // "immediate" takes the write lock now: two threads that both read and then write
+        // would otherwise meet a lock conflict that no busy wait resolves.
+        QSqlQuery *query = execute(QStringLiteral("begin immediate"), {}, &error);
+        if (!query) {
+            logFailure(QStringLiteral("begin transaction failed: "), error,
+                       QStringLiteral("begin immediate"));
+            return false;
+        }
+        c.failed = false;
+    }
+    ++c.depth;
+    return true;
+}
+
+bool DbOperator::commitTransaction()
+{
+    ThreadConnection &c = t_connection;
+    if (c.depth == 0)
+        return false;
+    if (--c.depth > 0)
+        return !c.failed;
+    QString error;
+    if (c.failed) {
+        c.failed = false;
+        execute(QStringLiteral("rollback"), {}, &error);
+        return false;
+    }
+    if (!execute(QStringLiteral("commit"), {}, &error)) {
+        logFailure(QStringLiteral("commit failed: "), error, QStringLiteral("commit"));
+        execute(QStringLiteral("rollback"), {}, &error);
+        return false;
+    }
+    return true;
+}
+
+void DbOperator::rollbackTransaction()
+{
+    ThreadConnection &c = t_connection;
+    if (c.depth == 0)
+        return;
+    c.failed = true;
+    if (--c.depth == 0) {
+        c.failed = false;
+        QString error;
+        execute(QStringLiteral("rollback"), {}, &error);
+    }
+}
+
+bool DbOperator::inTransaction() const
+{
+    return t_connection.depth > 0;
+}
+
+template <class Bind>
+bool DbOperator::execRows(const QString &prefix, int valuesPerRow, int rows, Bind bind,
+                          QString *sql, QString *error)
+{
+    connection();
+    const int perStatement = qMax(1, t_connection.maxVariables / valuesPerRow);
+    const QString row = rowPlaceholders(valuesPerRow);
+    for (int first = 0; first < rows; first += perStatement) {
+        const int count = qMin(perStatement, rows - first);
+        QString statement;
+        statement.reserve(prefix.size() + count * (row.size() + 1));
+        statement += prefix;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                statement += QLatin1Char(',');
+            statement += row;
+        }
+        *sql = statement;
+        QSqlQuery *query = prepared(statement, error);
+        if (!query)
+            return false;
+        RowBinder binder(*query);
+        for (int i = 0; i < count; ++i)
+            bind(first + i, binder);
+        if (!query->exec()) {
+            *error = query->lastError().text();
+            query->finish();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DbOperator::refused(const QString &sn, const QString &userid)
+{
+    if (deviceExists(sn) && (userid.isEmpty() || userExists(userid)))
+        return false;
+    qDebug().noquote() << QStringLiteral("foreign key restrict");
+    return true;
+}
+
+template <class T>
+bool DbOperator::insertRecords(const QString &sn, const QString &userid, const QVector<T> &records,
+                               const char *what, bool linkUser)
+{
+    if (records.isEmpty())
+        return true;
+    if (sn.isEmpty() || refused(sn, userid))
+        return false;
+
+    const int count = records.size();
+    QVector<QString> checktimes(count);
+    QVector<QString> flowids(count);
+    for (int i = 0; i < count; ++i) {
+        checktimes[i] = text(records.at(i).recordTime.toText());
+        flowids[i] = flowid(checktimes.at(i), sn);
+    }
+    const QString name = QLatin1String(what);
+    QString sql;
+    QString error;
+
+    DbTransaction transaction(this);
+    if (!transaction.isActive()) {
+        logFailure(QStringLiteral("insert %1 error: ").arg(name), connection().lastError().text(),
+                   QStringLiteral("begin immediate"));
+        return false;
+    }
+    const auto typeRow = [&](int i, RowBinder &b) {
+        b.add(flowids.at(i));
+        b.add(checktimes.at(i));
+        RecordColumns<T>::bind(records.at(i), b);
+    };
+    if (!execRows(RecordColumns<T>::prefix(), RecordColumns<T>::Values, count, typeRow, &sql,
+                  &error)) {
+        logFailure(QStringLiteral("insert %1 error: ").arg(name), error, sql);
+        return false;
+    }
+    const auto devCheckRow = [&](int i, RowBinder &b) {
+        b.add(flowids.at(i));
+        b.add(sn);
+        b.add(int(RecordColumns<T>::Type));
+    };
+    if (!execRows(kDevCheckPrefix, 3, count, devCheckRow, &sql, &error)) {
+        logFailure(QStringLiteral("insert %1 dev check error: ").arg(name), error, sql);
+        return false;
+    }
+    if (linkUser) {
+        const QString owner = text(userid);
+        const auto checkRow = [&](int i, RowBinder &b) {
+            b.add(flowids.at(i));
+            b.add(owner);
+        };
+        if (!execRows(kCheckPrefix, 2, count, checkRow, &sql, &error)) {
+            logFailure(QStringLiteral("insert %1 check error: ").arg(name), error, sql);
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+bool DbOperator::insertDevice(const DeviceFileBlock &block)
+{
+    const QString sql = QStringLiteral(
+        "insert or replace into tb_device (sn, hwMajor, hwMinor, bootloaderVer, lockBit, "
+        "hardwareVer, appVer, languageVer, agreementVer, dispname) values "
+        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString sn = text(block.serialNumber());
+    const QVariantList values{sn,
+                              int(block.hwMajor),
+                              int(block.hwMinor),
+                              int(block.bootloaderVer),
+                              int(block.lockBit),
+                              int(block.hardwareVer),
+                              qint64(block.appVer),
+                              qint64(block.languageVer),
+                              int(block.agreementVer),
+                              sn};
+    QString error;
+    QSqlQuery *query = execute(sql, values, &error);
+    if (!query) {
+        logFailure(QStringLiteral("insert device info failed. errorinfo: "), error, sql);
+        return false;
+    }
+    return true;
+}
+
+bool DbOperator::insertUsers(const QString &sn, const QVector<CheckUser> &users)
+{
+    if (sn.isEmpty() || users.isEmpty()) {
+        qDebug().noquote() << QStringLiteral("no patient to insert into table");
+        return false;
+    }
+    QString sql;
+    QString error;
+    DbTransaction transaction(this);
+    if (!transaction.isActive()) {
+        logFailure(QStringLiteral("update users failed! error message : "),
+                   connection().lastError().text(), QStringLiteral("begin immediate"));
+        return false;
+    }
+    const auto userRow = [&](int i, RowBinder &b) {
+        const CheckUser &user = users.at(i);
+        b.add(user.userid());
+        b.add(user.name());
+        b.add(user.sex());
+        b.add(user.birthday().toString(QStringLiteral("yyyyMMdd")));
+        b.add(int(user.age()));
+        b.add(int(user.height()));
+        b.add(int(user.weight()));
+        b.add(user.isXUser());
+        b.add(user.medicalid());
+    };
+    if (!execRows(QStringLiteral("insert or replace into tb_user (userid, name, sex, birthday, "
+                                 "age, height, weight, isXUser, medicalid) values "),
+                  9, users.size(), userRow, &sql, &error)) {
+        logFailure(QStringLiteral("update users failed! error message : "), error, sql);
+        return false;
+    }
+    const auto linkRow = [&](int i, RowBinder &b) {
+        b.add(sn);
+        b.add(users.at(i).userid());
+    };
+    if (!execRows(QStringLiteral("insert or replace into tb_devUser (sn, userid) values "), 2,
+                  users.size(), linkRow, &sql, &error)) {
+        logFailure(QStringLiteral("insert into tb_devUser failed. error message: "), error, sql);
+        return false;
+    }
+    return transaction.commit();
+}
+
+bool DbOperator::insertEcg(const QString &sn, const QVector<EcgRecord> &records)
+{
+    return insertRecords(sn, QString(), records, "ecg", false);
+}
+
+bool DbOperator::insertOxi(const QString &sn, const QVector<OxiRecord> &records)
+{
+    return insertRecords(sn, QString(), records, "oxi", false);
+}
+
+bool DbOperator::insertTemperature(const QString &sn, const QVector<TempRecord> &records)
+{
+    return insertRecords(sn, QString(), records, "temp", false);
+}
+
+bool DbOperator::insertSlm(const QString &sn, const QVector<SlmRecord> &records)
+{
+    return insertRecords(sn, QString(), records, "slm", false);
+}
+
+bool DbOperator::insertDailyTactis(const QString &sn, const QVector<DailyTactisRecord> &records)
+{
+    return insertRecords(sn, QString(), records, "tactis daily", false);
+}
+
+bool DbOperator::insertPedo(const QString &sn, const QString &userid,
+                            const QVector<PedoRecord> &records)
+{
+    return insertRecords(sn, userid, records, "pedo", true);
+}
+
+bool DbOperator::insertDaily(const QString &sn, const QString &userid,
+                             const QVector<DailyRecord> &records)
+{
+    return insertRecords(sn, userid, records, "daily", true);
+}
+
+bool DbOperator::insertSpot(const QString &sn, const QString &userid,
+                            const QVector<SpotRecord> &records)
+{
+    return insertRecords(sn, userid, records, "spot", true);
+}
+
+bool DbOperator::insertNibp(const QString &sn, const QString &userid,
+                            const QVector<NibpRecord> &records)
+{
+    return insertRecords(sn, userid, records, "nibp", true);
+}
+
+bool DbOperator::insertHolter(const QString &sn, const CheckUser &user, const QString &checktime,
+                              qint32 duration)
+{
+    const QString key = text(flowid(checktime, sn));
+    DbTransaction transaction(this);
+    if (!transaction.isActive()) {
+        logFailure(QStringLiteral("insert holter failed: "), connection().lastError().text(),
+                   QStringLiteral("begin immediate"));
+        return false;
+    }
+    struct Step
+    {
+        QString message;
+        QString sql;
+        QVariantList values;
+    };
+    const Step steps[] = {
+        {QStringLiteral("insert holter failed: "),
+         QStringLiteral("insert or ignore into tb_holter (flowid, checktime, duration) values "
+                        "(?, ?, ?)"),
+         {key, text(checktime), duration}},
+        {QStringLiteral("insert devcheck failed: "),
+         kDevCheckPrefix + QStringLiteral("(?, ?, ?)"),
+         {key, text(sn), int(CheckType::Holter)}},
+        {QStringLiteral("insert check failed: "),
+         kCheckPrefix + QStringLiteral("(?, ?)"),
+         {key, text(user.userid())}},
+    };
+    for (const Step &step : steps) {
+        QString error;
+        if (!execute(step.sql, step.values, &error)) {
+            logFailure(step.message, error, step.sql);
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+bool DbOperator::insertReportUser(const QString &key, const CheckUser &user)
+{
+    const QString sql = QStringLiteral(
+        "insert or replace into tb_reportuser (flowid, userid, name, sex, birthday, age, "
+        "remarks, medicalid,physician, indication) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QVariantList values{text(key),
+                              text(user.userid()),
+                              text(user.name()),
+                              user.sex(),
+                              text(user.birthday().toString(QStringLiteral("yyyyMMdd"))),
+                              int(user.age()),
+                              text(user.remarks()),
+                              text(user.medicalid()),
+                              text(user.physician()),
+                              text(user.indication())};
+    QString error;
+    if (!execute(sql, values, &error)) {
+        logFailure(QStringLiteral("update user info error: "), error, sql);
+        return false;
+    }
+    return true;
+}
+
+bool DbOperator::deleteCheck(const QString &sn, int checkType, const QString &checktime)
+{
+    const QString key = text(flowid(checktime, sn));
+    DbTransaction transaction(this);
+    if (!transaction.isActive()) {
+        logFailure(QStringLiteral("delete check failed:"), connection().lastError().text(),
+                   QStringLiteral("begin immediate"));
+        return false;
+    }
+    const QString table = CheckType::tableName(checkType);
+    QString error;
+    if (table.isEmpty()) {
+        logFailure(QStringLiteral("delete check failed:"), QStringLiteral("unknown check type "),
+                   QString::number(checkType));
+    } else {
+        const QString sql = QStringLiteral("delete from %1 where flowid = ?").arg(table);
+        if (!execute(sql, {key}, &error)) {
+            logFailure(QStringLiteral("delete check failed:"), error, sql);
+            return false;
+        }
+    }
+    const QString links[][2] = {
+        {QStringLiteral("error cmd : "), QStringLiteral("delete from tb_check where flowid = ?")},
+        {QStringLiteral("error cmd : "),
+         QStringLiteral("delete from tb_devCheck where flowid = ?")},
+        {QStringLiteral("error cmd: "),
+         QStringLiteral("delete from tb_reportuser where flowid = ?")},
+    };
+    for (const auto &link : links) {
+        if (!execute(link[1], {key}, &error)) {
+            logFailure(link[0], error, link[1]);
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+template <class T>
+QVector<CheckEntry> DbOperator::queryRecords(const QString &sql, const QVariantList &values,
+                                             bool userBound, const char *failure)
+{
+    QString error;
+    QSqlQuery *query = execute(sql, values, &error);
+    if (!query) {
+        logFailure(QLatin1String(failure), error, sql);
+        return {};
+    }
+    const ColumnIndex columns(*query, RecordColumns<T>::names());
+    const QString device = QString::fromLatin1(NO_USER_ID);
+    QVector<CheckEntry> entries;
+    while (query->next()) {
+        T record;
+        record.recordTime = RecordTime::fromText(columns.checktime(*query));
+        RecordColumns<T>::read(record, *query, columns);
+        entries.append(CheckEntry(userBound ? columns.userid(*query) : device, record));
+    }
+    query->finish();
+    return entries;
+}
+
+QVector<CheckEntry> DbOperator::queryHolter(const QString &sn, const QString &userid)
+{
+    QString sql = QStringLiteral(
+        "select A.userid, B.* from tb_check as A, tb_holter as B, tb_devCheck as C where "
+        "C.sn = ? and A.flowid = B.flowid and B.flowid = C.flowid ");
+    QVariantList values{text(sn)};
+    if (!userid.isEmpty()) {
+        sql += QStringLiteral("and A.userid = ? ");
+        values.append(userid);
+    }
+    sql += QStringLiteral("order by B.checktime desc");
+    QString error;
+    QSqlQuery *query = execute(sql, values, &error);
+    if (!query) {
+        logFailure(QStringLiteral("query error: "), error, sql);
+        return {};
+    }
+    const QSqlRecord record = query->record();
+    const int user = record.indexOf(QStringLiteral("userid"));
+    const int checktime = record.indexOf(QStringLiteral("checktime"));
+    const int duration = record.indexOf(QStringLiteral("duration"));
+    QVector<CheckEntry> entries;
+    while (query->next()) {
+        HolterEntry entry;
+        entry.checktime = query->value(checktime).toString();
+        entry.duration = query->value(duration).toInt();
+        entries.append(CheckEntry(query->value(user).toString(), entry));
+    }
+    query->finish();
+    return entries;
+}
+
+QVector<CheckEntry> DbOperator::queryChecks(const QString &sn, int checkType, const QString &userid)
+{
+    const QVariantList byDevice{text(sn), checkType};
+    const auto deviceBound = [&](const char *table) {
+        return QStringLiteral("select A.* from %1 as A, tb_devCheck as B where B.sn = ? and "
+                              "B.checkType = ? and A.flowid = B.flowid order by A.checktime desc")
+            .arg(QLatin1String(table));
+    };
+    // Pedometer and daily check: the owner from tb_check as A.
+    const auto ownerFirst = [&](const char *table, QVariantList *values) {
+        QString sql = QStringLiteral("select A.userid, B.* from tb_check as A, %1 as B, "
+                                     "tb_devCheck as C where C.sn = ? and C.checkType = ? and "
+                                     "A.flowid = B.flowid and B.flowid = C.flowid ")
+                          .arg(QLatin1String(table));
+        *values = byDevice;
+        if (!userid.isEmpty()) {
+            sql += QStringLiteral("and A.userid = ? ");
+            values->append(userid);
+        }
+        return sql + QStringLiteral("order by B.checktime desc");
+    };
+    // Spot check and blood pressure: the owner from tb_check as C.
+    const auto ownerLast = [&](const char *table, QVariantList *values) {
+        QString sql = QStringLiteral("select C.userid, B.* from tb_devCheck as A, %1 as B, "
+                                     "tb_check as C ")
+                          .arg(QLatin1String(table));
+        sql += QStringLiteral("where A.sn = ? and A.checkType = ? and A.flowid = B.flowid and "
+                              "B.flowid = C.flowid ");
+        *values = byDevice;
+        if (!userid.isEmpty()) {
+            sql += QStringLiteral("and C.userid = ? ");
+            values->append(userid);
+        }
+        return sql + QStringLiteral("order by B.checktime desc");
+    };
+
+    QVariantList values;
+    switch (checkType) {
+    case CheckType::Ecg:
+        return queryRecords<EcgRecord>(deviceBound("tb_ecg"), byDevice, false,
+                                       "query ecg data error: ");
+    case CheckType::Oxi:
+        return queryRecords<OxiRecord>(deviceBound("tb_oxi"), byDevice, false,
+                                       "query ecg data error: ");
+    case CheckType::Temperature:
+        return queryRecords<TempRecord>(deviceBound("tb_temperature"), byDevice, false,
+                                        "query error: ");
+    case CheckType::Slm:
+        return queryRecords<SlmRecord>(deviceBound("tb_slm"), byDevice, false,
+                                       "query ecg data error: ");
+    case CheckType::DailyTactis:
+        return queryRecords<DailyTactisRecord>(deviceBound("tb_dailycheck_tactis"), byDevice, false,
+                                               "query tamble dailycheck data error:");
+    case CheckType::Pedo: {
+        const QString sql = ownerFirst("tb_pedo", &values);
+        return queryRecords<PedoRecord>(sql, values, true, "query error: ");
+    }
+    case CheckType::Daily: {
+        const QString sql = ownerFirst("tb_dailycheck", &values);
+        return queryRecords<DailyRecord>(sql, values, true, "query error: ");
+    }
+    case CheckType::Spot: {
+        const QString sql = ownerLast("tb_spotcheck", &values);
+        return queryRecords<SpotRecord>(sql, values, true,
+                                        "query spotcheck data failed. error message: ");
+    }
+    case CheckType::Nibp: {
+        const QString sql = ownerLast("tb_nibp", &values);
+        return queryRecords<NibpRecord>(sql, values, true,
+                                        "query nibp data failed. error message: ");
+    }
+    case CheckType::Holter:
+        return queryHolter(sn, userid);
+    default:
+        return {};
+    }
+}
+
+bool DbOperator::deviceExists(const QString &sn)
+{
+    const QString sql = QStringLiteral("select count(*) from tb_device where sn = ?");
+    int count = 0;
+    QString error;
+    if (!queryInt(sql, {text(sn)}, &count, &error)) {
+        logFailure(QStringLiteral("query device exist failed: "), error, sql);
+        return false;
+    }
+    return count != 0;
+}
+
+bool DbOperator::userExists(const QString &userid)
+{
+    const QString sql = QStringLiteral("select count(*) from tb_user where userid = ?");
+    int count = 0;
+    QString error;
+    if (!queryInt(sql, {text(userid)}, &count, &error)) {
+        logFailure(QStringLiteral("query user exist failed: "), error, sql);
+        return false;
+    }
+    return count != 0;
+}
+
+bool DbOperator::checkExists(const QString &sn, const QString &checktime)
+{
+    const QString sql = QStringLiteral("select * from tb_devCheck where sn = ? and flowid = ?");
+    QString error;
+    QSqlQuery *query = execute(sql, {text(sn), text(flowid(checktime, sn))}, &error);
+    if (!query) {
+        logFailure(QStringLiteral("query check exist failed: "), error, sql);
+        return false;
+    }
+    const bool found = query->next();
+    query->finish();
+    return found;
+}
+
+int DbOperator::countChecks(const QString &sn, int checkType)
+{
+    const QString sql =
+        QStringLiteral("select count(flowid) from tb_devCheck where sn=? and checkType=?");
+    int count = 0;
+    QString error;
+    if (!queryInt(sql, {text(sn), checkType}, &count, &error)) {
+        qDebug().noquote() << QStringLiteral("get checktype item count failed. error info : ") +
+                                  error;
+        return 0;
+    }
+    return count;
+}
+
+namespace {
+
+DeviceRecord deviceFromRow(const QSqlQuery &query)
+{
+    const QSqlRecord row = query.record();
+    const auto value = [&](const char *name) { return row.value(QLatin1String(name)); };
+    DeviceRecord device;
+    device.setSn(value("sn").toString());
+    device.setDispname(value("dispname").toString());
+    device.setHwMajor(value("hwMajor").toInt());
+    device.setHwMinor(value("hwMinor").toInt());
+    device.setBootloaderVer(value("bootloaderVer").toInt());
+    device.setHardwareVer(static_cast<quint16>(value("hardwareVer").toInt()));
+    device.setAppVer(static_cast<int>(value("appVer").toLongLong()));
+    device.setLanguageVer(static_cast<int>(value("languageVer").toLongLong()));
+    device.setAgreementVer(value("agreementVer").toInt());
+    return device;
+}
+
+} // namespace
+
+QVector<DeviceRecord> DbOperator::listDevices()
+{
+    const QString sql = QStringLiteral("select * from tb_device order by rowid desc");
+    QString error;
+    QSqlQuery *query = execute(sql, {}, &error);
+    if (!query) {
+        qDebug().noquote() << QStringLiteral("select all devices failed : ") + error;
+        return {};
+    }
+    QVector<DeviceRecord> devices;
+    while (query->next())
+        devices.append(deviceFromRow(*query));
+    query->finish();
+    return devices;
+}
+
+DeviceRecord DbOperator::queryDevice(const QString &sn)
+{
+    const QString sql = QStringLiteral("select * from tb_device where sn = ?");
+    QString error;
+    QSqlQuery *query = execute(sql, {text(sn)}, &error);
+    if (!query) {
+        logFailure(QStringLiteral("query device error: "), error, sql);
+        return DeviceRecord();
+    }
+    DeviceRecord device;
+    if (query->next())
+        device = deviceFromRow(*query);
+    query->finish();
+    return device;
+}
+
+QVector<int> DbOperator::listModelCodes()
+{
+    const QString sql = QStringLiteral("select hwMajor from tb_device");
+    QString error;
+    QSqlQuery *query = execute(sql, {}, &error);
+    if (!query) {
+        logFailure(QString(), error, sql);
+        return {};
+    }
+    QVector<int> codes;
+    while (query->next())
+        codes.append(query->value(0).toInt());
+    query->finish();
+    return codes;
+}
+
+QVector<DeviceUserEntry> DbOperator::listDeviceUsers(const QString &sn, int checkType, int isXUser)
+{
+    const QString sql = QStringLiteral(
+        "select A.userid, B.medicalid, B.name from tb_devUser as A, tb_user as B where sn = ? "
+        "and A.userid = B.userid and B.isXUser = ?");
+    QString error;
+    QSqlQuery *query = execute(sql, {text(sn), isXUser}, &error);
+    if (!query) {
+        logFailure(QStringLiteral("query device user list failed. "), error, sql);
+        return {};
+    }
+    QVector<DeviceUserEntry> users;
+    while (query->next()) {
+        DeviceUserEntry entry;
+        entry.userid = query->value(0).toString();
+        entry.label = query->value(isXUser != 0 ? 1 : 2).toString();
+        users.append(entry);
+    }
+    query->finish();
+
+    // Counted after the list is read: the count statement shares the statement cache.
+    const QString countSql = QStringLiteral(
+        "select count(A.flowid) from tb_devCheck as A, tb_check as B where A.flowid = B.flowid "
+        "and A.sn = ? and A.checkType = ? and B.userid = ? group by B.userid");
+    for (DeviceUserEntry &entry : users) {
+        if (!queryInt(countSql, {text(sn), checkType, text(entry.userid)}, &entry.count, &error))
+            logFailure(QStringLiteral("query device user count failed: "), error, countSql);
+    }
+    return users;
+}
+
+CheckUser DbOperator::queryUser(const QString &userid)
+{
+    const QString sql = QStringLiteral("select * from tb_user where userid = ?");
+    CheckUser user;
+    QString error;
+    QSqlQuery *query = execute(sql, {text(userid)}, &error);
+    if (!query) {
+        logFailure(QStringLiteral("query user failed: "), error, sql);
+        return user;
+    }
+    if (query->next()) {
+        const QSqlRecord row = query->record();
+        const auto value = [&](const char *name) { return row.value(QLatin1String(name)); };
+        user.setUserid(value("userid").toString());
+        user.setMedicalid(value("medicalid").toString());
+        user.setName(value("name").toString());
+        user.setSex(value("sex").toInt());
+        user.setBirthday(
+            QDate::fromString(value("birthday").toString(), QStringLiteral("yyyyMMdd")));
+        user.setAge(static_cast<quint16>(value("age").toInt()));
+        user.setHeight(static_cast<quint16>(value("height").toInt()));
+        user.setWeight(static_cast<quint16>(value("weight").toInt()));
+        user.setIsXUser(value("isXUser").toInt());
+        user.setIsEmpty(false);
+    }
+    query->finish();
+    return user;
+}
+
+CheckUser DbOperator::queryReportUser(const QString &key)
+{
+    const QString sql = QStringLiteral("select * from tb_reportuser where flowid = ?");
+    CheckUser user;
+    QString error;
+    QSqlQuery *query = execute(sql, {text(key)}, &error);
+    if (!query) {
+        logFailure(QStringLiteral("query report user failed: "), error, sql);
+        return user;
+    }
+    if (query->next()) {
+        const QSqlRecord row = query->record();
+        const auto value = [&](const char *name) { return row.value(QLatin1String(name)); };
+        user.setUserid(value("userid").toString());
+        user.setMedicalid(value("medicalid").toString());
+        user.setName(value("name").toString());
+        user.setSex(value("sex").toInt());
+        user.setBirthday(
+            QDate::fromString(value("birthday").toString(), QStringLiteral("yyyyMMdd")));
+        user.setAge(static_cast<quint16>(value("age").toInt()));
+        user.setRemarks(value("remarks").toString());
+        user.setPhysician(value("physician").toString());
+        user.setIndication(value("indication").toString());
+        user.setIsEmpty(false);
+    }
+    query->finish();
+    return user;
+}

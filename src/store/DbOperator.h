@@ -1,0 +1,132 @@
+#pragma once
+
+#include "records/CheckRecords.h"
+#include "records/CheckUser.h"
+#include "records/DeviceFileBlock.h"
+#include "store/CheckEntry.h"
+#include "store/DeviceRecord.h"
+#include "store/DeviceUserEntry.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+class QSqlQuery;
+
+// The record store: every read and write of "db_vexa.db" in the data directory.
+//
+// Threads: Qt SQL connections belong to the thread that opened them, so every thread that
+// uses the store gets its own connection to the same file. The GUI (main) thread's
+// connection is named "db_vexa"; other threads get a derived unique name, removed when the
+// thread ends. SQLite waits up to the busy timeout for another thread's write to finish and
+// write transactions take the write lock at their start, so two threads may read and write
+// at once.
+//
+// Values are always bound as statement parameters; no outside text becomes SQL.
+//
+// Writers run their statements in one transaction (all rows of the operation or none).
+// An import wraps a whole download in a DbTransaction: the writers then join it, and a
+// failed writer makes the whole import roll back.
+//
+// Failures go to the debug output with the error and the failing statement; the writers
+// return false when they wrote nothing (refused or failed), true otherwise.
+class DbOperator : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *ConnectionName = "db_vexa";
+    static constexpr const char *FileName = "db_vexa.db";
+
+    // The one store of the process, created (and the database opened) on first use.
+    static DbOperator *instance();
+    ~DbOperator() override;
+
+    // Opens data directory + "/db_vexa.db" (created when missing) on this thread's
+    // connection and applies the schema. True when the connection is usable.
+    bool openDatabase();
+    // Closes and removes this thread's connection; other threads drop theirs on their next
+    // use. Used around a move of the data directory: openDatabase() then opens the file in
+    // the (new) data directory.
+    void closeDatabase();
+    QString databasePath() const;
+
+    // This thread's connection (opened on first use); invalid while the store is closed.
+    QSqlDatabase connection();
+
+    // Transaction on this thread's connection. Nested calls join the outer transaction;
+    // a rollback or failure inside makes the outermost commit roll back and return false.
+    bool beginTransaction();
+    bool commitTransaction();
+    void rollbackTransaction();
+    bool inTransaction() const;
+
+    // Writers.
+    bool insertDevice(const DeviceFileBlock &block);
+    bool insertUsers(const QString &sn, const QVector<CheckUser> &users);
+    bool insertEcg(const QString &sn, const QVector<EcgRecord> &records);
+    bool insertOxi(const QString &sn, const QVector<OxiRecord> &records);
+    bool insertTemperature(const QString &sn, const QVector<TempRecord> &records);
+    bool insertSlm(const QString &sn, const QVector<SlmRecord> &records);
+    bool insertDailyTactis(const QString &sn, const QVector<DailyTactisRecord> &records);
+    bool insertPedo(const QString &sn, const QString &userid, const QVector<PedoRecord> &records);
+    bool insertDaily(const QString &sn, const QString &userid, const QVector<DailyRecord> &records);
+    bool insertSpot(const QString &sn, const QString &userid, const QVector<SpotRecord> &records);
+    bool insertNibp(const QString &sn, const QString &userid, const QVector<NibpRecord> &records);
+    // Keeps an existing Holter row (its first duration); the link rows are replaced.
+    bool insertHolter(const QString &sn, const CheckUser &user, const QString &checktime,
+                      qint32 duration);
+    bool insertReportUser(const QString &flowid, const CheckUser &user);
+    // Removes the record's type row and its tb_check, tb_devCheck and tb_reportuser rows.
+    bool deleteCheck(const QString &sn, int checkType, const QString &checktime);
+
+    // Readers.
+    // Records of one device and type, newest first; an empty userid means every user.
+    QVector<CheckEntry> queryChecks(const QString &sn, int checkType, const QString &userid);
+    bool deviceExists(const QString &sn);
+    bool userExists(const QString &userid);
+    bool checkExists(const QString &sn, const QString &checktime);
+    int countChecks(const QString &sn, int checkType);
+    // Most recently inserted first.
+    QVector<DeviceRecord> listDevices();
+    DeviceRecord queryDevice(const QString &sn);
+    QVector<int> listModelCodes();
+    QVector<DeviceUserEntry> listDeviceUsers(const QString &sn, int checkType, int isXUser);
+    CheckUser queryUser(const QString &userid);
+    CheckUser queryReportUser(const QString &flowid);
+
+    // Record key: checktime followed by the serial number.
+    static QString flowid(const QString &checktime, const QString &sn) { return checktime + sn; }
+
+private:
+    DbOperator();
+
+    // A statement of this thread's connection, prepared once and kept for reuse.
+    QSqlQuery *prepared(const QString &sql, QString *error);
+    // Prepares (or reuses) sql, binds values in order and runs it. nullptr (error set) on
+    // failure. A select's caller reads the rows and then calls finish().
+    QSqlQuery *execute(const QString &sql, const QVariantList &values, QString *error);
+    template <class Bind>
+    bool execRows(const QString &prefix, int valuesPerRow, int rows, Bind bind, QString *sql,
+                  QString *error);
+    template <class T>
+    bool insertRecords(const QString &sn, const QString &userid, const QVector<T> &records,
+                       const char *what, bool linkUser);
+    // True (and "foreign key restrict" logged) when the device row, or the user row of a
+    // non-empty userid, is missing.
+    bool refused(const QString &sn, const QString &userid);
+    template <class T>
+    QVector<CheckEntry> queryRecords(const QString &sql, const QVariantList &values, bool userBound,
+                                     const char *failure);
+    QVector<CheckEntry> queryHolter(const QString &sn, const QString &userid);
+    // First column of the first row as an int (0 without a row); false on failure.
+    bool queryInt(const QString &sql, const QVariantList &values, int *result, QString *error);
+    bool isMainThread() const;
+
+    mutable QMutex m_mutex; // guards m_path and m_open
+    QString m_path;
+    bool m_open = false;
+    QAtomicInt m_generation{0};
+};

@@ -1,0 +1,37 @@
+#include "store/SchemaScript.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+QString SchemaScript::resourcePath()
+{
+    return QStringLiteral(":/res/db/db_vexa_ddl.sql");
+}
+
+QStringList SchemaScript::statements(const QString &script)
+{
+    QString text = script;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList pieces = text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    pieces.removeLast(); // the text after the final ";"
+    QStringList result;
+    for (const QString &piece : qAsConst(pieces)) {
+        if (!piece.trimmed().isEmpty())
+            result.append(piece);
+    }
+    return result;
+}
+
+bool SchemaScript::apply(QSqlDatabase &db)
+{
+    QFile file(resourcePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList list = statements(QString::fromUtf8(file.readAll()));
+    for (const QString &statement : list) {
+        QSqlQuery query(db);
+        query.exec(statement);
+    }
+    return true;
+}
