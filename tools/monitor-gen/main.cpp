@@ -1,4 +1,5 @@
 #include "GeneratorOptions.h"
+#include "MonitorImageWriter.h"
 
 #include <QCoreApplication>
 
@@ -19,5 +20,13 @@ int main(int argc, char *argv[])
         std::fputs("Try vexa-monitor-gen --help\n", stderr);
         return 2;
     }
+    MonitorImageWriter writer(options);
+    if (!writer.write(&error)) {
+        std::fprintf(stderr, "vexa-monitor-gen: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%d records, %d files, %lld bytes in %s\n", writer.recordCount(),
+                writer.fileCount(), static_cast<long long>(writer.byteCount()),
+                qPrintable(options.directory));
     return 0;
 }
