@@ -10,6 +10,10 @@ class LanguageChoice
 public:
     explicit LanguageChoice(int code);
 
+    // The requested language and country (AnyCountry for English); QLocale itself fills in
+    // the most likely country for AnyCountry.
+    QLocale::Language language() const { return m_language; }
+    QLocale::Country country() const { return m_country; }
     QLocale locale() const;
     QString translationPath() const { return m_translationPath; }
 

@@ -1,0 +1,227 @@
+#include "app/ConfigHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestConfigHelper : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaults();
+    void roundTrip();
+    void invalidStoredValues_data();
+    void invalidStoredValues();
+    void lastSaveDirKeepsFolder_data();
+    void lastSaveDirKeepsFolder();
+    void chosenDataDirIsFoundAtNextStart();
+    void missingChosenDataDirFallsBackToDefault();
+    void dataDirOverrideIsNotPersisted();
+
+private:
+    QString defaultDir() const { return ConfigHelper::defaultDataDir(m_home.path()); }
+    QString defaultIni() const { return defaultDir() + "/config.ini"; }
+    void writeIni(const QString &path, const QByteArray &text)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+
+    QTemporaryDir m_home;
+};
+
+void TestConfigHelper::defaults()
+{
+    QTemporaryDir home;
+    ConfigHelper config(home.path());
+    QCOMPARE(config.dataDir(), home.path() + "/AppData/Local/VexaBrowser");
+    QVERIFY(QFileInfo(config.dataDir()).isDir());
+    QCOMPARE(config.tempUnit(), true);
+    QCOMPARE(config.distanceUnit(), true);
+    QCOMPARE(config.language(), 0);
+    QCOMPARE(config.lastSaveDir(), QDir::currentPath());
+    QCOMPARE(config.firstStart(), true);
+    QVERIFY(!config.mainwindowSize().isValid());
+    QCOMPARE(config.mainwindowPos(), QPoint(0, 0));
+    QCOMPARE(config.maxSize(), false);
+    QCOMPARE(config.totalLinesPerPage(), 30);
+    QCOMPARE(config.dbPassword(), QString("tarn"));
+}
+
+void TestConfigHelper::roundTrip()
+{
+    QTemporaryDir home;
+    const QString ini = ConfigHelper::defaultDataDir(home.path()) + "/config.ini";
+    {
+        ConfigHelper config(home.path());
+        config.setTempUnit(false);
+        config.setDistanceUnit(false);
+        config.setLanguage(2);
+        config.setLastSaveDir("/srv/reports/ecg.pdf");
+        config.setFirstStart(false);
+        config.setMainwindowSize(QSize(1111, 777));
+        config.setMainwindowPos(QPoint(12, -4));
+        config.setMaxSize(true);
+        config.setTotalLinesPerPage(15);
+        config.setDbPassword("s3cret");
+        QVERIFY(!QFile::exists(ini)); // nothing is written before the store goes away
+    }
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    for (const char *line :
+         {"[General]", "appVersion=" VEXA_VERSION, "temp=false", "distance=false", "language=2",
+          "firstStart=false", "lastSaveDir=/srv/reports", "maxSize=true",
+          "mainwindowPos=@Point(12 -4)", "mainwindowSize=@Size(1111 777)", "totalLinesPerPage=15"})
+        QVERIFY2(text.contains(line), line);
+    QVERIFY(text.contains("dataDir=" + ConfigHelper::defaultDataDir(home.path()).toUtf8()));
+
+    ConfigHelper again(home.path());
+    QCOMPARE(again.tempUnit(), false);
+    QCOMPARE(again.distanceUnit(), false);
+    QCOMPARE(again.language(), 2);
+    QCOMPARE(again.lastSaveDir(), QString("/srv/reports"));
+    QCOMPARE(again.firstStart(), false);
+    QCOMPARE(again.mainwindowSize(), QSize(1111, 777));
+    QCOMPARE(again.mainwindowPos(), QPoint(12, -4));
+    QCOMPARE(again.maxSize(), true);
+    QCOMPARE(again.totalLinesPerPage(), 15);
+    QCOMPARE(again.dbPassword(), QString("s3cret"));
+}
+
+void TestConfigHelper::invalidStoredValues_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<bool>("temp");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("size is text") << QByteArray("[General]\nmainwindowSize=wide\n") << QSize()
+                                  << QPoint(0, 0) << true << 0 << 30;
+    QTest::newRow("size is a point") << QByteArray("[General]\nmainwindowSize=@Point(3 4)\n")
+                                     << QSize() << QPoint(0, 0) << true << 0 << 30;
+    QTest::newRow("pos is a size") << QByteArray("[General]\nmainwindowPos=@Size(3 4)\n") << QSize()
+                                   << QPoint(0, 0) << true << 0 << 30;
+    QTest::newRow("bool and ints are garbage")
+        << QByteArray("[General]\ntemp=maybe\nlanguage=two\ntotalLinesPerPage=\n") << QSize()
+        << QPoint(0, 0) << true << 0 << 30;
+    QTest::newRow("unknown keys ignored")
+        << QByteArray("[General]\ncolour=blue\nlanguage=-1\n[Other]\ntemp=false\n") << QSize()
+        << QPoint(0, 0) << true << -1 << 30;
+    QTest::newRow("valid values")
+        << QByteArray("[General]\nmainwindowSize=@Size(0 0)\nmainwindowPos=@Point(5 6)\n"
+                      "temp=false\nlanguage=3\ntotalLinesPerPage=60\n")
+        << QSize(0, 0) << QPoint(5, 6) << false << 3 << 60;
+}
+
+void TestConfigHelper::invalidStoredValues()
+{
+    QFETCH(QByteArray, ini);
+    QTemporaryDir home;
+    writeIni(ConfigHelper::defaultDataDir(home.path()) + "/config.ini", ini);
+    ConfigHelper config(home.path());
+    QTEST(config.mainwindowSize(), "size");
+    QTEST(config.mainwindowPos(), "pos");
+    QTEST(config.tempUnit(), "temp");
+    QTEST(config.language(), "language");
+    QTEST(config.totalLinesPerPage(), "lines");
+}
+
+void TestConfigHelper::lastSaveDirKeepsFolder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("drive path") << "C:/data/report.pdf"
+                                << "C:/data";
+    QTest::newRow("bare file name") << "report.pdf"
+                                    << "report.pdf";
+    QTest::newRow("unix path") << "/home/ann/Reports/r 1.pdf"
+                               << "/home/ann/Reports";
+    QTest::newRow("trailing slash") << "/home/ann/"
+                                    << "/home/ann";
+    QTest::newRow("backslashes are not folders") << "C:\\data\\r.pdf"
+                                                 << "C:\\data\\r.pdf";
+}
+
+void TestConfigHelper::lastSaveDirKeepsFolder()
+{
+    QFETCH(QString, path);
+    QTemporaryDir home;
+    ConfigHelper config(home.path());
+    config.setLastSaveDir(path);
+    QTEST(config.lastSaveDir(), "expected");
+}
+
+void TestConfigHelper::chosenDataDirIsFoundAtNextStart()
+{
+    QTemporaryDir home;
+    QTemporaryDir chosen;
+    {
+        ConfigHelper first(home.path());
+        first.setLanguage(1);
+        first.setDataDir(chosen.path());
+    }
+    // The settings went to the chosen directory, the default one only points there.
+    QVERIFY(QFile::exists(chosen.path() + "/config.ini"));
+    QSettings pointer(ConfigHelper::defaultDataDir(home.path()) + "/config.ini",
+                      QSettings::IniFormat);
+    QCOMPARE(pointer.value("dataDir").toString(), chosen.path());
+
+    {
+        ConfigHelper second(home.path());
+        QCOMPARE(second.dataDir(), chosen.path());
+        QCOMPARE(second.language(), 1);
+        second.setLanguage(2);
+    }
+    ConfigHelper third(home.path());
+    QCOMPARE(third.dataDir(), chosen.path());
+    QCOMPARE(third.language(), 2);
+
+    // Moving back to the default directory is remembered as well.
+    third.setDataDir(ConfigHelper::defaultDataDir(home.path()));
+    third.save();
+    ConfigHelper fourth(home.path());
+    QCOMPARE(fourth.dataDir(), ConfigHelper::defaultDataDir(home.path()));
+    QCOMPARE(fourth.language(), 2);
+}
+
+void TestConfigHelper::missingChosenDataDirFallsBackToDefault()
+{
+    QTemporaryDir home;
+    const QString gone = home.path() + "/removed";
+    writeIni(ConfigHelper::defaultDataDir(home.path()) + "/config.ini",
+             "[General]\nlanguage=2\ndataDir=" + gone.toUtf8() + "\n");
+    ConfigHelper config(home.path());
+    QCOMPARE(config.dataDir(), ConfigHelper::defaultDataDir(home.path()));
+    QCOMPARE(config.language(), 2);
+    QVERIFY(!QFileInfo::exists(gone));
+}
+
+void TestConfigHelper::dataDirOverrideIsNotPersisted()
+{
+    QTemporaryDir home;
+    QTemporaryDir other;
+    const QString runDir = other.path() + "/run/data";
+    {
+        ConfigHelper config(home.path());
+        config.setDataDirOverride(runDir);
+        QCOMPARE(config.dataDir(), runDir);
+        QVERIFY(QFileInfo(runDir).isDir());
+        config.setLanguage(1);
+    }
+    QVERIFY(!QFile::exists(runDir + "/config.ini"));
+    ConfigHelper next(home.path());
+    QCOMPARE(next.dataDir(), ConfigHelper::defaultDataDir(home.path()));
+    QCOMPARE(next.language(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestConfigHelper)
+#include "tst_ConfigHelper.moc"

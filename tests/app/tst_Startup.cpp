@@ -1,0 +1,226 @@
+#include "app/AppOptions.h"
+#include "app/LanguageChoice.h"
+#include "app/Resources.h"
+#include "app/SingleInstanceGuard.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+// Start-up pieces: language choice, options, the single-instance guard, and the real
+// program started twice.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { vexa::initCoreResources(); }
+    void languageChoice_data();
+    void languageChoice();
+    void options_data();
+    void options();
+    void guardRefusesSecondHolder();
+    void guardTakesOverStaleLock();
+    void secondInstanceShowsMessageAndLeaves_data();
+    void secondInstanceShowsMessageAndLeaves();
+
+private:
+    QProcessEnvironment environment(const QString &home) const;
+    QString lockPath() const { return m_runtime.path() + "/vexa-browser.lock"; }
+    static qint64 lockOwner(const QString &path);
+
+    QTemporaryDir m_runtime;
+};
+
+void TestStartup::languageChoice_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QLocale::Country>("country");
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QString>("alreadyRunning");
+    const QString english = "Vexa Browser is already running...";
+    QTest::newRow("0 English") << 0 << QLocale::English << QLocale::AnyCountry
+                               << ":/translations/english.qm" << english;
+    QTest::newRow("1 Turkish") << 1 << QLocale::Turkish << QLocale::Turkey
+                               << ":/translations/turkish.qm"
+                               << QString::fromUtf8("Vexa Browser zaten çalışıyor...");
+    QTest::newRow("2 German") << 2 << QLocale::German << QLocale::Germany
+                              << ":/translations/german.qm"
+                              << QString::fromUtf8("Vexa Browser wird bereits ausgeführt...");
+    QTest::newRow("3 acts as 0") << 3 << QLocale::English << QLocale::AnyCountry
+                                 << ":/translations/english.qm" << english;
+    QTest::newRow("-1 acts as 0") << -1 << QLocale::English << QLocale::AnyCountry
+                                  << ":/translations/english.qm" << english;
+}
+
+void TestStartup::languageChoice()
+{
+    QFETCH(int, code);
+    QFETCH(QString, alreadyRunning);
+    const LanguageChoice choice(code);
+    QTEST(choice.language(), "language");
+    QTEST(choice.country(), "country");
+    QTEST(choice.locale().language(), "language");
+    QTEST(choice.translationPath(), "qm");
+
+    QTranslator translator;
+    QVERIFY(translator.load(choice.translationPath()));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCOMPARE(QCoreApplication::translate("AlreadyRunMessage", "Vexa Browser is already running..."),
+             alreadyRunning);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestStartup::options_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("dataDir");
+    QTest::addColumn<QStringList>("simulate");
+
+    QTest::newRow("none") << QStringList{"vexa-browser"} << true << QString() << QStringList();
+    QTest::newRow("data dir") << QStringList{"vexa-browser", "--data-dir", "/tmp/d"} << true
+                              << "/tmp/d" << QStringList();
+    QTest::newRow("data dir with =")
+        << QStringList{"vexa-browser", "--data-dir=/tmp/e"} << true << "/tmp/e" << QStringList();
+    QTest::newRow("simulate repeated")
+        << QStringList{"vexa-browser", "--simulate",   "a",          "-platform",
+                       "offscreen",    "--simulate=b", "--data-dir", "d"}
+        << true << "d" << QStringList{"a", "b"};
+    QTest::newRow("data dir without value")
+        << QStringList{"vexa-browser", "--data-dir"} << false << QString() << QStringList();
+    QTest::newRow("empty simulate")
+        << QStringList{"vexa-browser", "--simulate="} << false << QString() << QStringList();
+}
+
+void TestStartup::options()
+{
+    QFETCH(QStringList, args);
+    AppOptions options;
+    QTEST(options.parse(args), "ok");
+    QTEST(options.dataDir(), "dataDir");
+    QTEST(options.simulateDirs(), "simulate");
+}
+
+void TestStartup::guardRefusesSecondHolder()
+{
+    const QString path = m_runtime.path() + "/guard-test.lock";
+    {
+        SingleInstanceGuard first(path);
+        QVERIFY(!first.isRunning());
+        SingleInstanceGuard second(path);
+        QVERIFY(second.isRunning());
+    }
+    SingleInstanceGuard afterExit(path);
+    QVERIFY(!afterExit.isRunning());
+}
+
+void TestStartup::guardTakesOverStaleLock()
+{
+    // A lock file left by a process that no longer exists, as after a crash.
+    QProcess gone;
+    gone.start("true", QStringList());
+    QVERIFY(gone.waitForFinished(60000));
+    const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
+    const QString path = m_runtime.path() + "/stale.lock";
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(deadPid) + "\nvexa-browser\n" +
+                QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    SingleInstanceGuard guard(path);
+    QVERIFY(!guard.isRunning());
+    QCOMPARE(lockOwner(path), QCoreApplication::applicationPid());
+}
+
+QProcessEnvironment TestStartup::environment(const QString &home) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LC_ALL", "C.UTF-8");
+    env.remove("VEXA_AUTO_ANSWER");
+    return env;
+}
+
+qint64 TestStartup::lockOwner(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return f.readLine().trimmed().toLongLong();
+}
+
+void TestStartup::secondInstanceShowsMessageAndLeaves_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << 0 << "Vexa Browser"
+                             << "Vexa Browser is already running...";
+    QTest::newRow("German") << 2 << "Vexa Browser"
+                            << QString::fromUtf8("Vexa Browser wird bereits ausgeführt...");
+}
+
+void TestStartup::secondInstanceShowsMessageAndLeaves()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const QString program = VEXA_BROWSER;
+    QTemporaryDir homeA;
+    QTemporaryDir homeB;
+    QTemporaryDir homeC;
+
+    QProcess first;
+    first.setProcessEnvironment(environment(homeA.path()));
+    first.start(program, QStringList());
+    QVERIFY(first.waitForStarted(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(lockOwner(lockPath()), first.processId(), 120000);
+
+    // The second instance has its own home, so anything it logged would show there.
+    const QString dataB = homeB.path() + "/AppData/Local/VexaBrowser";
+    QDir().mkpath(dataB);
+    {
+        QSettings ini(dataB + "/config.ini", QSettings::IniFormat);
+        ini.setValue("language", language);
+    }
+    QProcess second;
+    QProcessEnvironment envB = environment(homeB.path());
+    envB.insert("VEXA_AUTO_ANSWER", "Ok");
+    second.setProcessEnvironment(envB);
+    second.start(program, QStringList());
+    QVERIFY(second.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(second.readAllStandardError());
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(errors.contains(
+                 QString("vexa: auto-answered message box \"%1\" \"%2\" -> Ok").arg(title, text)),
+             qPrintable(errors));
+    QVERIFY(!QFile::exists(dataB + "/VexaBrowser.log"));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // The first instance crashes: its lock is stale and must not block the next start.
+    first.kill();
+    QVERIFY(first.waitForFinished(60000));
+    QVERIFY(QFile::exists(lockPath()));
+    QProcess third;
+    third.setProcessEnvironment(environment(homeC.path()));
+    third.start(program, QStringList());
+    QVERIFY(third.waitForStarted(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(lockOwner(lockPath()), third.processId(), 120000);
+    QCOMPARE(third.state(), QProcess::Running);
+    third.kill();
+    QVERIFY(third.waitForFinished(60000));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_Startup.moc"
