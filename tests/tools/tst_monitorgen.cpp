@@ -247,6 +247,7 @@ private slots:
     void sleepSummaryAgreesWithSamples();
     void errors_data();
     void errors();
+    void refusesDirectoryInUse();
 };
 
 void TestMonitorGen::sameSeedSameBytes_data()
@@ -641,8 +642,11 @@ void TestMonitorGen::errors()
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY(!r.err.isEmpty());
     QVERIFY(!QFile::exists(tmp.path() + "/img/dev.dat"));
+}
 
-    // A directory that already holds files is refused, and left as it was.
+void TestMonitorGen::refusesDirectoryInUse()
+{
+    // A directory that already holds files is refused and left as it was.
     QTemporaryDir used;
     QFile keep(used.path() + "/keep.txt");
     QVERIFY(keep.open(QIODevice::WriteOnly));

@@ -17,7 +17,7 @@ struct GeneratorOptions
     quint64 seed = 1;
     QDate startDate = QDate(2026, 11, 2);
 
-    // Parses the arguments (argv[0] excluded is not expected: pass the full list).
+    // Parses the full argument list (program name first).
     // Returns false with a one-line message in error on a usage error.
     bool parse(const QStringList &arguments, QString *error);
     static QString helpText();

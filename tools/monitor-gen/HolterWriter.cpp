@@ -25,14 +25,6 @@ quint16 saturate16(qint64 v)
 
 } // namespace
 
-qint16 HolterWriter::decode(int code10)
-{
-    int v = code10 & 0x3FF;
-    if (v & 0x200)
-        v -= 0x400;
-    return qint16(int(v * PackedStep));
-}
-
 QByteArray HolterWriter::pack(const std::vector<qint16> &samples)
 {
     const size_t groups = samples.size() / 4;
@@ -181,7 +173,7 @@ QByteArray HolterWriter::write(const QDateTime &start, int minutes, int leadCode
     h.duration = quint32(minutes * 60);
     h.userIndex = qint8(userIndex);
     h.lead = qint8(leadCode);
-    h.encoding = PackedEncoding;
+    h.encoding = HolterHeader::PackedEncoding;
 
     int maxHr = -1, minHr = 100000;
     for (const Minute &m : summaries) {

@@ -17,7 +17,6 @@ class HolterWriter
 public:
     static constexpr int SampleRate = 125;
     static constexpr int SamplesPerMinute = 60 * SampleRate;
-    static constexpr quint16 PackedEncoding = 192;
     static constexpr double PackedStep = 8.42;
     static constexpr int MinuteSize = 20;
     static constexpr quint32 FlagIrregular = 0x800;
@@ -30,8 +29,6 @@ public:
 
     // Packs samples (count a multiple of 4) into the 10-bit encoding.
     static QByteArray pack(const std::vector<qint16> &samples);
-    // The value the reader makes of a packed 10-bit code.
-    static qint16 decode(int code10);
 
 private:
     struct Minute
