@@ -3,7 +3,6 @@
 // (type="unfinished", or an empty translation). Vanished and obsolete messages are ignored.
 // Exit status: 0 all finished, 1 something unfinished, 2 a file could not be read or parsed.
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -81,8 +80,9 @@ int checkFile(const QString &path)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList files = app.arguments().mid(1);
+    QStringList files;
+    for (int i = 1; i < argc; ++i)
+        files.append(QString::fromLocal8Bit(argv[i]));
     if (files.isEmpty()) {
         std::fprintf(stderr, "usage: vexa-ts-check FILE.ts...\n");
         return 2;
