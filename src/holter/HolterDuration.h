@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The duration text of a Holter recording: "%1s" below a minute, "%1m%2s" below an hour,
+// "%1h%2m" from an hour on; numbers without padding.
+class HolterDuration
+{
+public:
+    static QString text(qint64 seconds);
+};

@@ -1,0 +1,94 @@
+#include "holter/widgets/HolterWidget.h"
+#include "ui_HolterWidget.h"
+
+#include "holter/HolterDuration.h"
+#include "reports/paint/CheckHelper.h"
+#include "store/DbOperator.h"
+
+#include <QDateTime>
+
+HolterWidget::HolterWidget(QWidget *parent) : QWidget(parent), ui(new Ui::HolterWidget)
+{
+    ui->setupUi(this);
+    ui->btnReview->hide();
+    ui->btnDelete->hide();
+}
+
+HolterWidget::~HolterWidget()
+{
+    delete ui;
+}
+
+void HolterWidget::setRecording(const CheckUser &user, const QString &sn, const QString &checktime,
+                                qint64 durationSeconds)
+{
+    m_user = user;
+    m_sn = sn;
+    m_checktime = checktime;
+    m_duration = durationSeconds;
+    fill();
+}
+
+void HolterWidget::setShowId(bool show)
+{
+    m_showId = show;
+    fill();
+}
+
+void HolterWidget::fill()
+{
+    const QDateTime start = QDateTime::fromString(m_checktime, QStringLiteral("yyyyMMddHHmmss"));
+    ui->labelTime->setText(CheckHelper::dateTimeText(start, true));
+    ui->labelName->setText(tr("Patient Name:") + QLatin1Char(' ') + m_user.name());
+    ui->labelGender->setText(tr("Gender:") + QLatin1Char(' ') + m_user.sexText());
+    ui->labelBirthday->setText(tr("Date of Birth:") + QLatin1Char(' ') + m_user.birthdayText());
+    ui->labelTotalTime->setText(tr("Total Time:") + QLatin1Char(' ') +
+                                HolterDuration::text(m_duration));
+    ui->labelID->setText(tr("ID:") + QLatin1Char(' ') +
+                         (m_showId ? m_user.medicalid() : QString()));
+}
+
+void HolterWidget::onUserInfoChanged()
+{
+    DbOperator *db = DbOperator::instance();
+    CheckUser user = db->queryReportUser(DbOperator::flowid(m_checktime, m_sn));
+    if (user.isEmpty())
+        user = db->queryUser(m_user.userid());
+    if (!user.isEmpty())
+        m_user = user;
+    fill();
+}
+
+void HolterWidget::on_btnDelete_clicked()
+{
+    emit deleteHolterItem(this);
+}
+void HolterWidget::on_btnReview_clicked()
+{
+    emit reviewHolterItem(this);
+}
+
+void HolterWidget::enterEvent(QEvent *event)
+{
+    ui->btnReview->show();
+    ui->btnDelete->show();
+    QWidget::enterEvent(event);
+}
+
+void HolterWidget::leaveEvent(QEvent *event)
+{
+    ui->btnReview->hide();
+    ui->btnDelete->hide();
+    QWidget::leaveEvent(event);
+}
+
+void HolterWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int size = ui->btnReview->height();
+    const int x = width() - 10 - ui->btnReview->width();
+    ui->btnReview->move(x, 10);
+    ui->btnDelete->move(x, 20 + size);
+    ui->btnReview->raise();
+    ui->btnDelete->raise();
+}

@@ -1,0 +1,501 @@
+#include "ui/CheckDispController.h"
+
+#include "app/ConfigHelper.h"
+#include "device/widgets/DeviceWidget.h"
+#include "holter/widgets/HolterWidget.h"
+#include "reports/paint/CheckHelper.h"
+#include "store/DbOperator.h"
+#include "ui/CheckItemDelegate.h"
+#include "ui/CheckListModel.h"
+#include "ui/DialogSeam.h"
+#include "ui/MyListWidget.h"
+#include "ui/NoDataWidget.h"
+#include "ui/SoundPlay.h"
+#include "ui/items/BodyCheckWidget.h"
+#include "ui/items/CheckItemSignal.h"
+#include "ui/items/DailyWidget.h"
+#include "ui/items/EcgWaveData.h"
+#include "ui/items/EcgWidget.h"
+#include "ui/items/NibpWidget.h"
+#include "ui/items/OxiWidget.h"
+#include "ui/items/PedoWidget.h"
+#include "ui/items/SlmWidget.h"
+#include "ui/items/SpotWidget.h"
+#include "ui/items/TempWidget.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+
+CheckDispController::CheckDispController(QObject *parent)
+    : QObject(parent), m_model(new CheckListModel(this)), m_sound(new SoundPlay(this))
+{
+    connect(this, &CheckDispController::playSound, m_sound, &SoundPlay::playSound);
+    connect(m_sound, &SoundPlay::playFinish, this, &CheckDispController::onPlayFinish);
+}
+
+CheckDispController::~CheckDispController() = default;
+
+void CheckDispController::setListWidget(MyListWidget *list)
+{
+    m_list = list;
+    m_delegate = new CheckItemDelegate(list);
+    list->setItemDelegate(m_delegate);
+    list->setModel(m_model);
+    connect(list, &QAbstractItemView::doubleClicked, this, &CheckDispController::onItemDoubleClick);
+    connect(list, &MyListWidget::keyDown, this, &CheckDispController::onKeyDown);
+    connect(list, &MyListWidget::visibleRowsChanged, this, &CheckDispController::syncItemWidgets);
+
+    QFile qss(QStringLiteral(":/res/qss/listwidget-mainwindow.qss"));
+    if (qss.open(QIODevice::ReadOnly))
+        list->setStyleSheet(QString::fromUtf8(qss.readAll()));
+}
+
+void CheckDispController::setFilter(const QString &sn, int checkType, const QString &userid)
+{
+    m_sn = sn;
+    m_checkType = checkType;
+    m_userid = userid;
+    m_persons.clear();
+    dropItemWidgets();
+    m_model->setRecords(sn, checkType, DbOperator::instance()->queryChecks(sn, checkType, userid));
+}
+
+void CheckDispController::refresh()
+{
+    if (!m_list)
+        return;
+    dropItemWidgets();
+    if (!m_model->hasRecords()) {
+        showNoData();
+        return;
+    }
+    m_list->setCheckStyle(true);
+    m_list->setStretch(false);
+    m_list->setUniformItemSizes(true);
+    syncItemWidgets();
+}
+
+void CheckDispController::showDevice(const QString &sn, bool online)
+{
+    if (!m_list)
+        return;
+    m_sn = sn;
+    m_checkType = -1;
+    m_userid.clear();
+    dropItemWidgets();
+    m_model->showCard();
+    DeviceRecord record = DbOperator::instance()->queryDevice(sn);
+    record.setOnline(online);
+    showCard(new DeviceWidget(record, m_list->viewport()));
+}
+
+void CheckDispController::updateDeviceState(bool online)
+{
+    if (auto *card = qobject_cast<DeviceWidget *>(m_card.data()))
+        card->setState(online);
+}
+
+bool CheckDispController::hasRecords() const
+{
+    return m_model->hasRecords();
+}
+
+QList<CheckItemBase *> CheckDispController::itemWidgets() const
+{
+    QList<CheckItemBase *> items;
+    for (QWidget *w : m_widgets) {
+        if (auto *item = dynamic_cast<CheckItemBase *>(w))
+            items.append(item);
+    }
+    return items;
+}
+
+QList<HolterWidget *> CheckDispController::holterWidgets() const
+{
+    QList<HolterWidget *> items;
+    for (QWidget *w : m_widgets) {
+        if (auto *item = qobject_cast<HolterWidget *>(w))
+            items.append(item);
+    }
+    return items;
+}
+
+QWidget *CheckDispController::itemWidget(int row)
+{
+    if (!m_list || row < 0 || row >= m_model->recordCount())
+        return nullptr;
+    if (QWidget *w = m_widgets.value(row))
+        return w;
+    m_list->scrollTo(m_model->index(row, 0));
+    syncItemWidgets();
+    if (QWidget *w = m_widgets.value(row))
+        return w;
+    // The row cannot be brought on screen (a list without height): give it a widget anyway;
+    // the next sync removes it again.
+    QWidget *w = createItemWidget(row);
+    if (w) {
+        m_widgets.insert(row, w);
+        m_list->setIndexWidget(m_model->index(row, 0), w);
+    }
+    return w;
+}
+
+CheckUser CheckDispController::personOf(int row)
+{
+    if (row < 0 || row >= m_model->recordCount())
+        return CheckUser();
+    const CheckEntry &entry = m_model->entry(row);
+    const QString userid = entry.userid();
+    auto it = m_persons.find(userid);
+    if (it == m_persons.end())
+        it = m_persons.insert(userid, DbOperator::instance()->queryUser(userid));
+    if (!it->isEmpty() || userid == QLatin1String(NO_USER_ID))
+        return *it;
+    return DbOperator::instance()->queryReportUser(DbOperator::flowid(entry.checktime(), m_sn));
+}
+
+bool CheckDispController::canReview(int row)
+{
+    if (row < 0 || row >= m_model->recordCount())
+        return false;
+    if (auto *item = dynamic_cast<CheckItemBase *>(m_widgets.value(row)))
+        return item->canReview();
+    const QString path = recordBasePath(m_model->entry(row).checktime());
+    switch (m_model->checkType()) {
+    case 1:
+    case 16:
+    case 32:
+        return EcgWaveData::isReviewable(path, EcgWaveData::Ecg);
+    case 256:
+        return EcgWaveData::isReviewable(path, EcgWaveData::HeartCheck);
+    case 64:
+        return QFile(path).open(QIODevice::ReadOnly);
+    case 512:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CheckDispController::deleteRecord(int row)
+{
+    if (row < 0 || row >= m_model->recordCount())
+        return;
+    const CheckEntry entry = m_model->entry(row);
+    const int checkType = m_model->checkType();
+    const QString checktime = entry.checktime();
+
+    DbOperator::instance()->deleteCheck(m_sn, checkType, checktime);
+    if (!checktime.isEmpty()) {
+        const QString base = recordBasePath(checktime);
+        for (const char *suffix : {"", ".wav", ".o", ".jpg"}) {
+            const QString path = base + QLatin1String(suffix);
+            if (QFile::exists(path))
+                QFile::remove(path);
+        }
+    }
+    emit deleteCheckItem(m_sn, checkType, entry.userid());
+
+    // Widgets below the row point into rows that move: rebuild them.
+    dropItemWidgets(row);
+    m_model->removeRecord(row);
+    if (!m_model->hasRecords())
+        showNoData();
+    else
+        syncItemWidgets();
+}
+
+void CheckDispController::onPlayFinish()
+{
+    m_playing = false;
+}
+
+void CheckDispController::onDeleteCheckItem(CheckItemBase *item)
+{
+    // The request is queued: the item may have scrolled away (and been deleted) meanwhile.
+    if (!itemWidgets().contains(item))
+        return;
+    const int row = item->row();
+    const QString checktime = item->checktime();
+    const QString text =
+        tr("Delete") + QLatin1Char(' ') + CheckHelper::checkTypeName(item->checkType()) +
+        QStringLiteral(" item: \"") + CheckHelper::dateTimeText(item->recordDateTime(), true) +
+        QStringLiteral("\"?");
+    const auto answer = DialogSeam::messageBox(
+        m_list ? m_list->window() : nullptr, QMessageBox::Question, tr("Message"), text,
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::No)
+        return;
+    // Find the row again: the list may have changed while the question was open.
+    int target = row;
+    if (target >= m_model->recordCount() || m_model->entry(target).checktime() != checktime) {
+        target = -1;
+        for (int r = 0; r < m_model->recordCount(); ++r) {
+            if (m_model->entry(r).checktime() == checktime) {
+                target = r;
+                break;
+            }
+        }
+    }
+    deleteRecord(target);
+}
+
+void CheckDispController::onReviewCheckItem(CheckItemBase *item)
+{
+    if (!item || !item->canReview())
+        return;
+    // The ECG report viewer and the sleep report open from here once they exist.
+}
+
+void CheckDispController::onPlayVoice(CheckItemBase *item)
+{
+    if (m_playing || !item)
+        return;
+    const QString path = item->recordFilePath(QStringLiteral(".wav"));
+    // Set before playing: a player that fails at once still reports the end afterwards.
+    m_playing = true;
+    emit playSound(path);
+}
+
+void CheckDispController::onItemDoubleClick(const QModelIndex &index)
+{
+    if (!index.isValid() || m_model->isCard())
+        return;
+    reviewRow(index.row());
+}
+
+void CheckDispController::onKeyDown(QKeyEvent *event)
+{
+    if (!m_list || !event || !m_model->hasRecords() || selectedRows().isEmpty())
+        return;
+    switch (event->key()) {
+    case Qt::Key_Delete: {
+        if (m_model->checkType() == 512)
+            return;
+        const auto answer =
+            DialogSeam::messageBox(m_list->window(), QMessageBox::Question, tr("Message"),
+                                   tr("Are you sure you want to delete all selected items?"),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes)
+            return;
+        for (QList<int> rows = selectedRows(); !rows.isEmpty() && m_model->hasRecords();
+             rows = selectedRows()) {
+            deleteRecord(rows.first());
+        }
+        break;
+    }
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        reviewRow(selectedRows().first());
+        break;
+    default:
+        break;
+    }
+}
+
+void CheckDispController::onUpdateUser()
+{
+    m_persons.clear();
+    for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it) {
+        if (auto *item = dynamic_cast<CheckItemBase *>(it.value())) {
+            item->setUser(personOf(it.key()));
+            item->refresh();
+        } else if (auto *holter = qobject_cast<HolterWidget *>(it.value())) {
+            holter->onUserInfoChanged();
+        }
+    }
+}
+
+void CheckDispController::onReportViewerClose(int)
+{
+    m_viewerOpen = false;
+}
+
+void CheckDispController::onDeleteHolterItem(HolterWidget *item)
+{
+    if (!holterWidgets().contains(item))
+        return;
+    const QString checktime = item->checktime();
+    const QDateTime start = QDateTime::fromString(checktime, QStringLiteral("yyyyMMddhhmmss"));
+    const QString text = tr("ECG Holter") + QStringLiteral(" \"") +
+                         CheckHelper::dateTimeText(start, true) + QStringLiteral("\" ") +
+                         tr("item delete") + QLatin1Char('?');
+    const auto answer = DialogSeam::messageBox(
+        m_list ? m_list->window() : nullptr, QMessageBox::Information, tr("Tips"), text,
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::No)
+        return;
+    for (int r = 0; r < m_model->recordCount(); ++r) {
+        if (m_model->entry(r).checktime() == checktime) {
+            deleteRecord(r);
+            return;
+        }
+    }
+}
+
+void CheckDispController::onReviewHolterItem(HolterWidget *item)
+{
+    Q_UNUSED(item)
+    // The Holter summary opens from here once it exists.
+}
+
+void CheckDispController::syncItemWidgets()
+{
+    if (m_syncing || !m_list || !m_model->hasRecords())
+        return;
+    m_syncing = true;
+    const QPair<int, int> visible = m_list->visibleRows();
+    // One row of margin on each side, so that a scroll step rarely shows an empty row.
+    const int first = visible.first < 0 ? 0 : qMax(0, visible.first - 1);
+    const int last = visible.first < 0 ? -1 : qMin(m_model->recordCount() - 1, visible.second + 1);
+
+    for (auto it = m_widgets.begin(); it != m_widgets.end();) {
+        if (it.key() < first || it.key() > last) {
+            QWidget *w = it.value();
+            it = m_widgets.erase(it);
+            m_list->setIndexWidget(m_model->index(w->property("row").toInt(), 0), nullptr);
+            delete w;
+        } else {
+            ++it;
+        }
+    }
+    for (int row = first; row <= last; ++row) {
+        if (m_widgets.contains(row))
+            continue;
+        if (QWidget *w = createItemWidget(row)) {
+            m_widgets.insert(row, w);
+            m_list->setIndexWidget(m_model->index(row, 0), w);
+        }
+    }
+    m_syncing = false;
+}
+
+QWidget *CheckDispController::createItemWidget(int row)
+{
+    QWidget *parent = m_list->viewport();
+    const int type = m_model->checkType();
+    if (type == 512) {
+        const HolterEntry *holter = m_model->entry(row).get<HolterEntry>();
+        if (!holter)
+            return nullptr;
+        auto *w = new HolterWidget(parent);
+        w->setRow(row);
+        w->setProperty("row", row);
+        w->setRecording(personOf(row), m_sn, holter->checktime, holter->duration);
+        connect(w, &HolterWidget::deleteHolterItem, this, &CheckDispController::onDeleteHolterItem,
+                Qt::QueuedConnection);
+        connect(w, &HolterWidget::reviewHolterItem, this, &CheckDispController::onReviewHolterItem);
+        return w;
+    }
+
+    CheckItemBase *item = nullptr;
+    switch (type) {
+    case 1:
+        item = new EcgWidget(parent);
+        break;
+    case 2:
+        item = new OxiWidget(parent);
+        break;
+    case 4:
+        item = new TempWidget(parent);
+        break;
+    case 8:
+        item = new PedoWidget(parent);
+        break;
+    case 16:
+        item = new DailyWidget(parent);
+        break;
+    case 32:
+        item = new SpotWidget(parent);
+        break;
+    case 64:
+        item = new SlmWidget(parent);
+        break;
+    case 128:
+        item = new NibpWidget(parent);
+        break;
+    case 256:
+        item = new BodyCheckWidget(parent);
+        break;
+    default:
+        return nullptr;
+    }
+    item->setRow(row);
+    item->widget()->setProperty("row", row);
+    item->setUser(personOf(row));
+    item->setRecord(m_sn, m_model->recordPointer(row));
+    connect(item->signal(), &CheckItemSignal::deleteRecord, this,
+            &CheckDispController::onDeleteCheckItem, Qt::QueuedConnection);
+    connect(item->signal(), &CheckItemSignal::review, this,
+            &CheckDispController::onReviewCheckItem);
+    connect(item->signal(), &CheckItemSignal::playVoice, this, &CheckDispController::onPlayVoice);
+    return item->widget();
+}
+
+void CheckDispController::dropItemWidgets(int fromRow)
+{
+    for (auto it = m_widgets.begin(); it != m_widgets.end();) {
+        if (it.key() < fromRow) {
+            ++it;
+            continue;
+        }
+        QWidget *w = it.value();
+        it = m_widgets.erase(it);
+        if (m_list)
+            m_list->setIndexWidget(m_model->index(w->property("row").toInt(), 0), nullptr);
+        delete w;
+    }
+    if (fromRow == 0 && m_card) {
+        if (m_list)
+            m_list->setIndexWidget(m_model->index(0, 0), nullptr);
+        delete m_card.data();
+    }
+}
+
+void CheckDispController::showNoData()
+{
+    m_model->showCard();
+    showCard(new NoDataWidget(m_list->viewport()));
+}
+
+void CheckDispController::showCard(QWidget *card)
+{
+    m_list->setCheckStyle(false);
+    m_list->setUniformItemSizes(false);
+    m_list->setStretch(true);
+    m_card = card;
+    m_list->setIndexWidget(m_model->index(0, 0), card);
+}
+
+void CheckDispController::reviewRow(int row)
+{
+    if (row < 0 || row >= m_model->recordCount())
+        return;
+    if (m_model->checkType() == 512) {
+        onReviewHolterItem(qobject_cast<HolterWidget *>(itemWidget(row)));
+        return;
+    }
+    if (!canReview(row))
+        return;
+    onReviewCheckItem(dynamic_cast<CheckItemBase *>(itemWidget(row)));
+}
+
+QList<int> CheckDispController::selectedRows() const
+{
+    QList<int> rows;
+    if (!m_list || !m_list->selectionModel())
+        return rows;
+    const QModelIndexList indexes = m_list->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : indexes)
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QString CheckDispController::recordBasePath(const QString &checktime) const
+{
+    return ConfigHelper::instance()->dataDir() + QLatin1Char('/') + m_sn + QLatin1Char('/') +
+           checktime;
+}

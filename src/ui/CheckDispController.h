@@ -1,0 +1,107 @@
+#pragma once
+
+#include "records/CheckUser.h"
+
+#include <QHash>
+#include <QMap>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+
+class CheckItemBase;
+class CheckItemDelegate;
+class CheckListModel;
+class DeviceWidget;
+class HolterWidget;
+class MyListWidget;
+class QKeyEvent;
+class QWidget;
+class SoundPlay;
+
+// Fills the record list for the filter chosen in the tree, deletes records (store rows and
+// files), opens reviews and plays voice notes.
+//
+// The list is a view over CheckListModel (query rows only). Only the rows on screen carry a
+// real item widget (EcgWidget, ..., HolterWidget), created when a row scrolls into view and
+// deleted when it leaves, so showing and scrolling cost the same for any number of records.
+class CheckDispController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CheckDispController(QObject *parent = nullptr);
+    ~CheckDispController() override;
+
+    void setListWidget(MyListWidget *list);
+    // Stores the filter and queries the store for its records (newest first).
+    void setFilter(const QString &sn, int checkType, const QString &userid);
+    // Shows the records of the filter, or the "No Data" card.
+    void refresh();
+    // Shows the card of a stored device.
+    void showDevice(const QString &sn, bool online);
+    // Updates the device card's state, when the list shows one.
+    void updateDeviceState(bool online);
+
+    bool hasRecords() const;
+    bool viewerOpen() const { return m_viewerOpen; }
+    bool isPlaying() const { return m_playing; }
+
+    MyListWidget *listWidget() const { return m_list; }
+    CheckListModel *model() const { return m_model; }
+    SoundPlay *soundPlay() const { return m_sound; }
+    int checkType() const { return m_checkType; }
+    QString sn() const { return m_sn; }
+    QString userid() const { return m_userid; }
+    // The item widgets that exist now (the visible rows), in row order.
+    QList<CheckItemBase *> itemWidgets() const;
+    QList<HolterWidget *> holterWidgets() const;
+    // The item widget of a row, created now when the row has none.
+    QWidget *itemWidget(int row);
+    // The person shown for a record row (store lookups, cached per filter).
+    CheckUser personOf(int row);
+    // Whether a record row can be reviewed (its wave or oximetry file is there).
+    bool canReview(int row);
+
+    // Deletes one record row without asking: store rows, files, tree count, list row.
+    void deleteRecord(int row);
+
+signals:
+    void deleteCheckItem(const QString &sn, int checkFunc, const QString &userID);
+    void playSound(const QString &path);
+
+public slots:
+    void onPlayFinish();
+    void onDeleteCheckItem(CheckItemBase *item);
+    void onReviewCheckItem(CheckItemBase *item);
+    void onPlayVoice(CheckItemBase *item);
+    void onItemDoubleClick(const QModelIndex &index);
+    void onKeyDown(QKeyEvent *event);
+    void onUpdateUser();
+    void onReportViewerClose(int result);
+    void onDeleteHolterItem(HolterWidget *item);
+    void onReviewHolterItem(HolterWidget *item);
+
+private:
+    void syncItemWidgets();
+    QWidget *createItemWidget(int row);
+    void dropItemWidgets(int fromRow = 0);
+    void showNoData();
+    void showCard(QWidget *card);
+    void reviewRow(int row);
+    QList<int> selectedRows() const;
+    QString recordBasePath(const QString &checktime) const;
+
+    MyListWidget *m_list = nullptr;
+    int m_checkType = -1;
+    QString m_sn;
+    CheckListModel *m_model;
+    QString m_userid;
+    SoundPlay *m_sound;
+    bool m_playing = false;
+    bool m_viewerOpen = false;
+
+    CheckItemDelegate *m_delegate = nullptr;
+    QMap<int, QWidget *> m_widgets; // row -> item widget of a visible row
+    QPointer<QWidget> m_card;
+    QHash<QString, CheckUser> m_persons; // userid -> person, for the current filter
+    bool m_syncing = false;
+};
