@@ -1,0 +1,218 @@
+#include "reports/widgets/ReportViewer.h"
+#include "ui_ReportViewer.h"
+
+#include "app/ConfigHelper.h"
+#include "records/CheckRecords.h"
+#include "records/CheckUser.h"
+#include "records/WaveHeaders.h"
+#include "reports/paint/PagedReportWriter.h"
+#include "reports/paint/ReportHelper.h"
+#include "reports/paint/ReportImage.h"
+#include "reports/widgets/EcgAnalyseDlg.h"
+#include "reports/widgets/ReportWidget.h"
+#include "store/DbOperator.h"
+#include "ui/DialogSeam.h"
+#include "ui/EditDlg.h"
+#include "ui/MyMessageBox.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <cstring>
+
+ReportViewer::ReportViewer(QWidget *parent)
+    : QDialog(parent), ui(new Ui::ReportViewer), m_editDlg(new EditDlg(this)),
+      m_reportWidget(new ReportWidget)
+{
+    ui->setupUi(this);
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    resize(1300, 768);
+    QFile qss(QStringLiteral(":/res/qss/reportviewer.qss"));
+    if (qss.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(qss.readAll()));
+
+    ui->btnPrint1->setToolTip(tr("Print report"));
+    ui->btnSaveJpg->setToolTip(tr("Save as JPG file"));
+    ui->btnPDF1->setToolTip(tr("Save as PDF"));
+    ui->btnMeasureEcg->setToolTip(tr("Analysis wave"));
+    ui->btnEdit->setToolTip(tr("Edit report"));
+    ui->btnZoomIn->setToolTip(tr("Zoom in"));
+    ui->btnZoomOut->setToolTip(tr("Zoom out"));
+
+    auto *layout = new QHBoxLayout(ui->scrollAreaWidgetContents);
+    layout->addWidget(m_reportWidget, 0, Qt::AlignHCenter | Qt::AlignTop);
+
+    m_editDlg->setModal(true);
+    connect(m_editDlg, &EditDlg::updateUser, this, &ReportViewer::onUpdateUser);
+    connect(m_editDlg, &EditDlg::updateUser, this, &ReportViewer::updateUser);
+}
+
+ReportViewer::~ReportViewer()
+{
+    delete ui;
+}
+
+void ReportViewer::setData(int checkType, const void *record, const void *analysis,
+                           const qint16 *samples, int sampleCount, const QString &name,
+                           CheckUser *user)
+{
+    m_checkType = checkType;
+    m_record = record;
+    m_analysis = analysis;
+    m_samples = samples;
+    m_sampleCount = sampleCount;
+    m_name = name;
+    m_user = user;
+    m_reportWidget->setRecord(reportData());
+    m_reportWidget->setScale(m_scale);
+}
+
+EcgReportData ReportViewer::reportData() const
+{
+    EcgReportData data;
+    data.checkType = m_checkType;
+    data.record = m_record;
+    data.analysis = m_analysis;
+    data.samples = m_samples;
+    data.sampleCount = m_sampleCount;
+    data.user = m_user;
+    data.celsius = ConfigHelper::instance()->tempUnit();
+    return data;
+}
+
+QString ReportViewer::checktime() const
+{
+    if (!m_record)
+        return QString();
+    RecordTime time;
+    std::memcpy(&time, m_record, sizeof(time));
+    return time.toText();
+}
+
+QString ReportViewer::flowid() const
+{
+    return DbOperator::flowid(checktime(), m_name);
+}
+
+int ReportViewer::heartRate() const
+{
+    if (m_checkType == 256) {
+        if (!m_record)
+            return 0;
+        DailyTactisRecord record;
+        std::memcpy(&record, m_record, sizeof(record));
+        return record.HR;
+    }
+    if (!m_analysis)
+        return 0;
+    EcgWaveHeader header;
+    std::memcpy(&header, m_analysis, sizeof(header));
+    return header.hr;
+}
+
+void ReportViewer::on_btnZoomIn_clicked()
+{
+    if (m_scale < MaxScale)
+        m_scale += ScaleStep;
+    m_reportWidget->setScale(m_scale);
+}
+
+void ReportViewer::on_btnZoomOut_clicked()
+{
+    if (m_scale > MinScale)
+        m_scale -= ScaleStep;
+    m_reportWidget->setScale(m_scale);
+}
+
+void ReportViewer::on_btnPrint1_clicked()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+        return;
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    ReportHelper helper;
+    helper.setRecord(reportData());
+    PagedReportWriter writer(&printer);
+    if (!writer.begin())
+        return;
+    writer.append(helper);
+    writer.end();
+}
+
+void ReportViewer::on_btnPDF1_clicked()
+{
+    ConfigHelper *config = ConfigHelper::instance();
+    const QString defaultName =
+        QStringLiteral("%1_%2_").arg(tr("Report"), m_name) + checktime() + QStringLiteral(".pdf");
+    const QString path = DialogSeam::getSaveFileName(
+        this, tr("Save As"), config->lastSaveDir() + QLatin1Char('/') + defaultName,
+        tr("PDF File(*.pdf)"));
+    if (path.isEmpty())
+        return;
+    config->setLastSaveDir(path);
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        MyMessageBox::information(this, tr("Message"), tr("create pdf failed"));
+        return;
+    }
+    QPdfWriter pdf(&file);
+    pdf.setResolution(300);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    ReportHelper helper;
+    helper.setRecord(reportData());
+    PagedReportWriter writer(&pdf, true);
+    if (writer.begin()) {
+        writer.append(helper);
+        writer.end();
+    }
+    file.close();
+}
+
+void ReportViewer::on_btnSaveJpg_clicked()
+{
+    ConfigHelper *config = ConfigHelper::instance();
+    const QString defaultName =
+        QStringLiteral("%1_%2_%3.jpg").arg(tr("Report"), m_name, checktime());
+    const QString path = DialogSeam::getSaveFileName(
+        this, tr("Save as"), config->lastSaveDir() + QLatin1Char('/') + defaultName,
+        QStringLiteral("*.jpg"));
+    if (path.isEmpty())
+        return;
+    config->setLastSaveDir(path);
+    ReportHelper helper;
+    helper.setRecord(reportData());
+    ReportImage::saveJpg(ReportImage::render(helper), path);
+}
+
+void ReportViewer::on_btnEdit_clicked()
+{
+    if (!m_user)
+        return;
+    m_editDlg->setUser(m_user);
+    m_editDlg->showPatientID(m_user->isXUser() != 0);
+    m_editDlg->show();
+}
+
+void ReportViewer::onUpdateUser()
+{
+    if (m_user)
+        DbOperator::instance()->insertReportUser(flowid(), *m_user);
+    m_reportWidget->update();
+}
+
+void ReportViewer::on_btnMeasureEcg_clicked()
+{
+    auto *dialog = new EcgAnalyseDlg(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    dialog->setWindowTitle(checktime());
+    dialog->setData(heartRate(), m_samples, m_sampleCount);
+    dialog->show();
+}
