@@ -2,24 +2,59 @@
 #include "ui_MainWindow.h"
 
 #include "app/ConfigHelper.h"
+#include "reports/paint/CheckHelper.h"
+#include "ui/Aboutme.h"
+#include "ui/CheckDispController.h"
+#include "ui/TreeModelHelper.h"
+#include "ui/items/CheckItemBase.h"
+#include "ui/items/IOnConfigChanged.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QIcon>
+#include <QStandardItemModel>
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainWindow), m_model(new QStandardItemModel(this)),
+      m_controller(new CheckDispController(this)), m_treeHelper(new TreeModelHelper)
 {
     ui->setupUi(this);
 
     setWindowIcon(QIcon(QStringLiteral(":/xdumper")));
     setWindowTitle(QStringLiteral("Vexa Browser"));
 
+    ui->treeView->setIconSize(QSize(24, 24));
     const QString multiSelect = tr("Select multiple records using CTRL and SHIFT key");
     ui->btnPDF->setToolTip(multiSelect);
     ui->btnPrint->setToolTip(multiSelect);
     ui->btnConn->setToolTip(tr("Connect"));
     ui->btnSetting->setToolTip(tr("Setting"));
     ui->btnAbout->setToolTip(tr("About me"));
+
+    // The verdict and label tables follow the installed translator.
+    CheckHelper::retranslate();
+
+    m_controller->setListWidget(ui->listWidget);
+    if (m_syncDlg)
+        m_syncDlg->setModal(true);
+
+    m_treeHelper->setModel(m_model);
+    m_treeHelper->load();
+    ui->treeView->setModel(m_model);
+    ui->treeView->setHeaderHidden(true);
+
+    if (m_model->rowCount() > 0) {
+        const QModelIndex first = m_model->index(0, 0);
+        // Selecting before the connection below: the list is filled by the direct call.
+        ui->treeView->setCurrentIndex(first);
+        onTreeSelectItemChanged(first, first);
+    }
+
+    connect(ui->treeView, &TreeViewST::selectItemChanged, this,
+            &MainWindow::onTreeSelectItemChanged);
+    connect(m_controller, &CheckDispController::deleteCheckItem, this,
+            &MainWindow::onDeleteCheckItem, Qt::QueuedConnection);
 
     QFile qss(QStringLiteral(":/res/qss/mainwindow.qss"));
     if (qss.open(QIODevice::ReadOnly))
@@ -31,6 +66,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 MainWindow::~MainWindow()
 {
     delete ui;
+    delete m_treeHelper;
 }
 
 void MainWindow::restoreGeometryFromConfig()
@@ -45,6 +81,11 @@ void MainWindow::restoreGeometryFromConfig()
     }
 }
 
+QStandardItem *MainWindow::currentNode() const
+{
+    return m_model->itemFromIndex(ui->treeView->currentIndex());
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     ConfigHelper *config = ConfigHelper::instance();
@@ -52,4 +93,114 @@ void MainWindow::closeEvent(QCloseEvent *event)
     config->setMainwindowPos(pos());
     config->setMainwindowSize(size());
     event->accept();
+}
+
+void MainWindow::on_btnConn_clicked()
+{
+    if (m_syncDlg)
+        m_syncDlg->show();
+}
+
+void MainWindow::onTreeSelectItemChanged(const QModelIndex &current, const QModelIndex &)
+{
+    QStandardItem *item = m_model->itemFromIndex(current);
+    if (!item)
+        return;
+    m_currentSn = item->data(TreeModelHelper::SnRole).toString();
+    const int type = item->data(TreeModelHelper::CheckTypeRole).toInt();
+    switch (item->data(TreeModelHelper::KindRole).toInt()) {
+    case TreeModelHelper::DeviceNode:
+        m_controller->showDevice(m_currentSn, item->data(TreeModelHelper::OnlineRole).toBool());
+        break;
+    case TreeModelHelper::CountedKindNode:
+    case TreeModelHelper::PersonKindNode:
+        m_controller->setFilter(m_currentSn, type, QString());
+        m_controller->refresh();
+        break;
+    case TreeModelHelper::PersonNode:
+        m_controller->setFilter(m_currentSn, type,
+                                item->data(TreeModelHelper::UserIdRole).toString());
+        m_controller->refresh();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::onDeleteCheckItem(const QString &sn, int checkFunc, const QString &userid)
+{
+    m_treeHelper->onRecordDeleted(sn, checkFunc, userid);
+}
+
+void MainWindow::onDownloadEnd(const QString &sn)
+{
+    m_treeHelper->onDownloadFinished(sn);
+    ui->treeView->expand(ui->treeView->currentIndex());
+}
+
+void MainWindow::on_btnAbout_clicked()
+{
+    auto *about = new Aboutme(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setModal(true);
+    about->show();
+}
+
+void MainWindow::on_btnSetting_clicked()
+{
+    // The settings dialog opens here; its configChange() is connected to onConfigChanged().
+}
+
+void MainWindow::on_btnPrint_clicked()
+{
+    // Batch printing of the selected records.
+}
+
+void MainWindow::on_btnPDF_clicked()
+{
+    // Batch PDF of the selected records.
+}
+
+void MainWindow::onConnectChanged(const QStringList &lostConn, const QStringList &newConn)
+{
+    for (const QString &sn : lostConn) {
+        if (QStandardItem *item = m_treeHelper->deviceNode(sn)) {
+            item->setData(false, TreeModelHelper::OnlineRole);
+            m_treeHelper->updateDeviceIcon(item, false);
+        }
+    }
+    for (const QString &sn : newConn) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            QStandardItem *item = m_model->item(row);
+            if (item && item->data(TreeModelHelper::SnRole).toString() == sn) {
+                item->setData(true, TreeModelHelper::OnlineRole);
+                m_treeHelper->updateDeviceIcon(item, true);
+            }
+        }
+    }
+    if (!newConn.isEmpty() && !m_controller->viewerOpen() && m_syncDlg)
+        m_syncDlg->show();
+
+    QStandardItem *current = currentNode();
+    if (current &&
+        current->data(TreeModelHelper::KindRole).toInt() == TreeModelHelper::DeviceNode) {
+        m_controller->updateDeviceState(current->data(TreeModelHelper::OnlineRole).toBool());
+    }
+}
+
+void MainWindow::onConfigChanged()
+{
+    QStandardItem *current = currentNode();
+    if (!current ||
+        current->data(TreeModelHelper::KindRole).toInt() == TreeModelHelper::DeviceNode) {
+        return;
+    }
+    const int type = current->data(TreeModelHelper::CheckTypeRole).toInt();
+    if (type != 8 && type != 4 && type != 32)
+        return;
+    const QList<CheckItemBase *> items = m_controller->itemWidgets();
+    for (CheckItemBase *item : items) {
+        if (auto *configurable = dynamic_cast<IOnConfigChanged *>(item))
+            configurable->onConfigChanged();
+    }
 }

@@ -1,6 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QModelIndex>
+#include <QStringList>
+
+class CheckDispController;
+class QDialog;
+class QStandardItem;
+class QStandardItemModel;
+class TreeModelHelper;
 
 namespace Ui {
 class MainWindow;
@@ -15,11 +23,36 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    QStandardItemModel *treeModel() const { return m_model; }
+    CheckDispController *controller() const { return m_controller; }
+    TreeModelHelper *treeHelper() const { return m_treeHelper; }
+    QDialog *syncDlg() const { return m_syncDlg; }
+    // Serial number of the device of the current tree node.
+    QString currentSn() const { return m_currentSn; }
+
+public slots:
+    void on_btnConn_clicked();
+    void onTreeSelectItemChanged(const QModelIndex &current, const QModelIndex &previous);
+    void onDeleteCheckItem(const QString &sn, int checkFunc, const QString &userid);
+    void onDownloadEnd(const QString &sn);
+    void on_btnAbout_clicked();
+    void on_btnSetting_clicked();
+    void on_btnPrint_clicked();
+    void on_btnPDF_clicked();
+    void onConnectChanged(const QStringList &lostConn, const QStringList &newConn);
+    void onConfigChanged();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void restoreGeometryFromConfig();
+    QStandardItem *currentNode() const;
 
     Ui::MainWindow *ui;
+    QStandardItemModel *m_model;
+    CheckDispController *m_controller;
+    TreeModelHelper *m_treeHelper;
+    QDialog *m_syncDlg = nullptr;
+    QString m_currentSn;
 };
