@@ -109,6 +109,7 @@ void DeviceManager::onRefreshDevice()
     openNewDevices(changed);
     if (changed)
         emit hasNewConnect();
+    emit refreshFinished();
 }
 
 void DeviceManager::openNewDevices(bool &changed)

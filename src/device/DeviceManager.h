@@ -53,6 +53,8 @@ public:
 signals:
     void hasNewConnect();
     void deviceDownloadEnd(QString path);
+    // A refresh has run (whether or not the list changed).
+    void refreshFinished();
 
 public slots:
     void onRefreshDevice();

@@ -2,16 +2,16 @@
 
 #include "records/CheckRecords.h"
 #include "records/RecordReader.h"
+#include "store/DbOperator.h"
 
 #include <QFile>
 
 namespace {
 
+// Runs in the worker thread: DbOperator answers through this thread's own connection.
 bool storeHoldsCheck(const QString &sn, const QString &checktime)
 {
-    Q_UNUSED(sn)
-    Q_UNUSED(checktime)
-    return false;
+    return DbOperator::instance()->checkExists(sn, checktime);
 }
 
 } // namespace

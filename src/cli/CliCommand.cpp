@@ -1,0 +1,68 @@
+#include "cli/CliCommand.h"
+
+#include <QMap>
+#include <QTextStream>
+
+#include <cstdio>
+
+CliCommand::~CliCommand() = default;
+
+QTextStream &CliCommand::out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &CliCommand::err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int CliCommand::fail(const QString &message)
+{
+    out().flush();
+    err() << "vexa-cli: " << message << '\n';
+    err().flush();
+    return Failure;
+}
+
+int CliCommand::usageError(const QString &message) const
+{
+    err() << "vexa-cli: " << message << '\n' << "usage: vexa-cli [OPTIONS] " << synopsis() << '\n';
+    err().flush();
+    return UsageError;
+}
+
+bool CliCommand::parseOptions(const QStringList &args, const QStringList &names,
+                              QMap<QString, QString> *options, QStringList *positional,
+                              QString *error)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (!arg.startsWith(QLatin1String("--"))) {
+            positional->append(arg);
+            continue;
+        }
+        QString name = arg;
+        QString value;
+        const int eq = arg.indexOf(QLatin1Char('='));
+        if (eq > 0) {
+            name = arg.left(eq);
+            value = arg.mid(eq + 1);
+        }
+        if (!names.contains(name)) {
+            *error = QStringLiteral("unknown option %1").arg(name);
+            return false;
+        }
+        if (eq < 0) {
+            if (i + 1 >= args.size()) {
+                *error = QStringLiteral("%1 needs a value").arg(name);
+                return false;
+            }
+            value = args.at(++i);
+        }
+        options->insert(name, value);
+    }
+    return true;
+}

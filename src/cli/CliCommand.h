@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// One vexa-cli command. run() gets the arguments after the command name and returns the
+// exit status: 0 success, 1 failure (one line on stderr says what failed), 2 usage error.
+// Global options (--data-dir, --simulate) have been applied before run() is called.
+class CliCommand
+{
+public:
+    enum Status
+    {
+        Success = 0,
+        Failure = 1,
+        UsageError = 2
+    };
+
+    virtual ~CliCommand();
+
+    virtual QString name() const = 0;
+    // The command and its arguments as the usage text shows them, e.g. "records [--sn SN]".
+    virtual QString synopsis() const = 0;
+    virtual QString summary() const = 0;
+    virtual int run(const QStringList &args) = 0;
+
+protected:
+    static QTextStream &out();
+    static QTextStream &err();
+    // Writes "vexa-cli: <message>" on stderr and returns Failure.
+    static int fail(const QString &message);
+    // Writes "vexa-cli: <message>" and the command's synopsis on stderr; returns UsageError.
+    int usageError(const QString &message) const;
+    // Reads "--name VALUE" pairs and positional arguments; false (with *error set) for an
+    // unknown option or a missing value.
+    static bool parseOptions(const QStringList &args, const QStringList &names,
+                             QMap<QString, QString> *options, QStringList *positional,
+                             QString *error);
+};

@@ -1,0 +1,97 @@
+#include "cli/CliDispatcher.h"
+
+#include "app/ConfigHelper.h"
+#include "cli/DevicesCommand.h"
+#include "cli/DownloadCommand.h"
+#include "cli/ImportCommand.h"
+#include "cli/RecordsCommand.h"
+#include "sim/SimulatedBackend.h"
+
+#include <QDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+CliDispatcher CliDispatcher::withAllCommands()
+{
+    CliDispatcher dispatcher;
+    dispatcher.add(std::make_unique<DevicesCommand>());
+    dispatcher.add(std::make_unique<DownloadCommand>());
+    dispatcher.add(std::make_unique<ImportCommand>());
+    dispatcher.add(std::make_unique<RecordsCommand>());
+    return dispatcher;
+}
+
+void CliDispatcher::add(std::unique_ptr<CliCommand> command)
+{
+    m_commands.push_back(std::move(command));
+}
+
+CliCommand *CliDispatcher::find(const QString &name) const
+{
+    for (const auto &command : m_commands) {
+        if (command->name() == name)
+            return command.get();
+    }
+    return nullptr;
+}
+
+QString CliDispatcher::usage() const
+{
+    QString text = QStringLiteral("usage: vexa-cli [--data-dir DIR] [--simulate DIR]... "
+                                  "COMMAND [ARGS]\n\ncommands:\n");
+    for (const auto &command : m_commands)
+        text += QStringLiteral("  %1\n      %2\n").arg(command->synopsis(), command->summary());
+    text += QStringLiteral("\nexit status: 0 success, 1 failure, 2 usage error\n");
+    return text;
+}
+
+int CliDispatcher::run(const QStringList &arguments)
+{
+    QTextStream err(stderr);
+    QString dataDir;
+    QStringList simulateDirs;
+    int i = 1;
+    for (; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            QTextStream(stdout) << usage();
+            return CliCommand::Success;
+        }
+        if (arg != QLatin1String("--data-dir") && arg != QLatin1String("--simulate"))
+            break;
+        if (i + 1 >= arguments.size()) {
+            err << "vexa-cli: " << arg << " needs a value\n" << usage();
+            return CliCommand::UsageError;
+        }
+        if (arg == QLatin1String("--data-dir"))
+            dataDir = arguments.at(++i);
+        else
+            simulateDirs.append(arguments.at(++i));
+    }
+    if (i >= arguments.size()) {
+        err << "vexa-cli: no command given\n" << usage();
+        return CliCommand::UsageError;
+    }
+    CliCommand *command = find(arguments.at(i));
+    if (!command) {
+        err << "vexa-cli: unknown command " << arguments.at(i) << '\n' << usage();
+        return CliCommand::UsageError;
+    }
+
+    if (!dataDir.isEmpty()) {
+        if (!QDir().mkpath(dataDir)) {
+            err << "vexa-cli: cannot create the data directory " << dataDir << '\n';
+            return CliCommand::Failure;
+        }
+        ConfigHelper::instance()->setDataDirOverride(QDir(dataDir).absolutePath());
+    }
+    if (!simulateDirs.isEmpty()) {
+        QString error;
+        if (!SimulatedBackend::installDefault(simulateDirs, &error)) {
+            err << "vexa-cli: " << error << '\n';
+            return CliCommand::Failure;
+        }
+    }
+    return command->run(arguments.mid(i + 1));
+}

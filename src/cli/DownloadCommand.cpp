@@ -1,0 +1,88 @@
+#include "cli/DownloadCommand.h"
+
+#include "app/ConfigHelper.h"
+#include "cli/AttachedMonitors.h"
+#include "cli/ProgressBar.h"
+#include "device/DeviceManager.h"
+#include "device/VexaDevice.h"
+#include "records/DownloadImporter.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMap>
+#include <QTextStream>
+
+QString DownloadCommand::summary() const
+{
+    return QStringLiteral("download and import every (or one) attached monitor, with a "
+                          "progress bar on stderr");
+}
+
+int DownloadCommand::run(const QStringList &args)
+{
+    QMap<QString, QString> options;
+    QStringList positional;
+    QString error;
+    if (!parseOptions(args, {QStringLiteral("--sn")}, &options, &positional, &error))
+        return usageError(error);
+    if (!positional.isEmpty())
+        return usageError(QStringLiteral("unexpected argument %1").arg(positional.first()));
+    const QString wanted = options.value(QStringLiteral("--sn"));
+
+    AttachedMonitors monitors;
+    const auto devices = monitors.devices();
+    QList<int> chosen;
+    for (int i = 0; i < devices.size(); ++i) {
+        if (wanted.isEmpty() || devices.at(i)->serialNumber() == wanted)
+            chosen.append(i);
+    }
+    if (chosen.isEmpty()) {
+        return fail(wanted.isEmpty()
+                        ? QStringLiteral("no monitor attached")
+                        : QStringLiteral("no attached monitor with serial number %1").arg(wanted));
+    }
+
+    QStringList failures;
+    for (const int index : chosen) {
+        const auto &device = devices.at(index);
+        const QString sn = device->serialNumber();
+        ProgressBar bar(sn);
+        QObject::connect(device.get(), &VexaDevice::fileDownloadProgress, &bar,
+                         &ProgressBar::setFiles);
+        QObject::connect(device.get(), &VexaDevice::singleFileDownloadProgress, &bar,
+                         &ProgressBar::setBytes);
+        QString folder;
+        QEventLoop loop;
+        QObject::connect(monitors.manager(), &DeviceManager::deviceDownloadEnd, &loop,
+                         [&](const QString &path) {
+                             folder = path;
+                             loop.quit();
+                         });
+        monitors.manager()->download(index);
+        loop.exec();
+        // Progress still queued belongs to this bar; nothing may reach it after it goes.
+        QObject::disconnect(device.get(), nullptr, &bar, nullptr);
+        QCoreApplication::processEvents();
+
+        if (folder.isEmpty()) {
+            bar.finish(QStringLiteral("failed"));
+            failures.append(QStringLiteral("download of %1 failed").arg(sn));
+            continue;
+        }
+        DownloadImporter importer(ConfigHelper::instance()->dataDir());
+        const bool imported = importer.importRecords(folder);
+        importer.placeFiles();
+        if (!imported) {
+            bar.finish(QStringLiteral("failed"));
+            failures.append(
+                QStringLiteral("import of %1 failed: %2").arg(sn, importer.errorText()));
+            continue;
+        }
+        bar.finish(QStringLiteral("done"));
+        out() << "imported " << sn << '\n';
+        out().flush();
+    }
+    if (!failures.isEmpty())
+        return fail(failures.join(QStringLiteral("; ")));
+    return Success;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/CliCommand.h"
+
+// download [--sn SN]: downloads every attached monitor (or the one with serial number SN),
+// one after the other, and imports each download as the download dialog does. A progress
+// bar per monitor goes to stderr; one line "imported SN" per monitor to stdout.
+class DownloadCommand : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("download"); }
+    QString synopsis() const override { return QStringLiteral("download [--sn SN]"); }
+    QString summary() const override;
+    int run(const QStringList &args) override;
+};

@@ -1,0 +1,57 @@
+#include "cli/ImportCommand.h"
+
+#include "app/ConfigHelper.h"
+#include "device/VexaDevice.h"
+#include "records/DeviceFileBlock.h"
+#include "records/DownloadImporter.h"
+#include "records/PlainName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+QString ImportCommand::summary() const
+{
+    return QStringLiteral("import a download folder (dev.dat and the monitor's files); "
+                          "FOLDER itself is not changed");
+}
+
+int ImportCommand::run(const QStringList &args)
+{
+    if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
+        return usageError(QStringLiteral("import needs exactly one FOLDER"));
+    const QDir source(args.first());
+    if (!source.exists())
+        return fail(QStringLiteral("no such folder: %1").arg(args.first()));
+
+    DeviceFileBlock block;
+    if (block.readFile(source.filePath(QStringLiteral("dev.dat"))) <= 0)
+        return fail(QStringLiteral("no device information (dev.dat) in %1").arg(source.path()));
+    const QString sn = block.serialNumber();
+    if (!PlainName::isPlain(sn)) {
+        return fail(QStringLiteral("refused: the serial number in %1 is not a plain name")
+                        .arg(source.path()));
+    }
+
+    const QString dataDir = ConfigHelper::instance()->dataDir();
+    const QString folder = VexaDevice::downloadFolder(dataDir, sn);
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("cannot create %1").arg(folder));
+    const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
+    for (const QString &name : source.entryList(files, QDir::Name)) {
+        if (!QFile::copy(source.filePath(name), folder + name)) {
+            QDir(folder).removeRecursively();
+            return fail(QStringLiteral("cannot copy %1").arg(source.filePath(name)));
+        }
+    }
+
+    DownloadImporter importer(dataDir);
+    const bool imported = importer.importRecords(folder);
+    importer.placeFiles();
+    if (!imported)
+        return fail(QStringLiteral("import of %1 failed: %2").arg(sn, importer.errorText()));
+    out() << "imported " << sn << '\n';
+    out().flush();
+    return Success;
+}

@@ -1,0 +1,71 @@
+#include "device/widgets/DownloadDeviceWidget.h"
+
+#include "device/DevFilter.h"
+#include "device/VexaDevice.h"
+#include "ui_DownloadDeviceWidget.h"
+
+#include <QPixmap>
+
+DownloadDeviceWidget::DownloadDeviceWidget(std::shared_ptr<VexaDevice> device, QWidget *parent)
+    : QWidget(parent), ui(new Ui::DownloadDeviceWidget), m_device(std::move(device))
+{
+    ui->setupUi(this);
+    showProgressView(false);
+    ui->labelDevImage->setPixmap(QPixmap(QStringLiteral(":/deviceLogo")));
+    ui->labelDeviceName->setText(m_device->displayName());
+    ui->labelDevString->setText(DevFilter::modelName(m_device->info().hwMajor));
+    ui->labelSN->setText(tr("Serial Number:") + QLatin1Char(' ') + m_device->serialNumber());
+    ui->labelVersion->setText(tr("Software Version:") + QLatin1Char(' ') + m_device->version());
+
+    connect(m_device.get(), &VexaDevice::fileDownloadProgress, this,
+            &DownloadDeviceWidget::fileDownloadProgress);
+    connect(m_device.get(), &VexaDevice::downloadEnd, this, &DownloadDeviceWidget::onDownloadEnd);
+    connect(m_device.get(), &VexaDevice::singleFileDownloadProgress, this,
+            &DownloadDeviceWidget::singleFileDownloadProgress);
+}
+
+DownloadDeviceWidget::~DownloadDeviceWidget()
+{
+    delete ui;
+}
+
+void DownloadDeviceWidget::showProgressView(bool progress)
+{
+    ui->progressBar->setVisible(progress);
+    ui->progressBarSingleFile->setVisible(progress);
+    ui->labelProgress->setVisible(progress);
+    ui->labelDevString->setVisible(!progress);
+    ui->labelSN->setVisible(!progress);
+    ui->labelVersion->setVisible(!progress);
+}
+
+void DownloadDeviceWidget::fileDownloadProgress(int fileDownloaded, int totalFile)
+{
+    ui->progressBar->setRange(0, totalFile);
+    ui->progressBar->setValue(fileDownloaded);
+    ui->labelProgress->setText(QStringLiteral("%1/%2").arg(fileDownloaded).arg(totalFile));
+    showProgressView(true);
+}
+
+void DownloadDeviceWidget::singleFileDownloadProgress(int current, int total)
+{
+    ui->progressBarSingleFile->setRange(0, total);
+    ui->progressBarSingleFile->setValue(current);
+}
+
+void DownloadDeviceWidget::onDownloadEnd(bool isComplete, QString path)
+{
+    Q_UNUSED(path)
+    if (isComplete) {
+        ui->progressBar->setValue(ui->progressBar->maximum());
+        ui->labelProgress->setText(tr("Download completed"));
+    } else {
+        ui->labelProgress->setText(tr("Download failed"));
+    }
+}
+
+void DownloadDeviceWidget::hideEvent(QHideEvent *event)
+{
+    showProgressView(false);
+    QWidget::hideEvent(event);
+}

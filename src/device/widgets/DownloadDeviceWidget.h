@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class VexaDevice;
+
+namespace Ui {
+class DownloadDeviceWidget;
+}
+
+// One row of the download dialog: the monitor's model, serial number and version, replaced
+// by file and byte progress while a download runs. Shares the worker with the manager's list,
+// so the worker lives at least as long as its row. GUI thread; the worker's signals arrive
+// queued.
+class DownloadDeviceWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DownloadDeviceWidget(std::shared_ptr<VexaDevice> device, QWidget *parent = nullptr);
+    ~DownloadDeviceWidget() override;
+
+    std::shared_ptr<VexaDevice> device() const { return m_device; }
+
+public slots:
+    void onDownloadEnd(bool isComplete, QString path);
+    void fileDownloadProgress(int fileDownloaded, int totalFile);
+    void singleFileDownloadProgress(int current, int total);
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void showProgressView(bool progress);
+
+    Ui::DownloadDeviceWidget *ui;
+    std::shared_ptr<VexaDevice> m_device;
+};

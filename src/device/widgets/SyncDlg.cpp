@@ -1,0 +1,134 @@
+#include "device/widgets/SyncDlg.h"
+
+#include "app/ConfigHelper.h"
+#include "app/LogHelper.h"
+#include "device/DeviceManager.h"
+#include "device/VexaDevice.h"
+#include "device/widgets/DownloadDeviceWidget.h"
+#include "records/DownloadImporter.h"
+#include "records/SyncStrategy.h"
+#include "ui_SyncDlg.h"
+
+#include <QFile>
+#include <QListWidgetItem>
+
+namespace {
+const QSize kRowSizeHint(10, 100);
+}
+
+SyncDlg::SyncDlg(QWidget *parent, DeviceManager *manager)
+    : QDialog(parent), m_manager(manager ? manager : new DeviceManager), ui(new Ui::SyncDlg)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    QFile style(QStringLiteral(":/res/qss/sync.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(style.readAll()));
+    ui->btnRefresh->setToolTip(tr("Refresh Device List"));
+    ui->btnDownload->setToolTip(tr("Download all device files"));
+
+    connect(m_manager, &DeviceManager::hasNewConnect, this, &SyncDlg::refreshDevList);
+    connect(m_manager, &DeviceManager::deviceDownloadEnd, this, &SyncDlg::onDownloadEnd);
+    connect(ui->listWidget, &QListWidget::itemDoubleClicked, this, &SyncDlg::onItemDoubleClicked);
+}
+
+SyncDlg::~SyncDlg()
+{
+    // Rows share the workers; drop them before the manager closes the links.
+    ui->listWidget->clear();
+    delete ui;
+    delete m_manager;
+    m_syncStrategy.reset();
+}
+
+void SyncDlg::refreshDevList()
+{
+    QList<std::shared_ptr<VexaDevice>> devices = m_manager->devices();
+    QStringList lost;
+    QStringList appeared;
+
+    for (int row = 0; row < ui->listWidget->count();) {
+        QListWidgetItem *item = ui->listWidget->item(row);
+        auto *widget = qobject_cast<DownloadDeviceWidget *>(ui->listWidget->itemWidget(item));
+        const std::shared_ptr<VexaDevice> device = widget ? widget->device() : nullptr;
+        const int at = device ? devices.indexOf(device) : -1;
+        if (at >= 0) {
+            devices.removeAt(at);
+            ++row;
+            continue;
+        }
+        const QString sn = device ? device->serialNumber() : QString();
+        lost.append(sn);
+        if (m_downloading && sn == m_currentSerialNumber) {
+            m_downloading = false;
+            m_currentSerialNumber.clear();
+        }
+        ui->listWidget->removeItemWidget(item);
+        delete ui->listWidget->takeItem(row);
+    }
+
+    for (const std::shared_ptr<VexaDevice> &device : devices) {
+        auto *item = new QListWidgetItem(ui->listWidget);
+        item->setSizeHint(kRowSizeHint);
+        ui->listWidget->setItemWidget(item, new DownloadDeviceWidget(device, ui->listWidget));
+        appeared.append(device->serialNumber());
+    }
+
+    if (ui->listWidget->selectedItems().isEmpty() && ui->listWidget->count() > 0)
+        ui->listWidget->setCurrentRow(0);
+    emit connectChange(lost, appeared);
+}
+
+void SyncDlg::startSelectedDownload()
+{
+    if (m_downloading)
+        return;
+    const QModelIndexList selected = ui->listWidget->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const int row = selected.first().row();
+    const QList<std::shared_ptr<VexaDevice>> devices = m_manager->devices();
+    if (row >= devices.size())
+        return;
+    m_downloading = true;
+    m_currentSerialNumber = devices.at(row)->serialNumber();
+    m_manager->download(row);
+}
+
+void SyncDlg::on_btnDownload_clicked()
+{
+    startSelectedDownload();
+}
+
+void SyncDlg::onItemDoubleClicked(QListWidgetItem *item)
+{
+    Q_UNUSED(item)
+    startSelectedDownload();
+}
+
+void SyncDlg::on_btnOK_clicked()
+{
+    if (!m_downloading)
+        close();
+}
+
+void SyncDlg::on_btnRefresh_clicked()
+{
+    m_manager->requestRefresh();
+}
+
+void SyncDlg::onDownloadEnd(QString path)
+{
+    if (!path.isEmpty()) {
+        DownloadImporter importer(ConfigHelper::instance()->dataDir());
+        const bool imported = importer.importRecords(path);
+        m_syncStrategy = importer.strategy();
+        if (imported)
+            emit downloadEnd(importer.serialNumber());
+        else
+            LogHelper::instance()->write(QStringLiteral("Import failed: ") + importer.errorText());
+        importer.placeFiles();
+    }
+    m_downloading = false;
+    m_currentSerialNumber.clear();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class DeviceManager;
+class QListWidgetItem;
+class SyncStrategy;
+
+namespace Ui {
+class SyncDlg;
+}
+
+// The download window: one row per attached monitor, one download at a time, and the import
+// of each finished download (store rows, then the per-record files into the device folder).
+// Owns the DeviceManager for the whole life of the program; closing only hides it.
+//
+// GUI thread. The manager's signals come from the discovery thread, queued; the import runs
+// here while that monitor's worker is idle again.
+class SyncDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // manager: taken over; null creates the manager of the process's default backend.
+    explicit SyncDlg(QWidget *parent = nullptr, DeviceManager *manager = nullptr);
+    ~SyncDlg() override;
+
+    DeviceManager *manager() const { return m_manager; }
+    bool isDownloading() const { return m_downloading; }
+    QString currentSerialNumber() const { return m_currentSerialNumber; }
+
+signals:
+    void downloadEnd(QString sn);
+    void connectChange(QStringList lostConnect, QStringList newConnect);
+
+public slots:
+    void refreshDevList();
+    void onDownloadEnd(QString path);
+
+private slots:
+    void on_btnRefresh_clicked();
+    void on_btnDownload_clicked();
+    void on_btnOK_clicked();
+    void onItemDoubleClicked(QListWidgetItem *item);
+
+private:
+    void startSelectedDownload();
+
+    DeviceManager *m_manager;
+    bool m_downloading = false;
+    QString m_currentSerialNumber;
+    std::shared_ptr<SyncStrategy> m_syncStrategy;
+    Ui::SyncDlg *ui;
+};
