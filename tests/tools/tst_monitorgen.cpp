@@ -303,7 +303,7 @@ void TestMonitorGen::imageHoldsWhatDownloadFetches()
              0);
 
     DeviceFileBlock block;
-    QCOMPARE(block.readFile(dir + "/dev.dat"), DeviceFileBlock::Size);
+    QCOMPARE(block.readFile(dir + "/dev.dat"), int(DeviceFileBlock::Size));
     QCOMPARE(int(block.hwMajor), model);
     QCOMPARE(block.serialNumber(), QString("A1B2C3"));
 
@@ -474,7 +474,7 @@ void TestMonitorGen::holterSummariesAgreeWithWave()
     QVERIFY(h.fromBytes(file));
     QCOMPARE(quint64(h.waveOffset) + h.waveLength, quint64(file.size()));
     QCOMPARE(int(h.waveOffset), 62 + 20 * minutes);
-    QCOMPARE(h.encoding, quint16(192));
+    QCOMPARE(int(h.encoding), int(HolterHeader::PackedEncoding));
     QCOMPARE(int(h.duration), minutes * 60);
     QVERIFY(h.lead >= 0 && h.lead <= 3);
     const QVector<qint16> wave = decodePacked(file.mid(int(h.waveOffset)));
