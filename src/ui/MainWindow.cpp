@@ -2,6 +2,7 @@
 #include "ui_MainWindow.h"
 
 #include "app/ConfigHelper.h"
+#include "device/widgets/SyncDlg.h"
 #include "reports/paint/CheckHelper.h"
 #include "ui/Aboutme.h"
 #include "ui/CheckDispController.h"
@@ -20,6 +21,8 @@ MainWindow::MainWindow(QWidget *parent)
       m_controller(new CheckDispController(this)), m_treeHelper(new TreeModelHelper)
 {
     ui->setupUi(this);
+    auto *syncDlg = new SyncDlg(this);
+    m_syncDlg = syncDlg;
 
     setWindowIcon(QIcon(QStringLiteral(":/xdumper")));
     setWindowTitle(QStringLiteral("Vexa Browser"));
@@ -55,6 +58,9 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::onTreeSelectItemChanged);
     connect(m_controller, &CheckDispController::deleteCheckItem, this,
             &MainWindow::onDeleteCheckItem, Qt::QueuedConnection);
+    connect(syncDlg, &SyncDlg::downloadEnd, this, &MainWindow::onDownloadEnd);
+    connect(syncDlg, &SyncDlg::connectChange, this, &MainWindow::onConnectChanged,
+            Qt::QueuedConnection);
 
     QFile qss(QStringLiteral(":/res/qss/mainwindow.qss"));
     if (qss.open(QIODevice::ReadOnly))
