@@ -1,0 +1,721 @@
+#include "app/ConfigHelper.h"
+#include "app/Resources.h"
+#include "records/CheckType.h"
+#include "store/DbOperator.h"
+#include "store/DbTransaction.h"
+#include "store/SchemaScript.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+const QStringList kTables = {"tb_device",      "tb_devCheck",   "tb_user",
+                             "tb_devUser",     "tb_check",      "tb_spotcheck",
+                             "tb_temperature", "tb_dailycheck", "tb_dailycheck_tactis",
+                             "tb_ecg",         "tb_oxi",        "tb_slm",
+                             "tb_quenby",      "tb_nibp",       "tb_pedo",
+                             "tb_holter",      "tb_reportuser"};
+
+const QString kSn = QStringLiteral("VX0001");
+
+DeviceFileBlock device(const QByteArray &sn, int model = 1)
+{
+    DeviceFileBlock block;
+    block.hwMajor = static_cast<quint8>(model);
+    block.hwMinor = 2;
+    block.bootloaderVer = 0x0102;
+    block.lockBit = 1;
+    block.setSerialNumber(sn);
+    block.hardwareVer = 7;
+    block.appVer = 197120;
+    block.languageVer = 0xFFFFFFFFu;
+    block.agreementVer = 3;
+    return block;
+}
+
+CheckUser user(const QString &sn, const QString &name, int isXUser = 0)
+{
+    CheckUser u;
+    u.setUserid(sn + name);
+    u.setName(name);
+    u.setSex(1);
+    u.setBirthday(QDate(1970, 5, 6));
+    u.setAge(55);
+    u.setHeight(170);
+    u.setWeight(650);
+    u.setIsXUser(isXUser);
+    u.setMedicalid(isXUser ? QStringLiteral("MED-") + name : QString());
+    u.setIsEmpty(false);
+    return u;
+}
+
+// A record of type T with every byte after the time set from seed, so round trips compare
+// all fields byte for byte.
+template <class T> T record(int day, int seed)
+{
+    T r;
+    auto *bytes = reinterpret_cast<unsigned char *>(&r);
+    for (size_t i = sizeof(RecordTime); i < sizeof(T); ++i)
+        bytes[i] = static_cast<unsigned char>(seed * 31 + i * 7);
+    r.recordTime = RecordTime::fromText(
+        QStringLiteral("201606%1").arg(day, 2, 10, QLatin1Char('0')) + QStringLiteral("101112"));
+    return r;
+}
+
+template <class T> bool sameBytes(const T &a, const T &b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+} // namespace
+
+class TestStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void schemaHasSeventeenTablesInOrder();
+    void schemaStatements_data();
+    void schemaStatements();
+    void secondStartKeepsRows();
+    void reopenInAnotherDirectory();
+    void deviceRows();
+    void roundTrip_data();
+    void roundTrip();
+    void refusedWithoutDevice_data();
+    void refusedWithoutDevice();
+    void refusedWithoutUser();
+    void emptyUserIdSkipsUserTest();
+    void queryByUser_data();
+    void queryByUser();
+    void holterKeepsFirstDuration();
+    void deleteCheckRemovesFourRows();
+    void quotesStoredIntact_data();
+    void quotesStoredIntact();
+    void deviceUsersAndCounts();
+    void missingUserIsEmpty();
+    void invalidTimeKeyIsSerialNumber();
+    void transactionRollsBack();
+    void failedWriterRollsBackImport();
+    void twoThreadsAtOnce();
+    void threadConnectionRemovedAtThreadEnd();
+
+private:
+    int rows(const QString &table, const QString &where = QString());
+    void addDeviceAndUsers(const QString &sn, const QVector<CheckUser> &users);
+
+    QTemporaryDir m_dir;
+    DbOperator *m_db = nullptr;
+};
+
+void TestStore::initTestCase()
+{
+    vexa::initCoreResources();
+    QVERIFY(m_dir.isValid());
+    ConfigHelper::instance()->setDataDirOverride(m_dir.path());
+    m_db = DbOperator::instance();
+    QCOMPARE(m_db->databasePath(), m_dir.path() + QStringLiteral("/db_vexa.db"));
+    QVERIFY(QFile::exists(m_dir.path() + QStringLiteral("/db_vexa.db")));
+}
+
+void TestStore::init()
+{
+    QSqlQuery query(m_db->connection());
+    for (const QString &table : kTables)
+        QVERIFY2(query.exec("delete from " + table), qPrintable(query.lastError().text()));
+}
+
+int TestStore::rows(const QString &table, const QString &where)
+{
+    QSqlQuery query(m_db->connection());
+    const QString sql =
+        "select count(*) from " + table + (where.isEmpty() ? "" : " where " + where);
+    if (!query.exec(sql) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+void TestStore::addDeviceAndUsers(const QString &sn, const QVector<CheckUser> &users)
+{
+    QVERIFY(m_db->insertDevice(device(sn.toLatin1())));
+    if (!users.isEmpty())
+        QVERIFY(m_db->insertUsers(sn, users));
+}
+
+void TestStore::schemaHasSeventeenTablesInOrder()
+{
+    QSqlQuery query(m_db->connection());
+    QVERIFY(query.exec("select name from sqlite_master where type = 'table' order by rowid"));
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    QCOMPARE(names, kTables);
+
+    QFile script(SchemaScript::resourcePath());
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    const QByteArray bytes = script.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList statements = SchemaScript::statements(QString::fromUtf8(bytes));
+    QCOMPARE(statements.size(), 17);
+    for (int i = 0; i < 16; ++i)
+        QVERIFY(
+            statements.at(i).trimmed().startsWith("create table if not exists " + kTables.at(i)));
+    QVERIFY(statements.at(16).trimmed().startsWith("create table tb_reportuser"));
+}
+
+void TestStore::schemaStatements_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("statements");
+    QTest::newRow("trailing newline") << "a;b;\n" << QStringList{"a", "b"};
+    QTest::newRow("text after last") << "a;b" << QStringList{"a"};
+    QTest::newRow("byte-order mark") << QString(QChar(0xFEFF)) + "x;" << QStringList{"x"};
+    QTest::newRow("empty pieces") << "a;;\n;b;" << QStringList{"a", "b"};
+    QTest::newRow("nothing") << "" << QStringList{};
+}
+
+void TestStore::schemaStatements()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, statements);
+    QCOMPARE(SchemaScript::statements(script), statements);
+}
+
+void TestStore::secondStartKeepsRows()
+{
+    addDeviceAndUsers(kSn, {user(kSn, "Ann")});
+    QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}));
+    m_db->closeDatabase();
+    QVERIFY(!QSqlDatabase::contains("db_vexa"));
+    QVERIFY(m_db->openDatabase());
+    QVERIFY(QSqlDatabase::contains("db_vexa"));
+    QVERIFY(m_db->deviceExists(kSn));
+    QVERIFY(m_db->userExists(kSn + "Ann"));
+    QCOMPARE(m_db->queryChecks(kSn, CheckType::Ecg, QString()).size(), 1);
+    QCOMPARE(rows("sqlite_master", "type = 'table'"), 17);
+}
+
+void TestStore::reopenInAnotherDirectory()
+{
+    addDeviceAndUsers(kSn, {});
+    QTemporaryDir other;
+    m_db->closeDatabase();
+    ConfigHelper::instance()->setDataDirOverride(other.path());
+    QVERIFY(m_db->openDatabase());
+    QVERIFY(QFile::exists(other.path() + "/db_vexa.db"));
+    QCOMPARE(rows("sqlite_master", "type = 'table'"), 17);
+    QVERIFY(!m_db->deviceExists(kSn));
+    m_db->closeDatabase();
+    ConfigHelper::instance()->setDataDirOverride(m_dir.path());
+    QVERIFY(m_db->openDatabase());
+    QVERIFY(m_db->deviceExists(kSn));
+}
+
+void TestStore::deviceRows()
+{
+    QVERIFY(m_db->insertDevice(device("FIRST", 1)));
+    QVERIFY(m_db->insertDevice(device("SECOND", 5)));
+    QVector<DeviceRecord> devices = m_db->listDevices();
+    QCOMPARE(devices.size(), 2);
+    QCOMPARE(devices.at(0).sn(), QStringLiteral("SECOND"));
+    QCOMPARE(devices.at(1).sn(), QStringLiteral("FIRST"));
+    QCOMPARE(m_db->listModelCodes().size(), 2);
+    QVERIFY(m_db->listModelCodes().contains(5));
+
+    // A second import of a device replaces its row and makes it the most recent.
+    QVERIFY(m_db->insertDevice(device("FIRST", 1)));
+    devices = m_db->listDevices();
+    QCOMPARE(devices.size(), 2);
+    QCOMPARE(devices.at(0).sn(), QStringLiteral("FIRST"));
+
+    const DeviceRecord d = m_db->queryDevice("FIRST");
+    QCOMPARE(d.sn(), QStringLiteral("FIRST"));
+    QCOMPARE(d.dispname(), QStringLiteral("FIRST"));
+    QCOMPARE(d.hwMajor(), 1);
+    QCOMPARE(d.hwMinor(), 2);
+    QCOMPARE(d.bootloaderVer(), 0x0102);
+    QCOMPARE(int(d.hardwareVer()), 7);
+    QCOMPARE(d.appVer(), 197120);
+    QCOMPARE(quint32(d.languageVer()), 0xFFFFFFFFu);
+    QCOMPARE(d.agreementVer(), 3);
+    QVERIFY(m_db->queryDevice("NONE").isEmpty());
+    QVERIFY(m_db->deviceExists("SECOND"));
+    QVERIFY(!m_db->deviceExists("NONE"));
+}
+
+void TestStore::roundTrip_data()
+{
+    QTest::addColumn<int>("type");
+    for (int type : CheckType::all()) {
+        if (type != CheckType::Holter)
+            QTest::newRow(qPrintable(CheckType::tableName(type))) << type;
+    }
+}
+
+template <class T>
+static void checkRoundTrip(DbOperator *db, int type, const QString &userid,
+                           bool (*insert)(DbOperator *, const QVector<T> &))
+{
+    // Out of time order: the query returns newest first.
+    const QVector<T> records{record<T>(2, 1), record<T>(9, 2), record<T>(5, 3)};
+    QVERIFY(insert(db, records));
+    QVERIFY(insert(db, records)); // a second import replaces the rows
+    const QVector<CheckEntry> entries = db->queryChecks(kSn, type, QString());
+    QCOMPARE(entries.size(), 3);
+    const int order[] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i) {
+        const T *read = entries.at(i).get<T>();
+        QVERIFY(read);
+        QVERIFY2(sameBytes(*read, records.at(order[i])), qPrintable(QString::number(i)));
+        QCOMPARE(entries.at(i).userid(), userid);
+        QCOMPARE(entries.at(i).checkType(), type);
+    }
+    QCOMPARE(db->countChecks(kSn, type), 3);
+    QVERIFY(db->checkExists(kSn, records.at(0).recordTime.toText()));
+    QVERIFY(!db->checkExists(kSn, "20000101000000"));
+}
+
+void TestStore::roundTrip()
+{
+    QFETCH(int, type);
+    const CheckUser ann = user(kSn, "Ann");
+    const CheckUser xena = user(kSn, "Xena", 1);
+    addDeviceAndUsers(kSn, {ann, xena});
+    const QString device = QString::fromLatin1(NO_USER_ID);
+    QCOMPARE(device, QStringLiteral("ab3xc8f4dde5p"));
+    const QString a = ann.userid();
+    const QString x = xena.userid();
+
+    switch (type) {
+    case CheckType::Ecg:
+        checkRoundTrip<EcgRecord>(
+            m_db, type, device,
+            [](DbOperator *db, const QVector<EcgRecord> &r) { return db->insertEcg(kSn, r); });
+        break;
+    case CheckType::Oxi:
+        checkRoundTrip<OxiRecord>(
+            m_db, type, device,
+            [](DbOperator *db, const QVector<OxiRecord> &r) { return db->insertOxi(kSn, r); });
+        break;
+    case CheckType::Temperature:
+        checkRoundTrip<TempRecord>(m_db, type, device,
+                                   [](DbOperator *db, const QVector<TempRecord> &r) {
+                                       return db->insertTemperature(kSn, r);
+                                   });
+        break;
+    case CheckType::Slm:
+        checkRoundTrip<SlmRecord>(
+            m_db, type, device,
+            [](DbOperator *db, const QVector<SlmRecord> &r) { return db->insertSlm(kSn, r); });
+        break;
+    case CheckType::DailyTactis:
+        checkRoundTrip<DailyTactisRecord>(m_db, type, device,
+                                          [](DbOperator *db, const QVector<DailyTactisRecord> &r) {
+                                              return db->insertDailyTactis(kSn, r);
+                                          });
+        QCOMPARE(rows("tb_check"), 0);
+        break;
+    case CheckType::Pedo:
+        checkRoundTrip<PedoRecord>(m_db, type, a, [](DbOperator *db, const QVector<PedoRecord> &r) {
+            return db->insertPedo(kSn, kSn + "Ann", r);
+        });
+        break;
+    case CheckType::Daily:
+        checkRoundTrip<DailyRecord>(m_db, type, a,
+                                    [](DbOperator *db, const QVector<DailyRecord> &r) {
+                                        return db->insertDaily(kSn, kSn + "Ann", r);
+                                    });
+        break;
+    case CheckType::Spot:
+        checkRoundTrip<SpotRecord>(m_db, type, x, [](DbOperator *db, const QVector<SpotRecord> &r) {
+            return db->insertSpot(kSn, kSn + "Xena", r);
+        });
+        break;
+    case CheckType::Nibp:
+        checkRoundTrip<NibpRecord>(m_db, type, a, [](DbOperator *db, const QVector<NibpRecord> &r) {
+            return db->insertNibp(kSn, kSn + "Ann", r);
+        });
+        break;
+    default:
+        QFAIL("type without a writer");
+    }
+    QCOMPARE(rows(CheckType::tableName(type)), 3);
+    QCOMPARE(rows("tb_devCheck", QStringLiteral("checkType = %1").arg(type)), 3);
+    QCOMPARE(rows("tb_check"), CheckType::isUserBound(type) ? 3 : 0);
+    // checktime is the 14-digit text, also where the row left it unquoted.
+    QCOMPARE(
+        rows(CheckType::tableName(type), "typeof(checktime) = 'text' and length(checktime) = 14"),
+        3);
+}
+
+void TestStore::refusedWithoutDevice_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("ecg") << int(CheckType::Ecg);
+    QTest::newRow("tactis") << int(CheckType::DailyTactis);
+    QTest::newRow("daily") << int(CheckType::Daily);
+    QTest::newRow("nibp") << int(CheckType::Nibp);
+}
+
+void TestStore::refusedWithoutDevice()
+{
+    QFETCH(int, type);
+    QTest::ignoreMessage(QtDebugMsg, "foreign key restrict");
+    bool written = true;
+    switch (type) {
+    case CheckType::Ecg:
+        written = m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)});
+        break;
+    case CheckType::DailyTactis:
+        written = m_db->insertDailyTactis(kSn, {record<DailyTactisRecord>(1, 1)});
+        break;
+    case CheckType::Daily:
+        written = m_db->insertDaily(kSn, QString(), {record<DailyRecord>(1, 1)});
+        break;
+    case CheckType::Nibp:
+        written = m_db->insertNibp(kSn, QString(), {record<NibpRecord>(1, 1)});
+        break;
+    }
+    QVERIFY(!written);
+    QCOMPARE(rows(CheckType::tableName(type)), 0);
+    QCOMPARE(rows("tb_devCheck"), 0);
+    QCOMPARE(rows("tb_check"), 0);
+}
+
+void TestStore::refusedWithoutUser()
+{
+    addDeviceAndUsers(kSn, {});
+    QTest::ignoreMessage(QtDebugMsg, "foreign key restrict");
+    QVERIFY(!m_db->insertDaily(kSn, kSn + "Nobody", {record<DailyRecord>(1, 1)}));
+    QCOMPARE(rows("tb_dailycheck"), 0);
+    QCOMPARE(rows("tb_devCheck"), 0);
+}
+
+void TestStore::emptyUserIdSkipsUserTest()
+{
+    addDeviceAndUsers(kSn, {});
+    QVERIFY(m_db->insertDaily(kSn, QString(), {record<DailyRecord>(1, 1)}));
+    QCOMPARE(rows("tb_dailycheck"), 1);
+    QCOMPARE(rows("tb_check", "userid = ''"), 1);
+    // Nothing to write is not a failure.
+    QVERIFY(m_db->insertEcg(kSn, {}));
+}
+
+void TestStore::queryByUser_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("daily (owner first)") << int(CheckType::Daily);
+    QTest::newRow("nibp (owner last)") << int(CheckType::Nibp);
+}
+
+void TestStore::queryByUser()
+{
+    QFETCH(int, type);
+    const CheckUser ann = user(kSn, "Ann");
+    const CheckUser bob = user(kSn, "Bob");
+    addDeviceAndUsers(kSn, {ann, bob});
+    if (type == CheckType::Daily) {
+        QVERIFY(m_db->insertDaily(kSn, ann.userid(),
+                                  {record<DailyRecord>(1, 1), record<DailyRecord>(3, 2)}));
+        QVERIFY(m_db->insertDaily(kSn, bob.userid(), {record<DailyRecord>(2, 3)}));
+    } else {
+        QVERIFY(m_db->insertNibp(kSn, ann.userid(),
+                                 {record<NibpRecord>(1, 1), record<NibpRecord>(3, 2)}));
+        QVERIFY(m_db->insertNibp(kSn, bob.userid(), {record<NibpRecord>(2, 3)}));
+    }
+    const QVector<CheckEntry> all = m_db->queryChecks(kSn, type, QString());
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(all.at(0).userid(), ann.userid());
+    QCOMPARE(all.at(1).userid(), bob.userid());
+    QCOMPARE(all.at(1).checktime(), QStringLiteral("20160602101112"));
+    const QVector<CheckEntry> bobs = m_db->queryChecks(kSn, type, bob.userid());
+    QCOMPARE(bobs.size(), 1);
+    QCOMPARE(bobs.at(0).userid(), bob.userid());
+    QCOMPARE(m_db->queryChecks(kSn, type, ann.userid()).size(), 2);
+    QCOMPARE(m_db->queryChecks("OTHER", type, QString()).size(), 0);
+    QCOMPARE(m_db->queryChecks(kSn, 3, QString()).size(), 0);
+}
+
+void TestStore::holterKeepsFirstDuration()
+{
+    const CheckUser ann = user(kSn, "Ann");
+    addDeviceAndUsers(kSn, {ann});
+    QVERIFY(m_db->insertHolter(kSn, ann, "20160809221530", 1800));
+    QVERIFY(m_db->insertHolter(kSn, ann, "20160809221530", 3600));
+    QVERIFY(m_db->insertHolter(kSn, CheckUser(), "20160810080000", 60));
+    QVector<CheckEntry> entries = m_db->queryChecks(kSn, CheckType::Holter, QString());
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0).get<HolterEntry>()->checktime, QStringLiteral("20160810080000"));
+    QCOMPARE(entries.at(0).userid(), QStringLiteral("ab3xc8f4dde5p"));
+    QCOMPARE(entries.at(1).get<HolterEntry>()->duration, 1800);
+    QCOMPARE(entries.at(1).userid(), ann.userid());
+    QCOMPARE(entries.at(1).checkType(), int(CheckType::Holter));
+    entries = m_db->queryChecks(kSn, CheckType::Holter, ann.userid());
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(rows("tb_devCheck", "checkType = 512"), 2);
+}
+
+void TestStore::deleteCheckRemovesFourRows()
+{
+    const CheckUser ann = user(kSn, "Ann");
+    addDeviceAndUsers(kSn, {ann});
+    QVERIFY(m_db->insertHolter(kSn, ann, "20160809221530", 1800));
+    QVERIFY(m_db->insertHolter(kSn, ann, "20160810221530", 1800));
+    const QString key = DbOperator::flowid("20160809221530", kSn);
+    QVERIFY(m_db->insertReportUser(key, ann));
+    QCOMPARE(rows("tb_reportuser"), 1);
+
+    QVERIFY(m_db->deleteCheck(kSn, CheckType::Holter, "20160809221530"));
+    const QString where = QStringLiteral("flowid = '%1'").arg(key);
+    QCOMPARE(rows("tb_holter", where), 0);
+    QCOMPARE(rows("tb_check", where), 0);
+    QCOMPARE(rows("tb_devCheck", where), 0);
+    QCOMPARE(rows("tb_reportuser", where), 0);
+    QCOMPARE(rows("tb_holter"), 1); // the other recording stays
+    QCOMPARE(rows("tb_devCheck"), 1);
+
+    QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(4, 1)}));
+    QVERIFY(m_db->deleteCheck(kSn, CheckType::Ecg, "20160604101112"));
+    QCOMPARE(rows("tb_ecg"), 0);
+    QCOMPARE(m_db->countChecks(kSn, CheckType::Ecg), 0);
+}
+
+void TestStore::quotesStoredIntact_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("apostrophe") << "O'Brien";
+    QTest::newRow("injection") << "x'); drop table tb_user; --";
+    QTest::newRow("double quote and semicolon") << "\"a\";b";
+    QTest::newRow("non-latin") << QString::fromUtf8("Z\xC3\xBC"
+                                                    "ri\xC3\xA7");
+}
+
+void TestStore::quotesStoredIntact()
+{
+    QFETCH(QString, text);
+    const QString sn = "S" + text;
+    QVERIFY(m_db->insertDevice(device(sn.toUtf8().left(12))));
+    const QString storedSn = m_db->listDevices().value(0).sn();
+    QVERIFY(m_db->deviceExists(storedSn));
+    QCOMPARE(m_db->queryDevice(storedSn).dispname(), storedSn);
+
+    CheckUser person = user(storedSn, text, 1);
+    person.setMedicalid(text);
+    QVERIFY(m_db->insertUsers(storedSn, {person}));
+    QVERIFY(m_db->userExists(person.userid()));
+    const CheckUser read = m_db->queryUser(person.userid());
+    QCOMPARE(read.name(), text);
+    QCOMPARE(read.medicalid(), text);
+
+    QVERIFY(m_db->insertSpot(storedSn, person.userid(), {record<SpotRecord>(1, 1)}));
+    QCOMPARE(m_db->queryChecks(storedSn, CheckType::Spot, person.userid()).size(), 1);
+
+    person.setRemarks(text + "'s remark");
+    person.setPhysician(text);
+    person.setIndication("it's " + text);
+    const QString key = DbOperator::flowid("20160601101112", storedSn);
+    QVERIFY(m_db->insertReportUser(key, person));
+    const CheckUser report = m_db->queryReportUser(key);
+    QVERIFY(!report.isEmpty());
+    QCOMPARE(report.name(), text);
+    QCOMPARE(report.remarks(), text + "'s remark");
+    QCOMPARE(report.physician(), text);
+    QCOMPARE(report.indication(), "it's " + text);
+    QCOMPARE(report.medicalid(), text);
+    QCOMPARE(report.birthday(), QDate(1970, 5, 6));
+    QCOMPARE(int(report.age()), 55);
+
+    const QVector<DeviceUserEntry> users = m_db->listDeviceUsers(storedSn, CheckType::Spot, 1);
+    QCOMPARE(users.size(), 1);
+    QCOMPARE(users.at(0).label, text);
+    QCOMPARE(rows("sqlite_master", "type = 'table'"), 17);
+}
+
+void TestStore::deviceUsersAndCounts()
+{
+    const CheckUser ann = user(kSn, "Ann");
+    const CheckUser bob = user(kSn, "Bob");
+    const CheckUser xena = user(kSn, "Xena", 1);
+    addDeviceAndUsers(kSn, {ann, bob, xena});
+    QVERIFY(m_db->insertDaily(kSn, ann.userid(),
+                              {record<DailyRecord>(1, 1), record<DailyRecord>(2, 1)}));
+    QVERIFY(m_db->insertPedo(kSn, bob.userid(), {record<PedoRecord>(9, 1)}));
+
+    QVector<DeviceUserEntry> plain = m_db->listDeviceUsers(kSn, CheckType::Daily, 0);
+    QCOMPARE(plain.size(), 2);
+    std::sort(plain.begin(), plain.end(),
+              [](const DeviceUserEntry &a, const DeviceUserEntry &b) { return a.label < b.label; });
+    QCOMPARE(plain.at(0).userid, ann.userid());
+    QCOMPARE(plain.at(0).label, QStringLiteral("Ann"));
+    QCOMPARE(plain.at(0).count, 2);
+    QCOMPARE(plain.at(1).count, 0);
+
+    const QVector<DeviceUserEntry> extended = m_db->listDeviceUsers(kSn, CheckType::Spot, 1);
+    QCOMPARE(extended.size(), 1);
+    QCOMPARE(extended.at(0).label, QStringLiteral("MED-Xena"));
+
+    const CheckUser read = m_db->queryUser(ann.userid());
+    QVERIFY(!read.isEmpty());
+    QCOMPARE(read.sex(), 1);
+    QCOMPARE(read.birthday(), QDate(1970, 5, 6));
+    QCOMPARE(int(read.age()), 55);
+    QCOMPARE(int(read.height()), 170);
+    QCOMPARE(int(read.weight()), 650);
+    QCOMPARE(read.isXUser(), 0);
+    QCOMPARE(rows("tb_user", "medicalid = ''"), 2);
+}
+
+void TestStore::missingUserIsEmpty()
+{
+    QVERIFY(m_db->queryUser("nobody").isEmpty());
+    const CheckUser report = m_db->queryReportUser("nothing");
+    QVERIFY(report.isEmpty());
+    QCOMPARE(report.userid(), QStringLiteral("ab3xc8f4dde5p"));
+    QTest::ignoreMessage(QtDebugMsg, "no patient to insert into table");
+    QVERIFY(!m_db->insertUsers(kSn, {}));
+}
+
+void TestStore::invalidTimeKeyIsSerialNumber()
+{
+    addDeviceAndUsers(kSn, {});
+    EcgRecord bad = record<EcgRecord>(1, 1);
+    bad.recordTime.month = 13;
+    QVERIFY(m_db->insertEcg(kSn, {bad}));
+    QCOMPARE(rows("tb_ecg", QStringLiteral("flowid = '%1' and checktime = ''").arg(kSn)), 1);
+    QCOMPARE(rows("tb_devCheck", QStringLiteral("flowid = '%1'").arg(kSn)), 1);
+}
+
+void TestStore::transactionRollsBack()
+{
+    {
+        DbTransaction transaction;
+        QVERIFY(transaction.isActive());
+        QVERIFY(m_db->inTransaction());
+        QVERIFY(m_db->insertDevice(device(kSn.toLatin1())));
+        QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}));
+        QCOMPARE(rows("tb_ecg"), 1);
+        // not committed
+    }
+    QVERIFY(!m_db->inTransaction());
+    QCOMPARE(rows("tb_device"), 0);
+    QCOMPARE(rows("tb_ecg"), 0);
+
+    DbTransaction transaction;
+    QVERIFY(m_db->insertDevice(device(kSn.toLatin1())));
+    QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}));
+    QVERIFY(transaction.commit());
+    QCOMPARE(rows("tb_ecg"), 1);
+}
+
+void TestStore::failedWriterRollsBackImport()
+{
+    QSqlQuery query(m_db->connection());
+    QVERIFY(query.exec("create temp trigger refuse_oxi before insert on tb_oxi "
+                       "begin select raise(abort, 'refused by test'); end"));
+    {
+        DbTransaction import;
+        QVERIFY(m_db->insertDevice(device(kSn.toLatin1())));
+        QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression("^insert oxi error: .*refused by test"));
+        QVERIFY(!m_db->insertOxi(kSn, {record<OxiRecord>(1, 1)}));
+        QVERIFY(!import.commit());
+    }
+    QVERIFY(query.exec("drop trigger refuse_oxi"));
+    QCOMPARE(rows("tb_device"), 0);
+    QCOMPARE(rows("tb_ecg"), 0);
+    QCOMPARE(rows("tb_devCheck"), 0);
+
+    // Without an outer transaction a failed writer leaves none of its own rows.
+    QVERIFY(query.exec("create temp trigger refuse_check before insert on tb_devCheck "
+                       "begin select raise(abort, 'refused by test'); end"));
+    QVERIFY(m_db->insertDevice(device(kSn.toLatin1())));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^insert ecg dev check error: "));
+    QVERIFY(!m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}));
+    QVERIFY(query.exec("drop trigger refuse_check"));
+    QCOMPARE(rows("tb_ecg"), 0);
+    QCOMPARE(rows("tb_device"), 1);
+}
+
+void TestStore::twoThreadsAtOnce()
+{
+    const QString other = QStringLiteral("VX0002");
+    addDeviceAndUsers(kSn, {user(kSn, "Ann")});
+    addDeviceAndUsers(other, {user(other, "Bob")});
+    const int batches = 40;
+    const int perBatch = 25;
+
+    std::atomic<int> workerFailures{0};
+    QString workerConnection;
+    std::thread worker([&] {
+        DbOperator *db = DbOperator::instance();
+        workerConnection = db->connection().connectionName();
+        for (int b = 0; b < batches; ++b) {
+            QVector<DailyRecord> records;
+            for (int i = 0; i < perBatch; ++i) {
+                DailyRecord r = record<DailyRecord>(1 + (i % 28), b);
+                r.recordTime.minute = static_cast<qint8>(b);
+                r.recordTime.second = static_cast<qint8>(i);
+                records.append(r);
+            }
+            DbTransaction import(db);
+            if (!db->insertDaily(other, other + "Bob", records) || !import.commit())
+                ++workerFailures;
+            if (db->queryChecks(other, CheckType::Daily, QString()).size() < (b + 1) * perBatch)
+                ++workerFailures;
+        }
+    });
+    int mainFailures = 0;
+    for (int b = 0; b < batches; ++b) {
+        QVector<EcgRecord> records;
+        for (int i = 0; i < perBatch; ++i) {
+            EcgRecord r = record<EcgRecord>(1 + (i % 28), b);
+            r.recordTime.minute = static_cast<qint8>(b);
+            r.recordTime.second = static_cast<qint8>(i);
+            records.append(r);
+        }
+        if (!m_db->insertEcg(kSn, records))
+            ++mainFailures;
+        if (m_db->countChecks(kSn, CheckType::Ecg) < (b + 1) * perBatch)
+            ++mainFailures;
+        m_db->listDevices();
+    }
+    worker.join();
+    QCOMPARE(mainFailures, 0);
+    QCOMPARE(workerFailures.load(), 0);
+    QCOMPARE(m_db->connection().connectionName(), QStringLiteral("db_vexa"));
+    QVERIFY(!workerConnection.isEmpty());
+    QVERIFY(workerConnection != QStringLiteral("db_vexa"));
+    QCOMPARE(m_db->countChecks(kSn, CheckType::Ecg), batches * perBatch);
+    QCOMPARE(m_db->countChecks(other, CheckType::Daily), batches * perBatch);
+}
+
+void TestStore::threadConnectionRemovedAtThreadEnd()
+{
+    addDeviceAndUsers(kSn, {});
+    QString name;
+    bool seen = false;
+    std::thread worker([&] {
+        seen = DbOperator::instance()->deviceExists(kSn);
+        name = DbOperator::instance()->connection().connectionName();
+    });
+    worker.join();
+    QVERIFY(seen);
+    QVERIFY(!name.isEmpty());
+    QVERIFY(!QSqlDatabase::connectionNames().contains(name));
+    QVERIFY(QSqlDatabase::connectionNames().contains("db_vexa"));
+}
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"
