@@ -1,3 +1,9 @@
+// GCC 12 reports a false -Wstringop-overflow when QVector copies an initializer list of
+// byte-aligned (packed) records.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
+
 #include "app/ConfigHelper.h"
 #include "app/Resources.h"
 #include "records/CheckType.h"
