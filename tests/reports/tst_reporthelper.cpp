@@ -10,8 +10,8 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPaintEngine>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>

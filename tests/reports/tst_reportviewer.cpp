@@ -1,0 +1,284 @@
+#include "PdfText.h"
+#include "SyntheticEcg.h"
+
+#include "app/ConfigHelper.h"
+#include "records/CheckRecords.h"
+#include "records/CheckUser.h"
+#include "records/WaveHeaders.h"
+#include "reports/widgets/EcgAnalyseDlg.h"
+#include "reports/widgets/ReportViewer.h"
+#include "reports/widgets/ReportWidget.h"
+#include "store/DbOperator.h"
+#include "ui/DialogSeam.h"
+#include "ui/EditDlg.h"
+#include "ui/UiResources.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// One ECG record of the given length with its header and person.
+struct Record
+{
+    EcgRecord ecg;
+    EcgWaveHeader header;
+    QVector<qint16> samples;
+    CheckUser user;
+
+    explicit Record(double seconds)
+    {
+        ecg.recordTime = RecordTime::fromText(QStringLiteral("20260105103015"));
+        ecg.way = 1;
+        header.hr = 75;
+        samples = syntheticEcg(seconds, 75);
+        user.setName(QStringLiteral("Ada Example"));
+        user.setUserid(QStringLiteral("SN123Ada"));
+    }
+
+    void load(ReportViewer &viewer)
+    {
+        viewer.setData(1, &ecg, &header, samples.constData(), samples.size(),
+                       QStringLiteral("SN123"), &user);
+    }
+};
+
+QPushButton *button(QWidget &parent, const char *name)
+{
+    return parent.findChild<QPushButton *>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestReportViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void zoomLimits_data();
+    void zoomLimits();
+    void savePdf_data();
+    void savePdf();
+    void unwritablePdfPath();
+    void cancelledDialogsDoNothing();
+    void print_data();
+    void print();
+    void saveJpg();
+    void editStoresReportUser();
+    void analysisOpensWithRecord();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestReportViewer::initTestCase()
+{
+    vexa::initUiResources();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_dir.isValid());
+    ConfigHelper::instance()->setDataDirOverride(m_dir.filePath(QStringLiteral("data")));
+}
+
+void TestReportViewer::init()
+{
+    DialogSeam::clear();
+}
+
+void TestReportViewer::zoomLimits_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("in once") << "btnZoomIn" << 1 << 5.5;
+    QTest::newRow("in to the top") << "btnZoomIn" << 4 << 7.0;
+    QTest::newRow("in past the top") << "btnZoomIn" << 6 << 7.0;
+    QTest::newRow("out to the bottom") << "btnZoomOut" << 4 << 3.0;
+    QTest::newRow("out past the bottom") << "btnZoomOut" << 7 << 3.0;
+}
+
+void TestReportViewer::zoomLimits()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(int, clicks);
+    QFETCH(double, expected);
+    ReportViewer viewer;
+    Record record(40); // two pages
+    record.load(viewer);
+    QCOMPARE(viewer.scale(), 5.0);
+    for (int i = 0; i < clicks; ++i)
+        button(viewer, qPrintable(buttonName))->click();
+    QCOMPARE(viewer.scale(), expected);
+    ReportWidget *widget = viewer.reportWidget();
+    QCOMPARE(widget->scale(), expected);
+    QCOMPARE(widget->size(), QSize(qRound(210 * expected + 1), qRound(2 * 299 * expected)));
+    QCOMPARE(widget->pageRects().at(1),
+             QRectF(0, 299 * expected + expected, 210 * expected, 297 * expected));
+}
+
+void TestReportViewer::savePdf_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one page") << 20.0 << 1;
+    QTest::newRow("three pages") << 78.0 << 3;
+}
+
+void TestReportViewer::savePdf()
+{
+    QFETCH(double, seconds);
+    QFETCH(int, pages);
+    ConfigHelper::instance()->setLastSaveDir(m_dir.filePath(QStringLiteral("start.pdf")));
+    ReportViewer viewer;
+    Record record(seconds);
+    record.load(viewer);
+    const QString path = m_dir.filePath(QStringLiteral("out/saved-%1.pdf").arg(pages));
+    QDir().mkpath(QFileInfo(path).path());
+    DialogSeam::queueFileName(path);
+    button(viewer, "btnPDF1")->click();
+
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().kind, DialogSeam::SaveFileName);
+    QCOMPARE(requests.first().title, QStringLiteral("Save As"));
+    QCOMPARE(requests.first().filter, QStringLiteral("PDF File(*.pdf)"));
+    QCOMPARE(requests.first().dir, m_dir.path() + "/Report_SN123_20260105103015.pdf");
+    QCOMPARE(ConfigHelper::instance()->lastSaveDir(), QFileInfo(path).path());
+
+    const QStringList texts = pdfPageTexts(path);
+    QCOMPARE(texts.size(), pages);
+    QVERIFY(texts.first().contains(QLatin1String("Name: Ada Example")));
+    QVERIFY(texts.last().contains(QLatin1String("Date:")));
+}
+
+void TestReportViewer::unwritablePdfPath()
+{
+    ReportViewer viewer;
+    Record record(10);
+    record.load(viewer);
+    const QString path = m_dir.filePath(QStringLiteral("missing-folder/report.pdf"));
+    DialogSeam::queueFileName(path);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    button(viewer, "btnPDF1")->click();
+
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
+    QCOMPARE(requests.at(1).title, QStringLiteral("Message"));
+    QCOMPARE(requests.at(1).text, QStringLiteral("create pdf failed"));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestReportViewer::cancelledDialogsDoNothing()
+{
+    ReportViewer viewer;
+    Record record(10);
+    record.load(viewer);
+    const QString before = ConfigHelper::instance()->lastSaveDir();
+    DialogSeam::queueFileName(QString());
+    button(viewer, "btnPDF1")->click();
+    DialogSeam::queueFileName(QString());
+    button(viewer, "btnSaveJpg")->click();
+    DialogSeam::queueDialogResult(QDialog::Rejected);
+    button(viewer, "btnPrint1")->click();
+    QCOMPARE(DialogSeam::requests().size(), 3);
+    QCOMPARE(DialogSeam::pendingAnswers(), 0);
+    QCOMPARE(ConfigHelper::instance()->lastSaveDir(), before);
+}
+
+void TestReportViewer::print_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one sheet") << 30.0 << 1;
+    QTest::newRow("three sheets") << 78.0 << 3;
+}
+
+void TestReportViewer::print()
+{
+    QFETCH(double, seconds);
+    QFETCH(int, pages);
+    ReportViewer viewer;
+    Record record(seconds);
+    record.load(viewer);
+    const QString path = m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(pages));
+    DialogSeam::queuePrintToFile(path);
+    button(viewer, "btnPrint1")->click();
+    const QStringList texts = pdfPageTexts(path);
+    QCOMPARE(texts.size(), pages);
+    if (pages > 1)
+        QVERIFY(texts.last().contains(QStringLiteral("%1/%1").arg(pages)));
+}
+
+void TestReportViewer::saveJpg()
+{
+    ReportViewer viewer;
+    Record record(78);
+    record.load(viewer);
+    const QString path = m_dir.filePath(QStringLiteral("report.jpg"));
+    DialogSeam::queueFileName(path);
+    button(viewer, "btnSaveJpg")->click();
+    const DialogSeam::Request request = DialogSeam::requests().value(0);
+    QCOMPARE(request.title, QStringLiteral("Save as"));
+    QCOMPARE(request.filter, QStringLiteral("*.jpg"));
+    QVERIFY(request.dir.endsWith(QLatin1String("/Report_SN123_20260105103015.jpg")));
+    QImageReader reader(path);
+    QCOMPARE(reader.size(), QSize(1050, 4485));
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+}
+
+void TestReportViewer::editStoresReportUser()
+{
+    ReportViewer viewer;
+    Record record(10);
+    record.load(viewer);
+    QSignalSpy updated(&viewer, &ReportViewer::updateUser);
+    button(viewer, "btnEdit")->click();
+    EditDlg *editor = viewer.editDlg();
+    QVERIFY(editor->isVisible());
+    auto *name = editor->findChild<QLineEdit *>(QStringLiteral("editName"));
+    QCOMPARE(name->text(), QStringLiteral("Ada Example"));
+    name->setText(QStringLiteral("Ada O'Example"));
+    auto *box = editor->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    box->button(QDialogButtonBox::Ok)->click();
+
+    QCOMPARE(updated.count(), 1);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(record.user.name(), QStringLiteral("Ada O'Example"));
+    QCOMPARE(viewer.flowid(), QStringLiteral("20260105103015SN123"));
+    const CheckUser stored = DbOperator::instance()->queryReportUser(viewer.flowid());
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(stored.name(), QStringLiteral("Ada O'Example"));
+}
+
+void TestReportViewer::analysisOpensWithRecord()
+{
+    ReportViewer viewer;
+    Record record(20);
+    record.load(viewer);
+    button(viewer, "btnMeasureEcg")->click();
+    auto *dialog = viewer.findChild<EcgAnalyseDlg *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("20260105103015"));
+    QCOMPARE(dialog->beatLength(), 15000 / 75);
+    QCOMPARE(dialog->cursorValue(1), int(record.samples.at(250)));
+    dialog->close();
+}
+
+QTEST_MAIN(TestReportViewer)
+#include "tst_reportviewer.moc"
