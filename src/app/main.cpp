@@ -4,6 +4,7 @@
 #include "app/LanguageChoice.h"
 #include "app/LogHelper.h"
 #include "app/SingleInstanceGuard.h"
+#include "sim/SimulatedBackend.h"
 #include "ui/MainWindow.h"
 #include "ui/MyMessageBox.h"
 #include "ui/UiResources.h"
@@ -68,6 +69,15 @@ int main(int argc, char *argv[])
 
     // Simulated monitors: options.simulateDirs() is handed to the device backend here,
     // before the main window (and with it the device manager) is created.
+    if (!options.simulateDirs().isEmpty()) {
+        QString error;
+        if (!SimulatedBackend::installDefault(options.simulateDirs(), &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 2;
+        }
+        for (const QString &dir : options.simulateDirs())
+            LogHelper::instance()->write(QStringLiteral("Simulated monitor:") + dir);
+    }
 
     auto window = std::make_unique<MainWindow>();
     window->show();
