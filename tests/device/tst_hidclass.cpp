@@ -1,5 +1,6 @@
 #include "RecordingBackend.h"
 #include "device/HidClass.h"
+#include "device/HidapiBackend.h"
 
 #include <QtTest>
 
@@ -19,6 +20,7 @@ private slots:
     void openUsesPathOrFirstDevice();
     void closedTransportDoesNotTouchBackend();
     void destructorClosesHandle();
+    void hidapiRefusesUnknownDevices();
 };
 
 void TestHidClass::write_data()
@@ -183,6 +185,20 @@ void TestHidClass::destructorClosesHandle()
         HidClass never(backend);
     }
     QCOMPARE(backend->closes, 1);
+}
+
+void TestHidClass::hidapiRefusesUnknownDevices()
+{
+    // No monitor is attached to a test machine: only the failure paths can be seen.
+    HidapiBackend backend;
+    QCOMPARE(backend.open("/dev/no-such-hidraw"), 0);
+    unsigned char report[65] = {};
+    QCOMPARE(backend.write(0, report, 65), -1);
+    QCOMPARE(backend.read(0, report, 64, 10), -1);
+    backend.close(0);
+    HidClass hid(std::make_shared<HidapiBackend>());
+    hid.setPath("/dev/no-such-hidraw");
+    QVERIFY(!hid.open());
 }
 
 QTEST_GUILESS_MAIN(TestHidClass)
