@@ -1,0 +1,631 @@
+#include "BrowserFixture.h"
+
+#include "app/ConfigHelper.h"
+#include "device/widgets/DeviceWidget.h"
+#include "holter/widgets/HolterWidget.h"
+#include "store/DbOperator.h"
+#include "ui/CheckDispController.h"
+#include "ui/CheckListModel.h"
+#include "ui/DialogSeam.h"
+#include "ui/MainWindow.h"
+#include "ui/MyListWidget.h"
+#include "ui/NoDataWidget.h"
+#include "ui/SoundPlay.h"
+#include "ui/TreeModelHelper.h"
+#include "ui/TreeViewST.h"
+#include "ui/UiResources.h"
+#include "ui/items/CheckItemBase.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace fixture;
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+class TestBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void treeFromStore_data();
+    void treeFromStore();
+    void emptyStoreGivesEmptyTreeAndList();
+    void selectionSetsFilter_data();
+    void selectionSetsFilter();
+    void deleteButtonAsksAndDeletes_data();
+    void deleteButtonAsksAndDeletes();
+    void deleteKeyDeletesFiveSelected();
+    void lastRecordLeavesNoDataAndZero();
+    void deleteKeyIgnoredForHolterList();
+    void enterWithoutReviewableContentDoesNothing();
+    void connectionChangesIconsAndCard();
+    void secondVoiceRequestWhilePlayingIgnored();
+    void geometryKeptAcrossRuns_data();
+    void geometryKeptAcrossRuns();
+    void unitSwitchUpdatesItemsInPlace_data();
+    void unitSwitchUpdatesItemsInPlace();
+    void downloadEndRebuildsDevice();
+    void onlyVisibleRowsHaveWidgets();
+
+private:
+    void openWindow();
+    QModelIndex node(const QString &sn, int checkType = -1, const QString &userid = QString());
+    QModelIndex nodeAt(const QString &path);
+    void select(const QModelIndex &index);
+    QLabel *label(QWidget *item, const char *name);
+    int storeCount(const QString &sn, int type);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestBrowser::initTestCase()
+{
+    vexa::initUiResources();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_dir.isValid());
+    ConfigHelper::instance()->setDataDirOverride(m_dir.path());
+    QVERIFY(DbOperator::instance()->openDatabase());
+}
+
+void TestBrowser::init()
+{
+    ConfigHelper::instance()->setTempUnit(true);
+    ConfigHelper::instance()->setDistanceUnit(true);
+    ConfigHelper::instance()->setMaxSize(false);
+    ConfigHelper::instance()->setMainwindowSize(QSize());
+    DialogSeam::clear();
+    clearStore();
+    fillStore();
+}
+
+void TestBrowser::cleanup()
+{
+    m_window.reset();
+    DialogSeam::clear();
+}
+
+void TestBrowser::openWindow()
+{
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(1300, 845);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+QModelIndex TestBrowser::node(const QString &sn, int checkType, const QString &userid)
+{
+    QStandardItemModel *model = m_window->treeModel();
+    const QModelIndexList found = model->match(model->index(0, 0), TreeModelHelper::SnRole, sn, -1,
+                                               Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex &index : found) {
+        const int kind = index.data(TreeModelHelper::KindRole).toInt();
+        if (checkType == -1 && kind == TreeModelHelper::DeviceNode)
+            return index;
+        if (checkType != -1 && index.data(TreeModelHelper::CheckTypeRole).toInt() == checkType &&
+            index.data(TreeModelHelper::UserIdRole).toString() == userid)
+            return index;
+    }
+    return QModelIndex();
+}
+
+QModelIndex TestBrowser::nodeAt(const QString &path)
+{
+    QModelIndex index;
+    for (const QString &part : path.split(QLatin1Char('/')))
+        index = m_window->treeModel()->index(part.toInt(), 0, index);
+    return index;
+}
+
+void TestBrowser::select(const QModelIndex &index)
+{
+    QVERIFY(index.isValid());
+    m_window->findChild<TreeViewST *>(QStringLiteral("treeView"))->setCurrentIndex(index);
+}
+
+QLabel *TestBrowser::label(QWidget *item, const char *name)
+{
+    return item ? item->findChild<QLabel *>(QLatin1String(name)) : nullptr;
+}
+
+int TestBrowser::storeCount(const QString &sn, int type)
+{
+    return DbOperator::instance()->countChecks(sn, type);
+}
+
+void TestBrowser::treeFromStore_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<int>("children");
+
+    // The device inserted last comes first; a Cardilo supports HeartCheck only.
+    QTest::newRow("cardilo") << "0"
+                             << "Cardilo_CD0002" << 1 << 0 << 1;
+    QTest::newRow("cardilo heartcheck") << "0/0"
+                                        << "HeartCheck  (2)" << 2 << 256 << 0;
+    QTest::newRow("vexa") << "1"
+                          << "Vexa_VX0001" << 1 << 0 << 10;
+    QTest::newRow("heartcheck") << "1/0"
+                                << "HeartCheck  (0)" << 2 << 256 << 0;
+    QTest::newRow("ecg") << "1/1"
+                         << "ECG Recorder  (3)" << 2 << 1 << 0;
+    QTest::newRow("oxi") << "1/2"
+                         << "Pulse Oximeter  (2)" << 2 << 2 << 0;
+    QTest::newRow("temp") << "1/3"
+                          << "Thermometer  (1)" << 2 << 4 << 0;
+    QTest::newRow("slm") << "1/4"
+                         << "Sleep Monitor  (0)" << 2 << 64 << 0;
+    QTest::newRow("pedo") << "1/5"
+                          << "Pedometer" << 3 << 8 << 2;
+    QTest::newRow("pedo ann") << "1/5/0"
+                              << "Ann  (1)" << 4 << 8 << 0;
+    QTest::newRow("pedo bob") << "1/5/1"
+                              << "Bob  (0)" << 4 << 8 << 0;
+    QTest::newRow("nibp") << "1/6"
+                          << "NIBP" << 3 << 128 << 2;
+    QTest::newRow("daily") << "1/7"
+                           << "Daily Check" << 3 << 16 << 2;
+    QTest::newRow("daily ann") << "1/7/0"
+                               << "Ann  (5)" << 4 << 16 << 0;
+    QTest::newRow("daily bob") << "1/7/1"
+                               << "Bob  (2)" << 4 << 16 << 0;
+    // Spot Check lists the extended users, by medical id.
+    QTest::newRow("spot") << "1/8"
+                          << "Spot Check" << 3 << 32 << 1;
+    QTest::newRow("spot cem") << "1/8/0"
+                              << "MED-Cem  (1)" << 4 << 32 << 0;
+    QTest::newRow("holter") << "1/9"
+                            << "ECG Holter" << 3 << 512 << 2;
+}
+
+void TestBrowser::treeFromStore()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(int, checkType);
+    QFETCH(int, children);
+
+    openWindow();
+    QCOMPARE(m_window->treeModel()->rowCount(), 2);
+    const QModelIndex index = nodeAt(path);
+    QVERIFY(index.isValid());
+    QCOMPARE(index.data().toString(), text);
+    QCOMPARE(index.data(TreeModelHelper::KindRole).toInt(), kind);
+    QCOMPARE(m_window->treeModel()->rowCount(index), children);
+    QCOMPARE(index.data(TreeModelHelper::SnRole).toString(),
+             path.startsWith(QLatin1Char('0')) ? snCardilo : snVexa);
+    if (kind == TreeModelHelper::DeviceNode) {
+        QVERIFY(!index.data(TreeModelHelper::CheckTypeRole).isValid());
+        QCOMPARE(index.data(TreeModelHelper::OnlineRole).toBool(), false);
+    } else {
+        QCOMPARE(index.data(TreeModelHelper::CheckTypeRole).toInt(), checkType);
+    }
+    QCOMPARE(index.data(TreeModelHelper::UserIdRole).isValid(),
+             kind == TreeModelHelper::PersonNode);
+}
+
+void TestBrowser::emptyStoreGivesEmptyTreeAndList()
+{
+    clearStore();
+    openWindow();
+    QCOMPARE(m_window->treeModel()->rowCount(), 0);
+    auto *tree = m_window->findChild<TreeViewST *>(QStringLiteral("treeView"));
+    QVERIFY(!tree->currentIndex().isValid());
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    QCOMPARE(list->model()->rowCount(), 0);
+    QVERIFY(!list->viewport()->findChild<NoDataWidget *>());
+    QVERIFY(!m_window->controller()->hasRecords());
+}
+
+void TestBrowser::selectionSetsFilter_data()
+{
+    QTest::addColumn<QString>("sn");
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("userid");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("itemName");
+
+    QTest::newRow("ecg kind") << snVexa << 1 << QString() << 3 << "EcgWidget";
+    QTest::newRow("daily kind: every person") << snVexa << 16 << QString() << 7 << "DailyWidget";
+    QTest::newRow("daily bob") << snVexa << 16 << snVexa + "Bob" << 2 << "DailyWidget";
+    QTest::newRow("nibp ann") << snVexa << 128 << snVexa + "Ann" << 1 << "NibpWidget";
+    QTest::newRow("spot cem") << snVexa << 32 << snVexa + "Cem" << 1 << "SpotWidget";
+    QTest::newRow("heartcheck") << snCardilo << 256 << QString() << 2 << "BodyCheckWidget";
+    QTest::newRow("empty kind") << snVexa << 64 << QString() << 0 << "NoDataWidget";
+}
+
+void TestBrowser::selectionSetsFilter()
+{
+    QFETCH(QString, sn);
+    QFETCH(int, checkType);
+    QFETCH(QString, userid);
+    QFETCH(int, records);
+    QFETCH(QString, itemName);
+
+    openWindow();
+    select(node(sn, checkType, userid));
+    CheckDispController *controller = m_window->controller();
+    QCOMPARE(controller->sn(), sn);
+    QCOMPARE(controller->checkType(), checkType);
+    QCOMPARE(controller->userid(), userid);
+    QCOMPARE(controller->model()->recordCount(), records);
+    QCOMPARE(controller->hasRecords(), records > 0);
+    QCOMPARE(m_window->currentSn(), sn);
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    QVERIFY(list->viewport()->findChild<QWidget *>(itemName));
+    QCOMPARE(list->property("showCheck").toBool(), records > 0);
+    QCOMPARE(list->stretch(), records == 0);
+}
+
+void TestBrowser::deleteButtonAsksAndDeletes_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("yes") << QMessageBox::Yes << true;
+    QTest::newRow("no") << QMessageBox::No << false;
+}
+
+void TestBrowser::deleteButtonAsksAndDeletes()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, deleted);
+
+    openWindow();
+    select(node(snVexa, 1));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    // Newest first: row 0 is the record with wave file and voice note.
+    QWidget *item = list->viewport()->findChild<QWidget *>(QStringLiteral("EcgWidget"));
+    QVERIFY(item);
+    const RecordTime newest = timeOf(2);
+    QCOMPARE(m_window->controller()->model()->entry(0).checktime(), newest.toText());
+    QVERIFY(QFile::exists(recordPath(snVexa, newest)));
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(item, &enter);
+    auto *button = item->findChild<QPushButton *>(QStringLiteral("btnDelete"));
+    QVERIFY(button->isVisible());
+    QVERIFY(item->findChild<QPushButton *>(QStringLiteral("btnReview"))->isVisible());
+    QVERIFY(item->findChild<QPushButton *>(QStringLiteral("btnVoice"))->isVisible());
+
+    DialogSeam::queueAnswer(answer);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(DialogSeam::requests().size(), 1);
+    const DialogSeam::Request request = DialogSeam::requests().first();
+    QCOMPARE(request.title, QStringLiteral("Message"));
+    QCOMPARE(request.text, QStringLiteral("Delete ECG Recorder item: \"10:02:00AM Jun 1, 2016\"?"));
+    QCOMPARE(request.defaultButton, QMessageBox::Yes);
+
+    const QModelIndex ecgNode = node(snVexa, 1);
+    if (deleted) {
+        QTRY_COMPARE(ecgNode.data().toString(), QStringLiteral("ECG Recorder  (2)"));
+        QCOMPARE(m_window->controller()->model()->recordCount(), 2);
+        QCOMPARE(storeCount(snVexa, 1), 2);
+        QVERIFY(!QFile::exists(recordPath(snVexa, newest)));
+        QVERIFY(!QFile::exists(recordPath(snVexa, newest, QStringLiteral(".wav"))));
+        QCOMPARE(m_window->controller()->model()->entry(0).checktime(), timeOf(1).toText());
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(ecgNode.data().toString(), QStringLiteral("ECG Recorder  (3)"));
+        QCOMPARE(storeCount(snVexa, 1), 3);
+        QVERIFY(QFile::exists(recordPath(snVexa, newest)));
+    }
+}
+
+void TestBrowser::deleteKeyDeletesFiveSelected()
+{
+    openWindow();
+    const QString ann = snVexa + QStringLiteral("Ann");
+    select(node(snVexa, 16, ann));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    QCOMPARE(list->model()->rowCount(), 5);
+    list->setFocus();
+    list->selectAll();
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 5);
+
+    DialogSeam::queueAnswer(QMessageBox::Yes);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().first().text,
+             QStringLiteral("Are you sure you want to delete all selected items?"));
+
+    QTRY_COMPARE(node(snVexa, 16, ann).data().toString(), QStringLiteral("Ann  (0)"));
+    // Bob's records stay, in store and tree.
+    QCOMPARE(node(snVexa, 16, snVexa + "Bob").data().toString(), QStringLiteral("Bob  (2)"));
+    QCOMPARE(storeCount(snVexa, 16), 2);
+    for (int i = 50; i < 55; ++i) {
+        QVERIFY(!QFile::exists(recordPath(snVexa, timeOf(i))));
+        QVERIFY(!QFile::exists(recordPath(snVexa, timeOf(i), QStringLiteral(".wav"))));
+    }
+    QVERIFY(QFile::exists(recordPath(snVexa, timeOf(55))));
+    QVERIFY(!m_window->controller()->hasRecords());
+    QVERIFY(list->viewport()->findChild<NoDataWidget *>());
+}
+
+void TestBrowser::lastRecordLeavesNoDataAndZero()
+{
+    openWindow();
+    select(node(snVexa, 4));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    DialogSeam::queueAnswer(QMessageBox::Yes);
+    QTest::keyClick(list, Qt::Key_Delete);
+
+    QTRY_COMPARE(node(snVexa, 4).data().toString(), QStringLiteral("Thermometer  (0)"));
+    auto *noData = list->viewport()->findChild<NoDataWidget *>();
+    QVERIFY(noData);
+    QCOMPARE(noData->findChild<QLabel *>(QStringLiteral("labelText"))->text(),
+             QStringLiteral("No Data"));
+    QVERIFY(list->stretch());
+    QCOMPARE(list->property("showCheck").toBool(), false);
+    QCOMPARE(storeCount(snVexa, 4), 0);
+}
+
+void TestBrowser::deleteKeyIgnoredForHolterList()
+{
+    const CheckUser ann = person(snVexa, QStringLiteral("Ann"));
+    DbOperator::instance()->insertHolter(snVexa, ann, QStringLiteral("20160601100000"), 3661);
+    openWindow();
+    select(node(snVexa, 512, ann.userid()));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    auto *holter = list->viewport()->findChild<HolterWidget *>(QStringLiteral("HolterWidget"));
+    QVERIFY(holter);
+    QCOMPARE(label(holter, "labelTotalTime")->text(), QStringLiteral("Total Time: 1h1m"));
+    QCOMPARE(label(holter, "labelName")->text(), QStringLiteral("Patient Name: Ann"));
+    QCOMPARE(label(holter, "labelTime")->text(), QStringLiteral("10:00:00AM Jun 1, 2016"));
+    list->selectAll();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(DialogSeam::requests().size(), 0);
+    QCOMPARE(storeCount(snVexa, 512), 1);
+
+    // Its own delete button asks in the Holter words.
+    DialogSeam::queueAnswer(QMessageBox::Yes);
+    emit holter->deleteHolterItem(holter);
+    QTRY_COMPARE(storeCount(snVexa, 512), 0);
+    QCOMPARE(DialogSeam::requests().first().title, QStringLiteral("Tips"));
+    QCOMPARE(DialogSeam::requests().first().text,
+             QStringLiteral("ECG Holter \"10:00:00AM Jun 1, 2016\" item delete?"));
+    QTRY_COMPARE(node(snVexa, 512, ann.userid()).data().toString(), QStringLiteral("Ann  (0)"));
+}
+
+void TestBrowser::enterWithoutReviewableContentDoesNothing()
+{
+    openWindow();
+    select(node(snVexa, 1));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    // Row 2 is the oldest ECG record: it has no wave file.
+    const QModelIndex oldest = list->model()->index(2, 0);
+    list->scrollTo(oldest);
+    list->setCurrentIndex(oldest);
+    QVERIFY(!m_window->controller()->canReview(2));
+    auto *item = dynamic_cast<CheckItemBase *>(list->indexWidget(oldest));
+    QVERIFY(item);
+    QVERIFY(!item->canReview());
+    QCOMPARE(label(item->widget(), "labelHR")->text(), QStringLiteral("HR: --"));
+    QCOMPARE(label(item->widget(), "labelQT")->text(), QStringLiteral("QT/QTc: --/--ms"));
+    QCOMPARE(label(item->widget(), "labelResult")->text(), QString());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(item->widget(), &enter);
+    QVERIFY(!item->widget()->findChild<QPushButton *>(QStringLiteral("btnReview"))->isVisible());
+
+    const int topLevels = QApplication::topLevelWidgets().size();
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Enter);
+    QTest::qWait(20);
+    QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
+    QVERIFY(!m_window->controller()->viewerOpen());
+    QCOMPARE(DialogSeam::requests().size(), 0);
+    QCOMPARE(list->model()->rowCount(), 3);
+}
+
+void TestBrowser::connectionChangesIconsAndCard()
+{
+    openWindow();
+    const QModelIndex device = node(snVexa);
+    select(device);
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    auto *card = list->viewport()->findChild<DeviceWidget *>(QStringLiteral("DeviceWidget"));
+    QVERIFY(card);
+    QVERIFY(list->stretch());
+    QCOMPARE(label(card, "labelState")->text(), QStringLiteral("State: Offline"));
+    QCOMPARE(label(card, "labelSN")->text(), QStringLiteral("Serial Number: VX0001"));
+
+    const QImage online = QIcon(QStringLiteral(":/treeOnline")).pixmap(24).toImage();
+    const QImage offline = QIcon(QStringLiteral(":/treeOffline")).pixmap(24).toImage();
+    QVERIFY(online != offline);
+    QCOMPARE(device.data(Qt::DecorationRole).value<QIcon>().pixmap(24).toImage(), offline);
+
+    m_window->onConnectChanged({}, {snVexa});
+    QCOMPARE(device.data(TreeModelHelper::OnlineRole).toBool(), true);
+    QCOMPARE(device.data(Qt::DecorationRole).value<QIcon>().pixmap(24).toImage(), online);
+    QCOMPARE(label(card, "labelState")->text(), QStringLiteral("State: Connected"));
+    // The other device is untouched.
+    QCOMPARE(node(snCardilo).data(TreeModelHelper::OnlineRole).toBool(), false);
+
+    m_window->onConnectChanged({snVexa}, {});
+    QCOMPARE(device.data(TreeModelHelper::OnlineRole).toBool(), false);
+    QCOMPARE(device.data(Qt::DecorationRole).value<QIcon>().pixmap(24).toImage(), offline);
+    QCOMPARE(label(card, "labelState")->text(), QStringLiteral("State: Offline"));
+}
+
+void TestBrowser::secondVoiceRequestWhilePlayingIgnored()
+{
+    openWindow();
+    select(node(snVexa, 1));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    auto *item = dynamic_cast<CheckItemBase *>(list->indexWidget(list->model()->index(0, 0)));
+    QVERIFY(item && item->hasVoice());
+    CheckDispController *controller = m_window->controller();
+    QSignalSpy requests(controller, &CheckDispController::playSound);
+    QSignalSpy finished(controller->soundPlay(), &SoundPlay::playFinish);
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(item->widget(), &enter);
+    auto *voice = item->widget()->findChild<QPushButton *>(QStringLiteral("btnVoice"));
+    QVERIFY(voice->isVisible());
+    QTest::mouseClick(voice, Qt::LeftButton);
+    QTest::mouseClick(voice, Qt::LeftButton);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().first().toString(),
+             recordPath(snVexa, timeOf(2), QStringLiteral(".wav")));
+
+    // The note ends (played, or failed without an audio device): the next click plays again.
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->isPlaying(), 20000);
+    QCOMPARE(finished.size(), 1);
+    QTest::mouseClick(voice, Qt::LeftButton);
+    QCOMPARE(requests.size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->isPlaying(), 20000);
+
+    // A missing file ends playback too.
+    controller->soundPlay()->playSound(m_dir.path() + QStringLiteral("/missing.wav"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 20000);
+}
+
+void TestBrowser::geometryKeptAcrossRuns_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void TestBrowser::geometryKeptAcrossRuns()
+{
+    QFETCH(bool, maximised);
+
+    openWindow();
+    if (maximised) {
+        m_window->showMaximized();
+    } else {
+        m_window->move(40, 30);
+        m_window->resize(1111, 800);
+    }
+    QTest::qWait(20);
+    const QSize size = m_window->size();
+    const QPoint pos = m_window->pos();
+    QVERIFY(m_window->close());
+    m_window.reset();
+
+    ConfigHelper *config = ConfigHelper::instance();
+    QCOMPARE(config->maxSize(), maximised);
+    QCOMPARE(config->mainwindowSize(), size);
+    QCOMPARE(config->mainwindowPos(), pos);
+    // The store writes its file at exit; the next run reads what it wrote.
+    config->save();
+
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->isMaximized(), maximised);
+    if (!maximised) {
+        QCOMPARE(m_window->size(), QSize(1111, 800));
+        QCOMPARE(m_window->pos(), QPoint(40, 30));
+    }
+}
+
+void TestBrowser::unitSwitchUpdatesItemsInPlace_data()
+{
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("userid");
+    QTest::addColumn<QString>("itemName");
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("metric");
+    QTest::addColumn<QString>("imperial");
+
+    QTest::newRow("thermometer") << 4 << QString() << "TempWidget"
+                                 << "labelTemp" << QString::fromUtf8("Body temperature: 36.5℃")
+                                 << QString::fromUtf8("Body temperature: 97.7℉");
+    QTest::newRow("pedometer") << 8 << QString() << "PedoWidget"
+                               << "labelDistance"
+                               << "Distance: 3.22km"
+                               << "Distance: 2.00mi";
+    QTest::newRow("spot check") << 32 << QString() << "SpotWidget"
+                                << "labelTemp" << QString::fromUtf8("Temperature: 36.5℃")
+                                << QString::fromUtf8("Temperature: 97.7℉");
+}
+
+void TestBrowser::unitSwitchUpdatesItemsInPlace()
+{
+    QFETCH(int, checkType);
+    QFETCH(QString, userid);
+    QFETCH(QString, itemName);
+    QFETCH(QString, labelName);
+    QFETCH(QString, metric);
+    QFETCH(QString, imperial);
+
+    openWindow();
+    select(node(snVexa, checkType, userid));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    QWidget *item = list->viewport()->findChild<QWidget *>(itemName);
+    QVERIFY(item);
+    QLabel *value = label(item, qPrintable(labelName));
+    QCOMPARE(value->text(), metric);
+
+    ConfigHelper::instance()->setTempUnit(false);
+    ConfigHelper::instance()->setDistanceUnit(false);
+    m_window->onConfigChanged();
+    // The same widget, not a rebuilt list.
+    QCOMPARE(list->viewport()->findChild<QWidget *>(itemName), item);
+    QCOMPARE(value->text(), imperial);
+}
+
+void TestBrowser::downloadEndRebuildsDevice()
+{
+    openWindow();
+    const QModelIndex cardiloHeart = node(snCardilo, 256);
+    select(cardiloHeart);
+    // A new record of the known device: only its subtree is rebuilt, with fresh counts.
+    DbOperator::instance()->insertEcg(snVexa, {recordAt<EcgRecord>(90)});
+    m_window->onDownloadEnd(snVexa);
+    QCOMPARE(node(snVexa, 1).data().toString(), QStringLiteral("ECG Recorder  (4)"));
+    auto *tree = m_window->findChild<TreeViewST *>(QStringLiteral("treeView"));
+    QCOMPARE(tree->currentIndex(), QModelIndex(cardiloHeart));
+
+    // A device not yet in the tree goes on top, online.
+    DbOperator::instance()->insertDevice(device(QStringLiteral("NEW001"), 49));
+    m_window->onDownloadEnd(QStringLiteral("NEW001"));
+    const QModelIndex top = m_window->treeModel()->index(0, 0);
+    QCOMPARE(top.data().toString(), QStringLiteral("Vexa_NEW001"));
+    QCOMPARE(top.data(TreeModelHelper::OnlineRole).toBool(), true);
+    QCOMPARE(m_window->treeModel()->rowCount(top), 1);
+    QCOMPARE(m_window->treeModel()->index(0, 0, top).data().toString(),
+             QStringLiteral("ECG Recorder  (0)"));
+}
+
+void TestBrowser::onlyVisibleRowsHaveWidgets()
+{
+    QVector<DailyRecord> many;
+    for (int i = 0; i < 300; ++i)
+        many.append(recordAt<DailyRecord>(1000 + i));
+    DbOperator::instance()->insertDaily(snVexa, snVexa + QStringLiteral("Bob"), many);
+    openWindow();
+    select(node(snVexa, 16, snVexa + QStringLiteral("Bob")));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    QCOMPARE(list->model()->rowCount(), 302);
+    const int widgets =
+        list->viewport()->findChildren<QWidget *>(QStringLiteral("DailyWidget")).size();
+    QVERIFY(widgets > 0);
+    QVERIFY2(widgets < 12, qPrintable(QString::number(widgets)));
+    QCOMPARE(list->visualRect(list->model()->index(0, 0)).height(), 210);
+
+    // Scrolled to the end, the last rows carry widgets and the first ones none.
+    list->scrollToBottom();
+    QTRY_VERIFY(list->indexWidget(list->model()->index(301, 0)));
+    QVERIFY(!list->indexWidget(list->model()->index(0, 0)));
+    QVERIFY(list->viewport()->findChildren<QWidget *>(QStringLiteral("DailyWidget")).size() < 12);
+}
+
+QTEST_MAIN(TestBrowser)
+#include "tst_browser.moc"
