@@ -11,13 +11,22 @@ QString RecordTime::toText() const
 {
     if (!isValid())
         return QString();
-    return QStringLiteral("%1%2%3%4%5%6")
-        .arg(int(year), 4, 10, QLatin1Char('0'))
-        .arg(int(month), 2, 10, QLatin1Char('0'))
-        .arg(int(day), 2, 10, QLatin1Char('0'))
-        .arg(int(hour), 2, 10, QLatin1Char('0'))
-        .arg(int(minute), 2, 10, QLatin1Char('0'))
-        .arg(int(second), 2, 10, QLatin1Char('0'));
+    if (year < 0)
+        return QStringLiteral("%1").arg(int(year), 4, 10, QLatin1Char('0')) +
+               toDateTime().toString(QStringLiteral("MMddHHmmss"));
+    // Called for every record of an import: digits written directly.
+    char text[14];
+    const auto put = [&text](int at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[at + i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, year, 4);
+    put(4, month, 2);
+    put(6, day, 2);
+    put(8, hour, 2);
+    put(10, minute, 2);
+    put(12, second, 2);
+    return QString::fromLatin1(text, sizeof(text));
 }
 
 QDateTime RecordTime::toDateTime() const

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QMutexLocker>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -38,7 +39,9 @@ struct ThreadConnection
     int depth = 0;       // nesting of open transactions
     bool failed = false; // a nested part failed: the outermost commit rolls back
     int maxVariables = 999;
+    sqlite3 *handle = nullptr; // the SQLite connection under db, for the bulk writers
     QHash<QString, QSqlQuery *> statements;
+    QHash<QString, sqlite3_stmt *> rawStatements;
 
     ~ThreadConnection() { drop(); }
 
@@ -46,6 +49,9 @@ struct ThreadConnection
     {
         qDeleteAll(statements);
         statements.clear();
+        for (sqlite3_stmt *statement : qAsConst(rawStatements))
+            sqlite3_finalize(statement);
+        rawStatements.clear();
     }
 
     void drop()
@@ -62,6 +68,7 @@ struct ThreadConnection
             name.clear();
         }
         generation = -1;
+        handle = nullptr;
     }
 };
 
@@ -184,8 +191,12 @@ QSqlDatabase DbOperator::connection()
     c.db.setPassword(ConfigHelper::instance()->dbPassword());
     c.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     c.generation = generation;
-    if (c.db.open())
+    if (c.db.open()) {
         c.maxVariables = maxVariables(c.db);
+        const QVariant handle = c.db.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            c.handle = *static_cast<sqlite3 *const *>(handle.constData());
+    }
     return c.db;
 }
 
@@ -211,6 +222,29 @@ QSqlQuery *DbOperator::prepared(const QString &sql, QString *error)
     }
     c.statements.insert(sql, query);
     return query;
+}
+
+sqlite3_stmt *DbOperator::rawStatement(const QString &sql, QString *error)
+{
+    ThreadConnection &c = t_connection;
+    const auto found = c.rawStatements.constFind(sql);
+    if (found != c.rawStatements.constEnd())
+        return found.value();
+    if (c.rawStatements.size() >= kMaxCachedStatements) {
+        for (sqlite3_stmt *statement : qAsConst(c.rawStatements))
+            sqlite3_finalize(statement);
+        c.rawStatements.clear();
+    }
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(c.handle, utf8.constData(), utf8.size(), &statement, nullptr) !=
+        SQLITE_OK) {
+        *error = QString::fromUtf8(sqlite3_errmsg(c.handle));
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    c.rawStatements.insert(sql, statement);
+    return statement;
 }
 
 QSqlQuery *DbOperator::execute(const QString &sql, const QVariantList &values, QString *error)
@@ -320,10 +354,25 @@ bool DbOperator::execRows(const QString &prefix, int valuesPerRow, int rows, Bin
             statement += row;
         }
         *sql = statement;
+        if (sqlite3 *handle = t_connection.handle) {
+            sqlite3_stmt *raw = rawStatement(statement, error);
+            if (!raw)
+                return false;
+            RowBinder binder(raw);
+            for (int i = 0; i < count; ++i)
+                bind(first + i, binder);
+            const int rc = sqlite3_step(raw);
+            if (rc != SQLITE_DONE)
+                *error = QString::fromUtf8(sqlite3_errmsg(handle));
+            sqlite3_reset(raw);
+            if (rc != SQLITE_DONE)
+                return false;
+            continue;
+        }
         QSqlQuery *query = prepared(statement, error);
         if (!query)
             return false;
-        RowBinder binder(*query);
+        RowBinder binder(query);
         for (int i = 0; i < count; ++i)
             bind(first + i, binder);
         if (!query->exec()) {
@@ -353,11 +402,12 @@ bool DbOperator::insertRecords(const QString &sn, const QString &userid, const Q
         return false;
 
     const int count = records.size();
-    QVector<QString> checktimes(count);
-    QVector<QString> flowids(count);
+    QVector<QByteArray> checktimes(count);
+    QVector<QByteArray> flowids(count);
+    const QByteArray device = sn.toUtf8();
     for (int i = 0; i < count; ++i) {
-        checktimes[i] = text(records.at(i).recordTime.toText());
-        flowids[i] = flowid(checktimes.at(i), sn);
+        checktimes[i] = records.at(i).recordTime.toText().toLatin1();
+        flowids[i] = checktimes.at(i) + device;
     }
     const QString name = QLatin1String(what);
     QString sql;
@@ -370,8 +420,8 @@ bool DbOperator::insertRecords(const QString &sn, const QString &userid, const Q
         return false;
     }
     const auto typeRow = [&](int i, RowBinder &b) {
-        b.add(flowids.at(i));
-        b.add(checktimes.at(i));
+        b.addUtf8(flowids.at(i));
+        b.addUtf8(checktimes.at(i));
         RecordColumns<T>::bind(records.at(i), b);
     };
     if (!execRows(RecordColumns<T>::prefix(), RecordColumns<T>::Values, count, typeRow, &sql,
@@ -380,8 +430,8 @@ bool DbOperator::insertRecords(const QString &sn, const QString &userid, const Q
         return false;
     }
     const auto devCheckRow = [&](int i, RowBinder &b) {
-        b.add(flowids.at(i));
-        b.add(sn);
+        b.addUtf8(flowids.at(i));
+        b.addUtf8(device);
         b.add(int(RecordColumns<T>::Type));
     };
     if (!execRows(kDevCheckPrefix, 3, count, devCheckRow, &sql, &error)) {
@@ -389,10 +439,10 @@ bool DbOperator::insertRecords(const QString &sn, const QString &userid, const Q
         return false;
     }
     if (linkUser) {
-        const QString owner = text(userid);
+        const QByteArray owner = userid.toUtf8();
         const auto checkRow = [&](int i, RowBinder &b) {
-            b.add(flowids.at(i));
-            b.add(owner);
+            b.addUtf8(flowids.at(i));
+            b.addUtf8(owner);
         };
         if (!execRows(kCheckPrefix, 2, count, checkRow, &sql, &error)) {
             logFailure(QStringLiteral("insert %1 check error: ").arg(name), error, sql);

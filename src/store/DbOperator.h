@@ -14,6 +14,7 @@
 #include <QVector>
 
 class QSqlQuery;
+struct sqlite3_stmt;
 
 // The record store: every read and write of "db_vexa.db" in the data directory.
 //
@@ -105,6 +106,8 @@ private:
 
     // A statement of this thread's connection, prepared once and kept for reuse.
     QSqlQuery *prepared(const QString &sql, QString *error);
+    // The same for the bulk writers, straight on the SQLite connection under Qt's.
+    sqlite3_stmt *rawStatement(const QString &sql, QString *error);
     // Prepares (or reuses) sql, binds values in order and runs it. nullptr (error set) on
     // failure. A select's caller reads the rows and then calls finish().
     QSqlQuery *execute(const QString &sql, const QVariantList &values, QString *error);

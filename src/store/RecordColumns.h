@@ -8,24 +8,58 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <sqlite3.h>
 
 // Per check type: the insert statement's prefix, the values of one row in placeholder order
 // (flowid and checktime first) and the columns a query reads back into the record.
 // Used by DbOperator only.
 template <class T> struct RecordColumns;
 
-// Collects the bound values of a multi-row statement, position by position.
+// Binds the values of a multi-row statement, position by position: straight to the SQLite
+// statement of the connection when there is one, else through the Qt query.
 class RowBinder
 {
 public:
-    explicit RowBinder(QSqlQuery &query) : m_query(query) {}
-    void add(const QVariant &value) { m_query.bindValue(m_pos++, value); }
-    void add(int value) { add(QVariant(value)); }
-    void add(qint64 value) { add(QVariant(value)); }
-    void add(const QString &text) { add(QVariant(text.isNull() ? QStringLiteral("") : text)); }
+    explicit RowBinder(sqlite3_stmt *statement) : m_statement(statement) {}
+    explicit RowBinder(QSqlQuery *query) : m_query(query) {}
+
+    void add(int value)
+    {
+        if (m_statement)
+            sqlite3_bind_int(m_statement, ++m_pos, value);
+        else
+            m_query->bindValue(m_pos++, value);
+    }
+    void add(qint64 value)
+    {
+        if (m_statement)
+            sqlite3_bind_int64(m_statement, ++m_pos, value);
+        else
+            m_query->bindValue(m_pos++, value);
+    }
+    // UTF-8 text that stays alive until the statement has run.
+    void addUtf8(const QByteArray &text)
+    {
+        if (m_statement)
+            sqlite3_bind_text(m_statement, ++m_pos, text.constData(), text.size(), SQLITE_STATIC);
+        else
+            m_query->bindValue(m_pos++,
+                               text.isEmpty() ? QStringLiteral("") : QString::fromUtf8(text));
+    }
+    void add(const QString &text)
+    {
+        if (m_statement) {
+            const QByteArray utf8 = text.toUtf8();
+            sqlite3_bind_text(m_statement, ++m_pos, utf8.constData(), utf8.size(),
+                              SQLITE_TRANSIENT);
+        } else {
+            m_query->bindValue(m_pos++, text.isNull() ? QStringLiteral("") : text);
+        }
+    }
 
 private:
-    QSqlQuery &m_query;
+    sqlite3_stmt *m_statement = nullptr;
+    QSqlQuery *m_query = nullptr;
     int m_pos = 0;
 };
 
