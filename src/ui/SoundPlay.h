@@ -12,6 +12,7 @@ class SoundPlay : public QObject
 public:
     explicit SoundPlay(QObject *parent = nullptr);
 
+    // Created on the first playSound(): starting the media backend takes a while.
     QMediaPlayer *player() const { return m_player; }
 
 signals:
@@ -25,6 +26,6 @@ private:
     void onPlayerError();
     void finish();
 
-    QMediaPlayer *m_player;
+    QMediaPlayer *m_player = nullptr;
     bool m_active = false;
 };

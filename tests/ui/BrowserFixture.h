@@ -27,6 +27,7 @@ inline QString dataDir()
 
 inline void clearStore()
 {
+    DbOperator::instance()->beginTransaction();
     QSqlQuery query(DbOperator::instance()->connection());
     for (const char *table :
          {"tb_device", "tb_devCheck", "tb_user", "tb_devUser", "tb_check", "tb_spotcheck",
@@ -34,6 +35,7 @@ inline void clearStore()
           "tb_nibp", "tb_pedo", "tb_holter", "tb_reportuser"}) {
         query.exec(QStringLiteral("delete from ") + QLatin1String(table));
     }
+    DbOperator::instance()->commitTransaction();
     for (const QString &sn : {snVexa, snCardilo})
         QDir(dataDir() + QLatin1Char('/') + sn).removeRecursively();
 }
@@ -147,6 +149,7 @@ inline QByteArray wav(int ms = 200)
 inline void fillStore()
 {
     DbOperator *db = DbOperator::instance();
+    db->beginTransaction();
     db->insertDevice(device(snVexa, 3));
     db->insertDevice(device(snCardilo, 5));
     const CheckUser ann = person(snVexa, QStringLiteral("Ann"));
@@ -224,6 +227,7 @@ inline void fillStore()
         heart.append(r);
     }
     db->insertDailyTactis(snCardilo, heart);
+    db->commitTransaction();
 }
 
 } // namespace fixture
