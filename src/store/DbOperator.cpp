@@ -104,6 +104,14 @@ int maxVariables(QSqlDatabase &db)
     return 999;
 }
 
+void attachHandle(ThreadConnection &c)
+{
+    c.maxVariables = maxVariables(c.db);
+    const QVariant handle = c.db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        c.handle = *static_cast<sqlite3 *const *>(handle.constData());
+}
+
 } // namespace
 
 DbOperator *DbOperator::instance()
@@ -167,8 +175,13 @@ QSqlDatabase DbOperator::connection()
     ThreadConnection &c = t_connection;
     const int generation = m_generation.loadAcquire();
     if (c.generation == generation) {
-        if (!c.db.isOpen())
-            c.db.open();
+        if (!c.db.isOpen()) {
+            // Reopened under us: statements and the SQLite handle belong to the old one.
+            c.dropStatements();
+            c.handle = nullptr;
+            if (c.db.open())
+                attachHandle(c);
+        }
         return c.db;
     }
     c.drop();
@@ -191,12 +204,8 @@ QSqlDatabase DbOperator::connection()
     c.db.setPassword(ConfigHelper::instance()->dbPassword());
     c.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     c.generation = generation;
-    if (c.db.open()) {
-        c.maxVariables = maxVariables(c.db);
-        const QVariant handle = c.db.driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            c.handle = *static_cast<sqlite3 *const *>(handle.constData());
-    }
+    if (c.db.open())
+        attachHandle(c);
     return c.db;
 }
 

@@ -116,6 +116,7 @@ private slots:
     void failedWriterRollsBackImport();
     void twoThreadsAtOnce();
     void threadConnectionRemovedAtThreadEnd();
+    void connectionClosedUnderTheStore();
 
 private:
     int rows(const QString &table, const QString &where = QString());
@@ -721,6 +722,16 @@ void TestStore::threadConnectionRemovedAtThreadEnd()
     QVERIFY(!name.isEmpty());
     QVERIFY(!QSqlDatabase::connectionNames().contains(name));
     QVERIFY(QSqlDatabase::connectionNames().contains("db_vexa"));
+}
+
+void TestStore::connectionClosedUnderTheStore()
+{
+    addDeviceAndUsers(kSn, {});
+    QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}));
+    m_db->connection().close();
+    // The bulk writer's statements belonged to the closed connection; the store reopens.
+    QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(2, 1)}));
+    QCOMPARE(m_db->countChecks(kSn, CheckType::Ecg), 2);
 }
 
 QTEST_GUILESS_MAIN(TestStore)
