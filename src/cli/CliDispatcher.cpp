@@ -5,6 +5,7 @@
 #include "cli/DownloadCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/RecordsCommand.h"
+#include "cli/ReportCommand.h"
 #include "sim/SimulatedBackend.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ CliDispatcher CliDispatcher::withAllCommands()
     dispatcher.add(std::make_unique<DownloadCommand>());
     dispatcher.add(std::make_unique<ImportCommand>());
     dispatcher.add(std::make_unique<RecordsCommand>());
+    dispatcher.add(std::make_unique<ReportCommand>());
     return dispatcher;
 }
 

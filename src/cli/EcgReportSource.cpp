@@ -1,0 +1,94 @@
+#include "cli/EcgReportSource.h"
+
+#include "app/ConfigHelper.h"
+#include "records/PlainName.h"
+#include "records/WaveFile.h"
+#include "store/DbOperator.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+bool EcgReportSource::load(const QString &flowid, QString *error)
+{
+    static const QRegularExpression timePattern(QStringLiteral("^\\d{14}$"));
+    const QString checktime = flowid.left(14);
+    const QString sn = flowid.mid(14);
+    if (!timePattern.match(checktime).hasMatch() || !PlainName::isPlain(sn)) {
+        *error = QStringLiteral("%1 is not a record key (checktime and serial number)").arg(flowid);
+        return false;
+    }
+
+    DbOperator *store = DbOperator::instance();
+    if (!store->openDatabase()) {
+        *error = QStringLiteral("cannot open the record store %1").arg(store->databasePath());
+        return false;
+    }
+    bool found = false;
+    for (const int type : {1, 16, 32, 256}) {
+        for (const CheckEntry &entry : store->queryChecks(sn, type, QString())) {
+            if (entry.checktime() == checktime) {
+                m_entry = entry;
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            break;
+    }
+    if (!found) {
+        *error = store->checkExists(sn, checktime)
+                     ? QStringLiteral("record %1 carries no ECG").arg(flowid)
+                     : QStringLiteral("no record %1 in the store").arg(flowid);
+        return false;
+    }
+
+    const QString path =
+        ConfigHelper::instance()->dataDir() + QLatin1Char('/') + sn + QLatin1Char('/') + checktime;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("the wave file %1 of record %2 is missing").arg(path, flowid);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const bool parsed = checkType() == 256
+                            ? WaveFile::parseHeartCheck(bytes, &m_heartCheckHeader, &m_samples)
+                            : WaveFile::parseEcg(bytes, &m_ecgHeader, &m_samples);
+    if (!parsed) {
+        *error = QStringLiteral("the wave file %1 of record %2 is damaged").arg(path, flowid);
+        return false;
+    }
+
+    m_user = store->queryReportUser(DbOperator::flowid(checktime, sn));
+    if (m_user.isEmpty() && m_entry.userid() != QLatin1String(NO_USER_ID))
+        m_user = store->queryUser(m_entry.userid());
+    return true;
+}
+
+EcgReportData EcgReportSource::data() const
+{
+    EcgReportData data;
+    data.checkType = checkType();
+    switch (data.checkType) {
+    case 1:
+        data.record = m_entry.get<EcgRecord>();
+        break;
+    case 16:
+        data.record = m_entry.get<DailyRecord>();
+        break;
+    case 32:
+        data.record = m_entry.get<SpotRecord>();
+        break;
+    case 256:
+        data.record = m_entry.get<DailyTactisRecord>();
+        break;
+    default:
+        break;
+    }
+    data.analysis = data.checkType == 256 ? static_cast<const void *>(&m_heartCheckHeader)
+                                          : static_cast<const void *>(&m_ecgHeader);
+    data.samples = m_samples.constData();
+    data.sampleCount = m_samples.size();
+    data.user = &m_user;
+    data.celsius = ConfigHelper::instance()->tempUnit();
+    return data;
+}
