@@ -246,8 +246,9 @@ void EcgAnalyseDlg::drawLabels(QPainter &painter)
     const double start = m_scrollPos / double(TicksPerSecond);
     for (int i = 0; i < ViewSeconds; ++i) {
         const int x = r.left() + i * r.width() / ViewSeconds;
-        painter.drawText(QRect(x + 2, r.top() + r.height() + 2, 60, 16),
-                         Qt::AlignLeft | Qt::AlignTop,
+        // Inside the grid's bottom edge: the scroll bar follows right under the grid.
+        painter.drawText(QRect(x + 3, r.top() + r.height() - 17, 60, 16),
+                         Qt::AlignLeft | Qt::AlignBottom,
                          QStringLiteral("%1s").arg(start + i, 0, 'g', 4));
     }
 }
