@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const int blockCount = 1 + data[0] % 12;
     auto backend = std::make_shared<FuzzBackend>(data + 2, size - 2, data[1]);
-    XDumper2 dumper(std::make_shared<HidClass>(backend));
+    XDumper2 dumper(std::make_shared<HidClass>(backend), nullptr);
     dumper.setLog(linkLog);
     const QString dir = workDir->path();
 

@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     const int id = backend->attach(image);
     auto hid = std::make_shared<HidClass>(backend);
     hid->setPath(SimulatedBackend::pathOf(id));
-    XDumper2 dumper(hid);
+    XDumper2 dumper(hid, nullptr);
     LogHelper log(tmp.path() + "/bench.log");
     dumper.setLog(&log);
 

@@ -22,7 +22,8 @@ class XDumper2 : public QObject
     Q_OBJECT
 public:
     explicit XDumper2(QObject *parent = nullptr);
-    explicit XDumper2(std::shared_ptr<HidClass> hid, QObject *parent = nullptr);
+    // A link over a given transport (no default parent, so XDumper2(nullptr) stays unambiguous).
+    XDumper2(std::shared_ptr<HidClass> hid, QObject *parent);
 
     // Which monitor getDeviceInfo() opens (a path from HidBackend::enumerate()); empty: the first.
     void setDevicePath(const QByteArray &path) { m_hid->setPath(path); }

@@ -51,7 +51,7 @@ struct Rig
         monitor = sim->monitor(id);
         auto hid = std::make_shared<HidClass>(tap);
         hid->setPath(SimulatedBackend::pathOf(id));
-        dumper = std::make_unique<XDumper2>(hid);
+        dumper = std::make_unique<XDumper2>(hid, nullptr);
         log = std::make_unique<LogHelper>(tmp.path() + "/link.log");
         dumper->setLog(log.get());
     }

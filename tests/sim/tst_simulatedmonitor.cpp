@@ -245,7 +245,7 @@ void TestSimulatedMonitor::parallelDownloads()
         threads.emplace_back([&, i] {
             auto hid = std::make_shared<HidClass>(m_backend);
             hid->setPath(paths[i]);
-            XDumper2 dumper(hid);
+            XDumper2 dumper(hid, nullptr);
             dumper.setLog(&log);
             char info[DeviceInfoSize];
             if (!dumper.getDeviceInfo(info))
