@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <QtMath>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 QStringList &verdictTable()
@@ -202,8 +205,10 @@ QString CheckHelper::stText(int st)
 QString CheckHelper::temperatureText(int tenthsCelsius, bool celsius)
 {
     if (celsius) {
-        const int whole = tenthsCelsius / 10;
-        return QStringLiteral("%1.%2\u2103").arg(whole).arg(tenthsCelsius - 10 * whole);
+        // Whole degrees and tenths of the magnitude, so -1.5 does not come out as "-1.-5".
+        const int magnitude = std::abs(tenthsCelsius);
+        const QString sign = tenthsCelsius < 0 ? QStringLiteral("-") : QString();
+        return sign + QStringLiteral("%1.%2\u2103").arg(magnitude / 10).arg(magnitude % 10);
     }
     const double fahrenheit = (std::trunc(9.0 * tenthsCelsius / 5.0) + 320.0) / 10.0;
     return QString::asprintf("%0.1f", fahrenheit) + QStringLiteral("\u2109");
