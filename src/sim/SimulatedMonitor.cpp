@@ -124,6 +124,8 @@ void SimulatedMonitor::handleRequest()
     ++m_commandCounts[command];
     if (m_faults.shortCommand == command)
         out.truncate(std::max(0, m_faults.shortReports) * ReportSize);
+    if (m_faults.silentAfterReports >= 0 && m_reportsSent >= m_faults.silentAfterReports)
+        return; // a silent monitor takes the request and never answers it
     if (m_outputPos > 0) {
         m_output.remove(0, m_outputPos);
         m_outputPos = 0;
