@@ -59,7 +59,7 @@ void CheckDispController::setFilter(const QString &sn, int checkType, const QStr
     m_userid = userid;
     m_persons.clear();
     dropItemWidgets();
-    m_model->setRecords(sn, checkType, DbOperator::instance()->queryChecks(sn, checkType, userid));
+    m_model->setQuery(CheckPageQuery(sn, checkType, userid));
 }
 
 void CheckDispController::refresh()
@@ -198,8 +198,8 @@ void CheckDispController::deleteRecord(int row)
     }
     emit deleteCheckItem(m_sn, checkType, entry.userid());
 
-    // Widgets below the row point into rows that move: rebuild them.
-    dropItemWidgets(row);
+    // Removing a row moves the others: the item widgets are rebuilt for the rows on screen.
+    dropItemWidgets();
     m_model->removeRecord(row);
     if (!m_model->hasRecords())
         showNoData();

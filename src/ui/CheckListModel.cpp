@@ -5,13 +5,17 @@
 
 #include <variant>
 
-CheckListModel::CheckListModel(QObject *parent) : QAbstractListModel(parent) {}
+CheckListModel::CheckListModel(QObject *parent) : QAbstractListModel(parent)
+{
+    m_loader.setInterval(0);
+    connect(&m_loader, &QTimer::timeout, this, [this] { appendPage(StepPage); });
+}
 
 int CheckListModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return m_card ? 1 : m_entries.size();
+    return m_card ? 1 : int(m_entries.size());
 }
 
 QVariant CheckListModel::data(const QModelIndex &index, int role) const
@@ -22,7 +26,7 @@ QVariant CheckListModel::data(const QModelIndex &index, int role) const
         return m_card;
     if (m_card)
         return QVariant();
-    const CheckEntry &e = m_entries.at(index.row());
+    const CheckEntry &e = m_entries.at(size_t(index.row()));
     switch (role) {
     case Qt::AccessibleTextRole: {
         const QDateTime time =
@@ -62,37 +66,100 @@ QHash<int, QByteArray> CheckListModel::roleNames() const
     return names;
 }
 
-void CheckListModel::setRecords(const QString &sn, int checkType, QVector<CheckEntry> entries)
+void CheckListModel::setQuery(const CheckPageQuery &query)
 {
+    stopLoading();
+    beginResetModel();
+    m_sn = query.sn();
+    m_checkType = query.checkType();
+    m_entries = std::deque<CheckEntry>();
+    m_card = false;
+    m_query = query;
+    const QVector<CheckEntry> first = m_query.next(FirstPage);
+    m_entries.insert(m_entries.end(), first.begin(), first.end());
+    endResetModel();
+    if (m_query.atEnd())
+        emit loadingFinished();
+    else
+        m_loader.start();
+}
+
+void CheckListModel::setRecords(const QString &sn, int checkType,
+                                const QVector<CheckEntry> &entries)
+{
+    stopLoading();
     beginResetModel();
     m_sn = sn;
     m_checkType = checkType;
-    m_entries = std::move(entries);
+    m_entries = std::deque<CheckEntry>(entries.begin(), entries.end());
     m_card = false;
     endResetModel();
 }
 
+bool CheckListModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && isLoading();
+}
+
+void CheckListModel::fetchMore(const QModelIndex &parent)
+{
+    if (!parent.isValid())
+        appendPage(StepPage);
+}
+
+void CheckListModel::fetchAll()
+{
+    while (isLoading())
+        appendPage(StepPage * 10);
+}
+
+void CheckListModel::appendPage(int limit)
+{
+    if (!isLoading()) {
+        m_loader.stop();
+        return;
+    }
+    const QVector<CheckEntry> page = m_query.next(limit);
+    if (!page.isEmpty()) {
+        const int first = int(m_entries.size());
+        beginInsertRows(QModelIndex(), first, first + page.size() - 1);
+        // Appending keeps the references to the rows already there.
+        m_entries.insert(m_entries.end(), page.begin(), page.end());
+        endInsertRows();
+    }
+    if (m_query.atEnd()) {
+        m_loader.stop();
+        emit loadingFinished();
+    }
+}
+
+void CheckListModel::stopLoading()
+{
+    m_loader.stop();
+    m_query = CheckPageQuery();
+}
+
 void CheckListModel::showCard()
 {
+    stopLoading();
     beginResetModel();
-    m_entries.clear();
-    m_entries.squeeze();
+    m_entries = std::deque<CheckEntry>();
     m_card = true;
     endResetModel();
 }
 
 void CheckListModel::clear()
 {
+    stopLoading();
     beginResetModel();
-    m_entries.clear();
-    m_entries.squeeze();
+    m_entries = std::deque<CheckEntry>();
     m_card = false;
     endResetModel();
 }
 
 const void *CheckListModel::recordPointer(int row) const
 {
-    if (m_card || row < 0 || row >= m_entries.size())
+    if (m_card || row < 0 || row >= recordCount())
         return nullptr;
     return std::visit(
         [](const auto &record) -> const void * {
@@ -102,14 +169,14 @@ const void *CheckListModel::recordPointer(int row) const
             else
                 return &record;
         },
-        m_entries.at(row).record());
+        m_entries.at(size_t(row)).record());
 }
 
 void CheckListModel::removeRecord(int row)
 {
-    if (m_card || row < 0 || row >= m_entries.size())
+    if (m_card || row < 0 || row >= recordCount())
         return;
     beginRemoveRows(QModelIndex(), row, row);
-    m_entries.remove(row);
+    m_entries.erase(m_entries.begin() + row);
     endRemoveRows();
 }

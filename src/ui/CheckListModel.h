@@ -1,16 +1,22 @@
 #pragma once
 
 #include "store/CheckEntry.h"
+#include "store/CheckPageQuery.h"
 
 #include <QAbstractListModel>
-#include <QVector>
+#include <QTimer>
+#include <deque>
 
-// The rows of the record list: the query result of the current filter, held by value (no
-// widget per row). In card mode the model has one row that carries the device or "No Data"
-// card instead.
+// The rows of the record list: the records of the current filter, held by value (no widget
+// per row). In card mode the model has one row that carries the device or "No Data" card
+// instead.
 //
-// Record pointers handed out (recordPointer()) stay valid until the rows change (reset or
-// removal); the controller drops its item widgets before that.
+// Records are read page by page (CheckPageQuery): the first page at once, the rest in
+// steps from the event loop (and whenever the view asks, fetchMore()), so that a large
+// store shows its newest records without waiting for all of them.
+//
+// Record pointers handed out (recordPointer()) stay valid while rows are appended; a reset
+// or a removal invalidates them (the controller drops its item widgets before that).
 class CheckListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -31,24 +37,43 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void setRecords(const QString &sn, int checkType, QVector<CheckEntry> entries);
+    // Rows read at once when a filter is set, and per step afterwards.
+    static constexpr int FirstPage = 64;
+    static constexpr int StepPage = 1000;
+
+    // Reads the first page of the query now and the rest in steps.
+    void setQuery(const CheckPageQuery &query);
+    void setRecords(const QString &sn, int checkType, const QVector<CheckEntry> &entries);
+    bool canFetchMore(const QModelIndex &parent = QModelIndex()) const override;
+    void fetchMore(const QModelIndex &parent = QModelIndex()) override;
+    // Reads every remaining record now.
+    void fetchAll();
+    bool isLoading() const { return !m_card && !m_query.atEnd(); }
     // One card row (device or "No Data").
     void showCard();
     void clear();
 
     bool isCard() const { return m_card; }
-    bool hasRecords() const { return !m_card && !m_entries.isEmpty(); }
-    int recordCount() const { return m_card ? 0 : m_entries.size(); }
+    bool hasRecords() const { return !m_card && !m_entries.empty(); }
+    int recordCount() const { return m_card ? 0 : int(m_entries.size()); }
     QString sn() const { return m_sn; }
     int checkType() const { return m_checkType; }
-    const CheckEntry &entry(int row) const { return m_entries.at(row); }
+    const CheckEntry &entry(int row) const { return m_entries.at(size_t(row)); }
     // The packed record of a row (a HolterEntry for Holter rows).
     const void *recordPointer(int row) const;
     void removeRecord(int row);
 
+signals:
+    void loadingFinished();
+
 private:
+    void appendPage(int limit);
+    void stopLoading();
+
     QString m_sn;
     int m_checkType = -1;
-    QVector<CheckEntry> m_entries;
+    std::deque<CheckEntry> m_entries;
     bool m_card = false;
+    CheckPageQuery m_query;
+    QTimer m_loader;
 };

@@ -28,6 +28,15 @@ void MyListWidget::setCheckStyle(bool show)
     update();
 }
 
+void MyListWidget::selectAll()
+{
+    if (model()) {
+        while (model()->canFetchMore(rootIndex()))
+            model()->fetchMore(rootIndex());
+    }
+    QListView::selectAll();
+}
+
 QPair<int, int> MyListWidget::visibleRows() const
 {
     if (!model() || model()->rowCount(rootIndex()) == 0) {

@@ -20,6 +20,9 @@ public:
     // Sets the dynamic property "showCheck" the style sheet keys on and re-polishes.
     void setCheckStyle(bool show);
 
+    // Selects every record, including those the model has not read yet.
+    void selectAll() override;
+
     // Rows whose rectangles meet the viewport, as [first, last]; first is -1 when none.
     QPair<int, int> visibleRows() const;
 

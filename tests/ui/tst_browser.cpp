@@ -613,7 +613,9 @@ void TestBrowser::onlyVisibleRowsHaveWidgets()
     openWindow();
     select(node(snVexa, 16, snVexa + QStringLiteral("Bob")));
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
-    QCOMPARE(list->model()->rowCount(), 302);
+    // The first page at once, the rest from the event loop.
+    QCOMPARE(list->model()->rowCount(), int(CheckListModel::FirstPage));
+    QTRY_COMPARE(list->model()->rowCount(), 302);
     const int widgets =
         list->viewport()->findChildren<QWidget *>(QStringLiteral("DailyWidget")).size();
     QVERIFY(widgets > 0);
