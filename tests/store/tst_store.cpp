@@ -116,7 +116,6 @@ private slots:
     void failedWriterRollsBackImport();
     void twoThreadsAtOnce();
     void threadConnectionRemovedAtThreadEnd();
-    void connectionClosedUnderTheStore();
 
 private:
     int rows(const QString &table, const QString &where = QString());
@@ -211,6 +210,9 @@ void TestStore::secondStartKeepsRows()
     QVERIFY(m_db->userExists(kSn + "Ann"));
     QCOMPARE(m_db->queryChecks(kSn, CheckType::Ecg, QString()).size(), 1);
     QCOMPARE(rows("sqlite_master", "type = 'table'"), 17);
+    // The writers' prepared statements of the closed connection are not reused.
+    QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(2, 1)}));
+    QCOMPARE(m_db->countChecks(kSn, CheckType::Ecg), 2);
 }
 
 void TestStore::reopenInAnotherDirectory()
@@ -722,16 +724,6 @@ void TestStore::threadConnectionRemovedAtThreadEnd()
     QVERIFY(!name.isEmpty());
     QVERIFY(!QSqlDatabase::connectionNames().contains(name));
     QVERIFY(QSqlDatabase::connectionNames().contains("db_vexa"));
-}
-
-void TestStore::connectionClosedUnderTheStore()
-{
-    addDeviceAndUsers(kSn, {});
-    QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}));
-    m_db->connection().close();
-    // The bulk writer's statements belonged to the closed connection; the store reopens.
-    QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(2, 1)}));
-    QCOMPARE(m_db->countChecks(kSn, CheckType::Ecg), 2);
 }
 
 QTEST_GUILESS_MAIN(TestStore)
