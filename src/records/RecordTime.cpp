@@ -11,7 +11,7 @@ QString RecordTime::toText() const
 {
     if (!isValid())
         return QString();
-    if (year < 0)
+    if (year < 0 || year > 9999)
         return QStringLiteral("%1").arg(int(year), 4, 10, QLatin1Char('0')) +
                toDateTime().toString(QStringLiteral("MMddHHmmss"));
     // Called for every record of an import: digits written directly.
