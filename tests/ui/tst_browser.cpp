@@ -377,7 +377,7 @@ void TestBrowser::lastRecordLeavesNoDataAndZero()
 void TestBrowser::deleteKeyIgnoredForHolterList()
 {
     const CheckUser ann = person(snVexa, QStringLiteral("Ann"));
-    DbOperator::instance()->insertHolter(snVexa, ann, QStringLiteral("20160601100000"), 3661);
+    DbOperator::instance()->insertHolter(snVexa, ann, QStringLiteral("20160603100000"), 3661);
     openWindow();
     select(node(snVexa, 512, ann.userid()));
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
@@ -385,7 +385,7 @@ void TestBrowser::deleteKeyIgnoredForHolterList()
     QVERIFY(holter);
     QCOMPARE(label(holter, "labelTotalTime")->text(), QStringLiteral("Total Time: 1h1m"));
     QCOMPARE(label(holter, "labelName")->text(), QStringLiteral("Patient Name: Ann"));
-    QCOMPARE(label(holter, "labelTime")->text(), QStringLiteral("10:00:00AM Jun 1, 2016"));
+    QCOMPARE(label(holter, "labelTime")->text(), QStringLiteral("10:00:00AM Jun 3, 2016"));
     list->selectAll();
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(DialogSeam::requests().size(), 0);
@@ -397,7 +397,7 @@ void TestBrowser::deleteKeyIgnoredForHolterList()
     QTRY_COMPARE(storeCount(snVexa, 512), 0);
     QCOMPARE(DialogSeam::requests().first().title, QStringLiteral("Tips"));
     QCOMPARE(DialogSeam::requests().first().text,
-             QStringLiteral("ECG Holter \"10:00:00AM Jun 1, 2016\" item delete?"));
+             QStringLiteral("ECG Holter \"10:00:00AM Jun 3, 2016\" item delete?"));
     QTRY_COMPARE(node(snVexa, 512, ann.userid()).data().toString(), QStringLiteral("Ann  (0)"));
 }
 
