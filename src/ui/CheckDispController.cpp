@@ -4,12 +4,14 @@
 #include "device/widgets/DeviceWidget.h"
 #include "holter/widgets/HolterWidget.h"
 #include "reports/paint/CheckHelper.h"
+#include "reports/widgets/ReportViewer.h"
 #include "store/DbOperator.h"
 #include "ui/CheckItemDelegate.h"
 #include "ui/CheckListModel.h"
 #include "ui/DialogSeam.h"
 #include "ui/MyListWidget.h"
 #include "ui/NoDataWidget.h"
+#include "ui/ReviewSnapshot.h"
 #include "ui/SoundPlay.h"
 #include "ui/items/BodyCheckWidget.h"
 #include "ui/items/CheckItemSignal.h"
@@ -246,7 +248,21 @@ void CheckDispController::onReviewCheckItem(CheckItemBase *item)
 {
     if (!item || !item->canReview())
         return;
-    // The ECG report viewer and the sleep report open from here once they exist.
+    const int type = item->checkType();
+    const int recordSize = ReviewSnapshot::recordSize(type);
+    // Sleep records open the sleep report here once it exists.
+    if (recordSize == 0)
+        return;
+    auto *viewer = new ReportViewer(m_list ? m_list->window() : nullptr);
+    auto *data = new ReviewSnapshot(*item, recordSize, viewer);
+    viewer->setData(type, data->record(), data->header(), data->samples(), data->sampleCount(),
+                    m_sn, data->user());
+    connect(viewer, &ReportViewer::updateUser, this, &CheckDispController::onUpdateUser);
+    connect(viewer, &QDialog::finished, this, &CheckDispController::onReportViewerClose);
+    m_viewerOpen = true;
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setModal(true);
+    viewer->show();
 }
 
 void CheckDispController::onPlayVoice(CheckItemBase *item)

@@ -3,6 +3,7 @@
 #include "app/ConfigHelper.h"
 #include "device/widgets/DeviceWidget.h"
 #include "holter/widgets/HolterWidget.h"
+#include "reports/widgets/ReportViewer.h"
 #include "store/DbOperator.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
@@ -49,6 +50,8 @@ private slots:
     void deleteKeyIgnoredForHolterList();
     void enterWithoutReviewableContentDoesNothing();
     void connectionChangesIconsAndCard();
+    void reviewOpensViewerThatHoldsBackSyncDialog_data();
+    void reviewOpensViewerThatHoldsBackSyncDialog();
     void secondVoiceRequestWhilePlayingIgnored();
     void geometryKeptAcrossRuns_data();
     void geometryKeptAcrossRuns();
@@ -459,6 +462,69 @@ void TestBrowser::connectionChangesIconsAndCard()
     QCOMPARE(device.data(TreeModelHelper::OnlineRole).toBool(), false);
     QCOMPARE(device.data(Qt::DecorationRole).value<QIcon>().pixmap(24).toImage(), offline);
     QCOMPARE(label(card, "labelState")->text(), QStringLiteral("State: Offline"));
+}
+
+void TestBrowser::reviewOpensViewerThatHoldsBackSyncDialog_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<int>("checkType");
+    QTest::newRow("enter, ecg") << "enter" << 1;
+    QTest::newRow("double click, ecg") << "double click" << 1;
+    QTest::newRow("review button, ecg") << "button" << 1;
+    QTest::newRow("enter, daily check") << "enter" << 16;
+}
+
+void TestBrowser::reviewOpensViewerThatHoldsBackSyncDialog()
+{
+    QFETCH(QString, trigger);
+    QFETCH(int, checkType);
+
+    openWindow();
+    select(node(snVexa, checkType));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    const QModelIndex first = list->model()->index(0, 0);
+    list->setCurrentIndex(first);
+    QWidget *item = list->indexWidget(first);
+    QVERIFY(item);
+    if (trigger == QLatin1String("enter")) {
+        QTest::keyClick(list, Qt::Key_Enter);
+    } else if (trigger == QLatin1String("double click")) {
+        // On a label of the item: the item ignores clicks, so the list gets them.
+        QWidget *time = item->findChild<QLabel *>(QStringLiteral("labelTime"));
+        list->setCurrentIndex(list->model()->index(1, 0));
+        QTest::mouseClick(time, Qt::LeftButton);
+        QCOMPARE(list->selectionModel()->selectedRows(), QModelIndexList{first});
+        QTest::mouseDClick(time, Qt::LeftButton);
+    } else {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(item, &enter);
+        auto *review = item->findChild<QPushButton *>(QStringLiteral("btnReview"));
+        QVERIFY(review->isVisible());
+        QTest::mouseClick(review, Qt::LeftButton);
+    }
+
+    ReportViewer *viewer = m_window->findChild<ReportViewer *>();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(viewer->isModal());
+    QCOMPARE(viewer->checktime(), m_window->controller()->model()->entry(0).checktime());
+    QVERIFY(m_window->controller()->viewerOpen());
+
+    // A monitor plugged in now shows online, but the download dialog stays hidden.
+    QDialog *sync = m_window->syncDlg();
+    QVERIFY(sync);
+    QVERIFY(!sync->isVisible());
+    m_window->onConnectChanged({}, {snVexa});
+    QVERIFY(node(snVexa).data(TreeModelHelper::OnlineRole).toBool());
+    QVERIFY(!sync->isVisible());
+
+    viewer->close();
+    QTRY_VERIFY(!m_window->findChild<ReportViewer *>());
+    QVERIFY(!m_window->controller()->viewerOpen());
+    m_window->onConnectChanged({}, {snVexa});
+    QVERIFY(sync->isVisible());
+    QVERIFY(sync->isModal());
+    sync->hide();
 }
 
 void TestBrowser::secondVoiceRequestWhilePlayingIgnored()

@@ -1,0 +1,38 @@
+#include "ui/ReviewSnapshot.h"
+
+#include "records/CheckRecords.h"
+#include "records/WaveHeaders.h"
+#include "ui/items/CheckItemBase.h"
+#include "ui/items/ReviewInterface.h"
+
+ReviewSnapshot::ReviewSnapshot(const CheckItemBase &item, int recordSize, QObject *parent)
+    : QObject(parent), m_user(item.user())
+{
+    if (item.record())
+        m_record = QByteArray(static_cast<const char *>(item.record()), recordSize);
+    if (const auto *review = dynamic_cast<const ReviewInterface *>(&item)) {
+        const int headerSize =
+            item.checkType() == 256 ? HeartCheckWaveHeader::Size : EcgWaveHeader::Size;
+        if (review->analysisHeader())
+            m_header = QByteArray(static_cast<const char *>(review->analysisHeader()), headerSize);
+        if (review->samples() && review->sampleCount() > 0)
+            m_samples =
+                QVector<qint16>(review->samples(), review->samples() + review->sampleCount());
+    }
+}
+
+int ReviewSnapshot::recordSize(int checkType)
+{
+    switch (checkType) {
+    case 1:
+        return int(sizeof(EcgRecord));
+    case 16:
+        return int(sizeof(DailyRecord));
+    case 32:
+        return int(sizeof(SpotRecord));
+    case 256:
+        return int(sizeof(DailyTactisRecord));
+    default:
+        return 0;
+    }
+}
