@@ -58,6 +58,7 @@ private slots:
     void unitSwitchUpdatesItemsInPlace_data();
     void unitSwitchUpdatesItemsInPlace();
     void downloadEndRebuildsDevice();
+    void editedPersonRefreshesItemsInPlace();
     void onlyVisibleRowsHaveWidgets();
 
 private:
@@ -668,6 +669,26 @@ void TestBrowser::downloadEndRebuildsDevice()
     QCOMPARE(m_window->treeModel()->rowCount(top), 1);
     QCOMPARE(m_window->treeModel()->index(0, 0, top).data().toString(),
              QStringLiteral("ECG Recorder  (0)"));
+}
+
+void TestBrowser::editedPersonRefreshesItemsInPlace()
+{
+    openWindow();
+    const QString ann = snVexa + QStringLiteral("Ann");
+    select(node(snVexa, 16, ann));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    QWidget *item = list->viewport()->findChild<QWidget *>(QStringLiteral("DailyWidget"));
+    QVERIFY(item);
+    QCOMPARE(label(item, "labelName")->text(), QStringLiteral("Name: Ann"));
+
+    CheckUser edited = person(snVexa, QStringLiteral("Ann"));
+    edited.setName(QStringLiteral("Ann-Marie"));
+    edited.setSex(0);
+    DbOperator::instance()->insertUsers(snVexa, {edited});
+    m_window->controller()->onUpdateUser();
+    QCOMPARE(list->viewport()->findChild<QWidget *>(QStringLiteral("DailyWidget")), item);
+    QCOMPARE(label(item, "labelName")->text(), QStringLiteral("Name: Ann-Marie"));
+    QCOMPARE(label(item, "labelGender")->text(), QStringLiteral("Gender: Male"));
 }
 
 void TestBrowser::onlyVisibleRowsHaveWidgets()
