@@ -181,6 +181,21 @@ bool CheckDispController::canReview(int row)
     }
 }
 
+ReviewSnapshot *CheckDispController::reviewSnapshot(int row, QObject *parent)
+{
+    const int type = m_model->checkType();
+    const int recordSize = ReviewSnapshot::recordSize(type);
+    if (recordSize == 0 || row < 0 || row >= m_model->recordCount())
+        return nullptr;
+    if (auto *item = dynamic_cast<CheckItemBase *>(m_widgets.value(row))) {
+        return item->canReview() ? new ReviewSnapshot(*item, recordSize, parent) : nullptr;
+    }
+    EcgWaveData wave(type == 256 ? EcgWaveData::HeartCheck : EcgWaveData::Ecg);
+    if (!wave.load(recordBasePath(m_model->entry(row).checktime())))
+        return nullptr;
+    return new ReviewSnapshot(m_model->recordPointer(row), recordSize, wave, personOf(row), parent);
+}
+
 void CheckDispController::deleteRecord(int row)
 {
     if (row < 0 || row >= m_model->recordCount())

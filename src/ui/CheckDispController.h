@@ -16,6 +16,7 @@ class HolterWidget;
 class MyListWidget;
 class QKeyEvent;
 class QWidget;
+class ReviewSnapshot;
 class SoundPlay;
 
 // Fills the record list for the filter chosen in the tree, deletes records (store rows and
@@ -63,6 +64,11 @@ public:
 
     // Deletes one record row without asking: store rows, files, tree count, list row.
     void deleteRecord(int row);
+    // Selected record rows, ascending.
+    QList<int> selectedRows() const;
+    // What a report of an ECG-bearing row shows (record, wave, person), read now for rows
+    // without item widget; null when the row cannot be reviewed. Owned by parent.
+    ReviewSnapshot *reviewSnapshot(int row, QObject *parent);
 
 signals:
     void deleteCheckItem(const QString &sn, int checkFunc, const QString &userID);
@@ -87,7 +93,6 @@ private:
     void showNoData();
     void showCard(QWidget *card);
     void reviewRow(int row);
-    QList<int> selectedRows() const;
     QString recordBasePath(const QString &checktime) const;
 
     MyListWidget *m_list = nullptr;

@@ -3,6 +3,7 @@
 #include "records/CheckRecords.h"
 #include "records/WaveHeaders.h"
 #include "ui/items/CheckItemBase.h"
+#include "ui/items/EcgWaveData.h"
 #include "ui/items/ReviewInterface.h"
 
 ReviewSnapshot::ReviewSnapshot(const CheckItemBase &item, int recordSize, QObject *parent)
@@ -18,6 +19,21 @@ ReviewSnapshot::ReviewSnapshot(const CheckItemBase &item, int recordSize, QObjec
         if (review->samples() && review->sampleCount() > 0)
             m_samples =
                 QVector<qint16>(review->samples(), review->samples() + review->sampleCount());
+    }
+}
+
+ReviewSnapshot::ReviewSnapshot(const void *record, int recordSize, const EcgWaveData &wave,
+                               const CheckUser &user, QObject *parent)
+    : QObject(parent), m_user(user)
+{
+    if (record)
+        m_record = QByteArray(static_cast<const char *>(record), recordSize);
+    if (wave.isLoaded()) {
+        const bool heartCheck =
+            wave.header() == static_cast<const void *>(&wave.heartCheckHeader());
+        m_header = QByteArray(static_cast<const char *>(wave.header()),
+                              heartCheck ? HeartCheckWaveHeader::Size : EcgWaveHeader::Size);
+        m_samples = QVector<qint16>(wave.samples(), wave.samples() + wave.sampleCount());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class CheckItemBase;
+class EcgWaveData;
 
 // A copy of what a report viewer shows for one record: the record, its wave header and
 // samples, and its person. Parented to the viewer, so the viewer never points into a list
@@ -17,6 +18,9 @@ class ReviewSnapshot : public QObject
 public:
     // item must also implement ReviewInterface; recordSize is the size of its record.
     ReviewSnapshot(const CheckItemBase &item, int recordSize, QObject *parent);
+    // From a record and its loaded wave (a row without item widget).
+    ReviewSnapshot(const void *record, int recordSize, const EcgWaveData &wave,
+                   const CheckUser &user, QObject *parent);
 
     const void *record() const { return m_record.constData(); }
     const void *header() const { return m_header.isEmpty() ? nullptr : m_header.constData(); }

@@ -11,6 +11,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MyListWidget.h"
 #include "ui/NoDataWidget.h"
+#include "ui/ReviewSnapshot.h"
 #include "ui/SoundPlay.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/TreeViewST.h"
@@ -59,6 +60,7 @@ private slots:
     void unitSwitchUpdatesItemsInPlace();
     void downloadEndRebuildsDevice();
     void editedPersonRefreshesItemsInPlace();
+    void reviewDataOfRowsWithoutWidget();
     void onlyVisibleRowsHaveWidgets();
 
 private:
@@ -689,6 +691,36 @@ void TestBrowser::editedPersonRefreshesItemsInPlace()
     QCOMPARE(list->viewport()->findChild<QWidget *>(QStringLiteral("DailyWidget")), item);
     QCOMPARE(label(item, "labelName")->text(), QStringLiteral("Name: Ann-Marie"));
     QCOMPARE(label(item, "labelGender")->text(), QStringLiteral("Gender: Male"));
+}
+
+void TestBrowser::reviewDataOfRowsWithoutWidget()
+{
+    openWindow();
+    select(node(snVexa, 16));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    CheckDispController *controller = m_window->controller();
+    const int last = controller->model()->recordCount() - 1;
+    QCOMPARE(last, 6);
+    QVERIFY(!list->indexWidget(list->model()->index(last, 0)));
+
+    QObject owner;
+    ReviewSnapshot *data = controller->reviewSnapshot(last, &owner);
+    QVERIFY(data);
+    QCOMPARE(data->parent(), &owner);
+    QCOMPARE(QByteArray(static_cast<const char *>(data->record()), sizeof(DailyRecord)),
+             QByteArray(static_cast<const char *>(controller->model()->recordPointer(last)),
+                        sizeof(DailyRecord)));
+    QVERIFY(data->header());
+    QCOMPARE(static_cast<const EcgWaveHeader *>(data->header())->hr, quint16(72));
+    QCOMPARE(data->sampleCount(), 2500);
+    QCOMPARE(data->user()->name(), QStringLiteral("Ann"));
+    // Still no widget: the data was read for the report only.
+    QVERIFY(!list->indexWidget(list->model()->index(last, 0)));
+
+    // The oldest ECG record has no wave file: nothing to report.
+    select(node(snVexa, 1));
+    QVERIFY(!controller->reviewSnapshot(2, &owner));
+    QVERIFY(controller->reviewSnapshot(0, &owner));
 }
 
 void TestBrowser::onlyVisibleRowsHaveWidgets()
