@@ -875,6 +875,7 @@ DeviceRecord deviceFromRow(const QSqlQuery &query)
     device.setHwMajor(value("hwMajor").toInt());
     device.setHwMinor(value("hwMinor").toInt());
     device.setBootloaderVer(value("bootloaderVer").toInt());
+    device.setLockBit(value("lockBit").toInt());
     device.setHardwareVer(static_cast<quint16>(value("hardwareVer").toInt()));
     device.setAppVer(static_cast<int>(value("appVer").toLongLong()));
     device.setLanguageVer(static_cast<int>(value("languageVer").toLongLong()));

@@ -3,7 +3,7 @@
 #include <QString>
 
 // A stored device as the record store returns it (one row of tb_device), read by the device
-// tree and the device card. lockBit is not filled by the store; online is set by the caller.
+// tree and the device card. online is set by the caller.
 class DeviceRecord
 {
 public:

@@ -254,6 +254,7 @@ void TestStore::deviceRows()
     QCOMPARE(d.hwMajor(), 1);
     QCOMPARE(d.hwMinor(), 2);
     QCOMPARE(d.bootloaderVer(), 0x0102);
+    QCOMPARE(d.lockBit(), 1);
     QCOMPARE(int(d.hardwareVer()), 7);
     QCOMPARE(d.appVer(), 197120);
     QCOMPARE(quint32(d.languageVer()), 0xFFFFFFFFu);
