@@ -392,6 +392,20 @@ void TestBrowser::deleteKeyIgnoredForHolterList()
     QCOMPARE(label(holter, "labelTotalTime")->text(), QStringLiteral("Total Time: 1h1m"));
     QCOMPARE(label(holter, "labelName")->text(), QStringLiteral("Patient Name: Ann"));
     QCOMPARE(label(holter, "labelTime")->text(), QStringLiteral("10:00:00AM Jun 3, 2016"));
+    auto *review = holter->findChild<QPushButton *>(QStringLiteral("btnReview"));
+    auto *remove = holter->findChild<QPushButton *>(QStringLiteral("btnDelete"));
+    QVERIFY(!review->isVisible() && !remove->isVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(holter, &enter);
+    QVERIFY(review->isVisible() && remove->isVisible());
+    QCOMPARE(review->geometry().right(), holter->width() - 10 - 1);
+    QCOMPARE(review->y(), 10);
+    QCOMPARE(remove->x(), review->x());
+    QCOMPARE(remove->y(), 20 + review->height());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(holter, &leave);
+    QVERIFY(!review->isVisible() && !remove->isVisible());
+
     list->selectAll();
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(DialogSeam::requests().size(), 0);
