@@ -121,6 +121,8 @@ private slots:
     void createHolterFileFails();
     void nameTooLong_data();
     void nameTooLong();
+    void announcedSize_data();
+    void announcedSize();
     void noTrafficAfterCloseLink();
 };
 
@@ -480,6 +482,63 @@ void TestXDumper2::nameTooLong()
     QCOMPARE(rig.tap->written.size(), before);
     QVERIFY(!QFile::exists(rig.local("x")));
     QCOMPARE(rig.logLines(), QStringList{"Device file name too long: " + name});
+}
+
+void TestXDumper2::announcedSize_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<quint32>("size");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("logged");
+    QTest::addColumn<bool>("localFile");
+    QTest::newRow("normal, negative size")
+        << false << 0x80000000u << -1 << QStringList{"Invalid file size 2147483648."} << false;
+    QTest::newRow("normal, size 0") << false << 0u << 0 << QStringList{} << false;
+    QTest::newRow("large, negative size")
+        << true << 0xFFFFFFFFu << -1 << QStringList{"Invalid file size 4294967295."} << false;
+    QTest::newRow("large, size 0") << true << 0u << 0 << QStringList{"Large file size:0"} << true;
+}
+
+// The size comes from the device: one that does not fit a file size fails the copy, and the
+// close frame still goes out.
+void TestXDumper2::announcedSize()
+{
+    QFETCH(bool, large);
+    QFETCH(quint32, size);
+    QFETCH(int, result);
+    QFETCH(QStringList, logged);
+    QFETCH(bool, localFile);
+    QTemporaryDir tmp;
+    auto device = std::make_shared<RecordingBackend>();
+    QByteArray answer(64, '\0');
+    answer[1] = char(AckOk);
+    qToLittleEndian<quint32>(size, answer.data() + ValueOffset);
+    device->toRead.append(answer);
+    for (int i = 1; i < 10; ++i)
+        device->toRead.append(QByteArray(64, '\0'));
+    auto hid = std::make_shared<HidClass>(device);
+    QVERIFY(hid->open());
+    XDumper2 dumper(hid, nullptr);
+    auto log = std::make_unique<LogHelper>(tmp.filePath("link.log"));
+    dumper.setLog(log.get());
+    QSignalSpy progress(&dumper, &XDumper2::downloadProgress);
+
+    const QString local = tmp.filePath("out");
+    QCOMPARE(large ? dumper.readLargeFile(local, "waveFile", 10) : dumper.readFile(local, "f"),
+             result);
+
+    QCOMPARE(QFile::exists(local), localFile);
+    QCOMPARE(progress.count(), localFile ? 1 : 0);
+    // Open and close frames, nothing in between.
+    QCOMPARE(device->written.size(), 2 * 18);
+    QCOMPARE(quint8(device->payload(18, 18).at(CommandOffset)),
+             large ? CmdCloseLargeFile : CmdCloseFile);
+    log.reset();
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(fx::readFile(tmp.filePath("link.log")))
+                                   .split("\r\n", Qt::SkipEmptyParts))
+        lines.append(line.mid(20));
+    QCOMPARE(lines, logged);
 }
 
 void TestXDumper2::noTrafficAfterCloseLink()
