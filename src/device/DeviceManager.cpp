@@ -128,15 +128,17 @@ void DeviceManager::openNewDevices(bool &changed)
         if (held.contains(path) || m_refusedPaths.contains(path))
             continue;
         --room;
-        auto device = std::make_shared<VexaDevice>();
+        auto device = std::make_shared<VexaDevice>(nullptr, m_backend);
         device->setDevicePath(path);
         device->setLog(m_log);
         if (!device->init())
             continue;
         if (!PlainName::isPlain(device->serialNumber())) {
+            // Shown percent-encoded: the text comes from the monitor.
+            const QString shown =
+                QString::fromLatin1(device->serialNumber().toLatin1().toPercentEncoding());
             log(QStringLiteral("device refused: serial number \"%1\" is not a plain name, Type %2")
-                    .arg(QString::fromLatin1(device->serialNumber().toLatin1().toPercentEncoding()))
-                    .arg(device->info().hwMajor));
+                    .arg(shown, QString::number(device->info().hwMajor)));
             device->closeLink();
             m_refusedPaths.insert(path);
             continue;

@@ -1,5 +1,6 @@
 #include "device/DownloadStrategy.h"
 
+#include "app/LogHelper.h"
 #include "device/DevFilter.h"
 #include "device/TactisDownloadStrategy.h"
 #include "device/VexaProDownloadStrategy.h"
@@ -58,4 +59,9 @@ int DownloadStrategy::fetchLargeFile(const QString &folder, const QString &name)
     if (!m_link)
         return -1;
     return m_link->readLargeFile(folder + name, name, kLargeFileBlockCount);
+}
+
+void DownloadStrategy::log(const QString &message)
+{
+    (m_log ? m_log : LogHelper::instance())->write(message);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class LogHelper;
 class XDumper2;
 
 // Decides which files of a monitor a download fetches, in which order, and counts them for
@@ -28,6 +29,8 @@ public:
     void setDumper(XDumper2 *link);
     void setType(int modelCode);
     void setSn(const QString &serialNumber);
+    // The log the strategy's texts go to; null (the default) means LogHelper::instance().
+    void setLog(LogHelper *log) { m_log = log; }
     int type() const { return m_type; }
     QString sn() const { return m_sn; }
 
@@ -43,8 +46,10 @@ protected:
     int fetchFile(const QString &folder, const QString &name);
     // The same for a file served in large blocks of 10 reports.
     int fetchLargeFile(const QString &folder, const QString &name);
+    void log(const QString &message);
 
     XDumper2 *m_link = nullptr;
     int m_type = 0;
     QString m_sn;
+    LogHelper *m_log = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "app/LogHelper.h"
 #include "device/DevFilter.h"
 #include "device/DownloadStrategy.h"
+#include "device/HidBackend.h"
+#include "device/HidClass.h"
 #include "device/XDumper2.h"
 #include "records/PlainName.h"
 
@@ -12,7 +14,11 @@
 #include <QMutexLocker>
 #include <QThread>
 
-VexaDevice::VexaDevice(QObject *parent) : QObject(parent), m_link(new XDumper2(this))
+VexaDevice::VexaDevice(QObject *parent, std::shared_ptr<HidBackend> backend)
+    : QObject(parent),
+      m_link(new XDumper2(
+          std::make_shared<HidClass>(backend ? std::move(backend) : HidBackend::defaultBackend()),
+          this))
 {
     connect(this, &VexaDevice::signalDownloadAllFile, this, &VexaDevice::downloadAllFile_SLOT);
 }
@@ -144,6 +150,7 @@ void VexaDevice::downloadAllFile_SLOT()
         m_strategy = DownloadStrategy::create(m_info.hwMajor);
         m_strategy->setType(m_info.hwMajor);
         m_strategy->setSn(m_serialNumber);
+        m_strategy->setLog(m_log);
         m_strategy->setDumper(m_link);
         connect(m_strategy.get(), &DownloadStrategy::fileDownloadProgress, this,
                 &VexaDevice::fileDownloadProgress, Qt::DirectConnection);

@@ -11,6 +11,7 @@
 #include <memory>
 
 class DownloadStrategy;
+class HidBackend;
 class LogHelper;
 class QThread;
 class XDumper2;
@@ -35,7 +36,8 @@ public:
         Downloading = 2
     };
 
-    explicit VexaDevice(QObject *parent = nullptr);
+    // backend: where the monitor is reached (null: HidBackend::defaultBackend()).
+    explicit VexaDevice(QObject *parent = nullptr, std::shared_ptr<HidBackend> backend = nullptr);
     // Stops the worker thread and waits for it (a running download is finished first).
     ~VexaDevice() override;
 

@@ -1,6 +1,5 @@
 #include "device/VexaProDownloadStrategy.h"
 
-#include "app/LogHelper.h"
 #include "device/DevFilter.h"
 #include "device/XDumper2.h"
 #include "records/CheckRecords.h"
@@ -95,7 +94,7 @@ bool VexaProDownloadStrategy::download(const QString &folder)
 {
     m_fileCount = m_link ? m_link->getFileCount() : -1;
     if (m_fileCount == 0) {
-        LogHelper::instance()->write(QStringLiteral("Downloading error: get file count = 0"));
+        log(QStringLiteral("Downloading error: get file count = 0"));
         return false;
     }
     emit fileDownloadProgress(m_fileDownloaded, m_fileCount);

@@ -1,0 +1,742 @@
+// Discovery, workers, download strategies, sync strategies, store and file placement,
+// end to end against simulated monitors.
+#include "AcquisitionFixture.h"
+
+#include "app/Resources.h"
+#include "device/DevFilter.h"
+#include "device/DeviceManager.h"
+#include "device/TactisDownloadStrategy.h"
+#include "device/VexaDevice.h"
+#include "records/CheckType.h"
+#include "records/DownloadImporter.h"
+#include "records/FilePlacement.h"
+#include "records/PlainName.h"
+#include "records/RecordReader.h"
+#include "sim/SimulatedMonitor.h"
+#include "store/DbOperator.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+const QDateTime kTime(QDate(2026, 3, 14), QTime(9, 26, 53));
+
+QString ct(int offsetSecs)
+{
+    return kTime.addSecs(offsetSecs).toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+int countType(const QString &sn, int type)
+{
+    return DbOperator::instance()->queryChecks(sn, type, QString()).size();
+}
+
+QStringList linesContaining(const QStringList &lines, const QString &part)
+{
+    QStringList found;
+    for (const QString &line : lines) {
+        if (line.contains(part))
+            found.append(line);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestAcquisition : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { vexa::initCoreResources(); }
+
+    void modelTable_data();
+    void modelTable();
+    void plainName_data();
+    void plainName();
+    void workerTexts_data();
+    void workerTexts();
+
+    void fullImport_data();
+    void fullImport();
+    void fetchedFiles_data();
+    void fetchedFiles();
+    void fileCountZeroFails();
+    void invalidRecordTimeIsSkipped();
+    void tactisSkipsStoredChecks();
+    void holterStep_data();
+    void holterStep();
+
+    void missedPings_data();
+    void missedPings();
+    void unpluggedDuringDownload();
+    void faultAtEachStage_data();
+    void faultAtEachStage();
+    void storeFailureLeavesNoRows();
+    void sameMonitorTwice();
+    void oneWorkerPerMonitorAtMostTen();
+    void downloadIndexOutOfRange();
+    void nonPlainSerialRefused();
+
+    void placeFiles();
+    void importWithoutDeviceInformation_data();
+    void importWithoutDeviceInformation();
+    void holterRowNeedsItsFile();
+};
+
+void TestAcquisition::modelTable_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<uint>("type");
+    QTest::addColumn<bool>("supported");
+    QTest::newRow("0 holter") << 0 << "Vexa Pro"
+                              << "Vexa_" << 0x200u << true;
+    QTest::newRow("7 same name other mask") << 7 << "Vexa Pro"
+                                            << "Vexa_" << 0x200u << false;
+    QTest::newRow("7 sleep") << 7 << "Vexa Pro"
+                             << "Vexa_" << 0x40u << true;
+    QTest::newRow("3 any") << 3 << "Vexa Plus"
+                           << "Vexa_" << 0x200u << true;
+    QTest::newRow("5 daily") << 5 << "Cardilo"
+                             << "Cardilo_" << 0x10u << false;
+    QTest::newRow("5 heartcheck") << 5 << "Cardilo"
+                                  << "Cardilo_" << 0x100u << true;
+    QTest::newRow("12 nothing") << 12 << ""
+                                << "Vexa_" << 0u << false;
+    QTest::newRow("12 any") << 12 << ""
+                            << "Vexa_" << 0x8u << true;
+    QTest::newRow("1 thermometer") << 1 << "Vexa Lite HDMI"
+                                   << "Vexa_" << 0x4u << false;
+    QTest::newRow("6 daily") << 6 << "Vexa Lite USB"
+                             << "Vexa_" << 0x10u << true;
+    QTest::newRow("49 oxi") << 49 << "Vexa ECG"
+                            << "Vexa_" << 0x2u << false;
+    QTest::newRow("17 any") << 17 << "FDA(0X11)"
+                            << "Vexa_" << 0x200u << true;
+}
+
+void TestAcquisition::modelTable()
+{
+    QFETCH(int, model);
+    QFETCH(QString, name);
+    QFETCH(QString, prefix);
+    QFETCH(uint, type);
+    QFETCH(bool, supported);
+    QCOMPARE(DevFilter::modelName(model), name);
+    QCOMPARE(DevFilter::namePrefix(model), prefix);
+    QCOMPARE(DevFilter::isSupport(model, type), supported);
+}
+
+void TestAcquisition::plainName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("letters digits") << "PLUS0001" << true;
+    QTest::newRow("dash underscore") << "a-B_9" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("parent path") << "../x" << false;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("backslash") << "a\\b" << false;
+    QTest::newRow("space") << "a b" << false;
+    QTest::newRow("non-ascii") << QString::fromUtf8("sn\xc3\xa9") << false;
+    QTest::newRow("control") << QString("a\nb") << false;
+}
+
+void TestAcquisition::plainName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(PlainName::isPlain(name), plain);
+}
+
+void TestAcquisition::workerTexts_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QByteArray>("sn");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("displayName");
+    QTest::newRow("model 5 without sn") << 5 << QByteArray() << "000000"
+                                        << "Cardilo_000000";
+    QTest::newRow("model 1 without sn") << 1 << QByteArray() << "0000000"
+                                        << "Vexa_0000000";
+    QTest::newRow("model 0 without sn") << 0 << QByteArray() << "00000000"
+                                        << "Vexa_00000000";
+    QTest::newRow("model 3 with sn") << 3 << QByteArray("AB12") << "AB12"
+                                     << "Vexa_AB12";
+}
+
+void TestAcquisition::workerTexts()
+{
+    QFETCH(int, model);
+    QFETCH(QByteArray, sn);
+    QFETCH(QString, serial);
+    QFETCH(QString, displayName);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image(QStringLiteral("m"));
+    image.writeDevice(model, sn, 0x00030200); // bytes 21, 22 = 2, 3
+    const int id = f.attach(image);
+
+    VexaDevice device(nullptr, f.backendPtr());
+    device.setDevicePath(SimulatedBackend::pathOf(id));
+    device.setLog(f.log());
+    QCOMPARE(device.init(), 1);
+    QCOMPARE(device.state(), int(VexaDevice::Ready));
+    QCOMPARE(device.serialNumber(), serial);
+    QCOMPARE(device.displayName(), displayName);
+    QCOMPARE(device.version(), QStringLiteral("V3.2"));
+    QCOMPARE(device.ping(), 1);
+    QCOMPARE(device.closeLink(), 0);
+    QCOMPARE(device.state(), int(VexaDevice::NotReady));
+}
+
+void TestAcquisition::fullImport_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("model 3 with users and Holter") << 3;
+    QTest::newRow("model 5 Tactis") << 5;
+}
+
+void TestAcquisition::fullImport()
+{
+    QFETCH(int, model);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image(QStringLiteral("m"));
+    QStringList expectedFiles;
+    QString sn;
+    if (model == 3) {
+        sn = QStringLiteral("PLUS0001");
+        image = f.fullImage(QStringLiteral("m"), sn.toLatin1());
+        expectedFiles = QStringList{ct(0),
+                                    ct(0) + ".wav",
+                                    ct(60),
+                                    ct(240),
+                                    ct(300),
+                                    ct(300) + ".wav",
+                                    ct(360),
+                                    ct(540),
+                                    ct(540) + ".wav",
+                                    kTime.addDays(-1).toString("yyyyMMddHHmmss")};
+    } else {
+        sn = QStringLiteral("CARD01");
+        image.writeDevice(5, sn.toLatin1());
+        for (int i = 0; i < 3; ++i)
+            expectedFiles.append(image.addTactis(kTime.addSecs(i * 60)));
+    }
+    f.attach(image);
+    auto manager = f.makeManager();
+    QSignalSpy changed(manager.get(), &DeviceManager::hasNewConnect);
+    f.refresh(*manager);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(manager->devices().size(), 1);
+    const QString path = f.download(*manager, 0);
+    QCOMPARE(path, VexaDevice::downloadFolder(f.dataDir(), sn));
+    QCOMPARE(f.importDownload(path), sn);
+
+    expectedFiles.sort();
+    QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir() + "/" + sn), expectedFiles);
+    QVERIFY(f.tempFolders().isEmpty());
+    QVERIFY(DbOperator::instance()->deviceExists(sn));
+    if (model == 3) {
+        QCOMPARE(countType(sn, CheckType::Ecg), 2);
+        QCOMPARE(countType(sn, CheckType::Oxi), 1);
+        QCOMPARE(countType(sn, CheckType::Temperature), 1);
+        QCOMPARE(countType(sn, CheckType::Slm), 1);
+        QCOMPARE(countType(sn, CheckType::Daily), 2);
+        QCOMPARE(countType(sn, CheckType::Nibp), 1);
+        QCOMPARE(countType(sn, CheckType::Pedo), 1);
+        QCOMPARE(countType(sn, CheckType::Spot), 1);
+        QCOMPARE(countType(sn, CheckType::Holter), 1);
+        QCOMPARE(AcquisitionFixture::rows("tb_user"), 3);
+        // Daily checks follow their users; the Holter recording belongs to user index 2.
+        QCOMPARE(DbOperator::instance()->queryChecks(sn, CheckType::Daily, sn + "Ada").size(), 1);
+        const auto holter = DbOperator::instance()->queryChecks(sn, CheckType::Holter, QString());
+        QCOMPARE(holter.first().userid(), sn + "Ben");
+        QCOMPARE(DbOperator::instance()->queryUser(sn + "MID-7").isXUser(), 1);
+    } else {
+        QCOMPARE(countType(sn, CheckType::DailyTactis), 3);
+        QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 3);
+        QCOMPARE(AcquisitionFixture::rows("tb_user"), 0);
+    }
+    manager.reset();
+    const QStringList log = f.takeLog();
+    QCOMPARE(linesContaining(log, "new device connected").size(), 1);
+    QVERIFY(
+        log.contains(QStringLiteral("new device connected: SN %1, Type %2").arg(sn).arg(model)));
+    QVERIFY(log.contains(sn + QStringLiteral(" start download.")));
+    QVERIFY(log.contains(QStringLiteral("Download result:1")));
+}
+
+void TestAcquisition::fetchedFiles_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList ecg{"ecg.dat", ct(0), ct(0) + ".wav", ct(60)};
+    const QStringList daily{"1dlc.dat", "2dlc.dat", ct(300), ct(300) + ".wav", ct(360)};
+    QTest::newRow("mask 0x13, model 1")
+        << 1 << (QStringList{"dev.dat", "usr.dat", "xusr.dat", "oxi.dat"} + ecg + daily);
+    QTest::newRow("mask 0x13, model 6")
+        << 6 << (QStringList{"dev.dat", "usr.dat", "xusr.dat", "oxi.dat"} + ecg + daily);
+    QTest::newRow("model 49 ECG only")
+        << 49 << (QStringList{"dev.dat", "usr.dat", "xusr.dat"} + ecg);
+    QTest::newRow("model 8 mask 0x3F")
+        << 8
+        << (QStringList{"dev.dat", "usr.dat", "xusr.dat", "oxi.dat", "tmp.dat", "2ped.dat",
+                        "7spc.dat", ct(540), ct(540) + ".wav"} +
+            ecg + daily);
+}
+
+void TestAcquisition::fetchedFiles()
+{
+    QFETCH(int, model);
+    QFETCH(QStringList, expected);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage(QStringLiteral("m"), "SN1");
+    image.writeDevice(model, "SN1");
+    f.attach(image);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    // Look at the folder before anything imports it.
+    const QString path = f.download(*manager, 0);
+    QVERIFY(!path.isEmpty());
+    expected.sort();
+    QCOMPARE(AcquisitionFixture::filesBelow(path), expected);
+}
+
+void TestAcquisition::fileCountZeroFails()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image(QStringLiteral("m"));
+    image.writeDevice(3, "EMPTY1"); // dev.dat only: the monitor counts no files
+    f.attach(image);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    QCOMPARE(f.download(*manager, 0), QString());
+    QVERIFY(f.tempFolders().isEmpty());
+    QVERIFY(f.backend().openedNames().isEmpty());
+    manager.reset();
+    QVERIFY(f.takeLog().contains(QStringLiteral("Downloading error: get file count = 0")));
+}
+
+void TestAcquisition::invalidRecordTimeIsSkipped()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image(QStringLiteral("m"));
+    image.writeDevice(49, "BADDATE");
+    image.addEcg(kTime, false);
+    QByteArray bad(10, '\0');
+    bad[0] = char(0xEA); // 2026
+    bad[1] = char(0x07);
+    bad[2] = 13; // month 13
+    bad[3] = 1;
+    bad[9] = 1; // with a voice note that has no name either
+    image.appendRaw("ecg.dat", bad);
+    image.addEcg(kTime.addSecs(60), false);
+    f.attach(image);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    const QString path = f.download(*manager, 0);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(f.backend().openedNames(),
+             (QStringList{"usr.dat", "xusr.dat", "ecg.dat", ct(0), ct(60)}));
+}
+
+void TestAcquisition::tactisSkipsStoredChecks()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image(QStringLiteral("m"));
+    image.writeDevice(5, "TAC5");
+    QStringList names;
+    for (int i = 0; i < 5; ++i)
+        names.append(image.addTactis(kTime.addSecs(i * 60)));
+
+    // Three of the five are stored already.
+    DeviceFileBlock block;
+    block.readFile(image.dir() + "/dev.dat");
+    QVERIFY(DbOperator::instance()->insertDevice(block));
+    auto records = RecordReader::readFile<DailyTactisRecord>(image.dir() + "/1dlc.dat");
+    records.remove(3);
+    records.remove(1);
+    QCOMPARE(records.size(), 3);
+    QVERIFY(DbOperator::instance()->insertDailyTactis("TAC5", records));
+
+    f.attach(image);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    QList<QPair<int, int>> progress;
+    QObject receiver;
+    connect(manager->devices().first().get(), &VexaDevice::fileDownloadProgress, &receiver,
+            [&](int done, int total) {
+                progress.append({done, total});
+            });
+    const QString path = f.download(*manager, 0);
+    QVERIFY(!path.isEmpty());
+    QCoreApplication::processEvents();
+    QStringList fetched{names.at(1), names.at(3), "1dlc.dat", "dev.dat"};
+    fetched.sort();
+    QCOMPARE(AcquisitionFixture::filesBelow(path), fetched);
+    const QList<QPair<int, int>> expected{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}};
+    QCOMPARE(progress, expected);
+}
+
+void TestAcquisition::holterStep_data()
+{
+    QTest::addColumn<bool>("withRecording");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<int>("shortCommand");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<int>("holterRows");
+    QTest::newRow("recording fetched") << true << "" << -1 << true << 1;
+    QTest::newRow("monitor without recording") << false << "" << -1 << true << 0;
+    QTest::newRow("recording refused") << true << "waveFile" << -1 << true << 0;
+    QTest::newRow("start answer cut") << true << "" << 0x1E << false << 0;
+    QTest::newRow("block cut") << true << "" << 0x1F << false << 0;
+}
+
+void TestAcquisition::holterStep()
+{
+    QFETCH(bool, withRecording);
+    QFETCH(QString, refused);
+    QFETCH(int, shortCommand);
+    QFETCH(bool, succeeds);
+    QFETCH(int, holterRows);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image(QStringLiteral("m"));
+    image.writeDevice(0, "PRO0");
+    image.addUser(1, "Ada");
+    image.addEcg(kTime, false);
+    if (withRecording)
+        image.addHolter(kTime.addDays(-1), 1, 7200, 30000);
+    MonitorFaults faults;
+    faults.refusedFileName = refused;
+    faults.shortCommand = shortCommand;
+    faults.shortReports = 2;
+    f.attach(image, faults);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    const QString path = f.download(*manager, 0);
+    QCOMPARE(!path.isEmpty(), succeeds);
+    f.importDownload(path);
+    QCOMPARE(countType("PRO0", CheckType::Holter), holterRows);
+    QCOMPARE(countType("PRO0", CheckType::Ecg), succeeds ? 1 : 0);
+    QVERIFY(f.tempFolders().isEmpty());
+}
+
+void TestAcquisition::missedPings_data()
+{
+    QTest::addColumn<int>("missed");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("one missed ping") << 1 << true;
+    QTest::newRow("unplugged") << 2 << false;
+}
+
+void TestAcquisition::missedPings()
+{
+    QFETCH(int, missed);
+    QFETCH(bool, stays);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image(QStringLiteral("m"));
+    image.writeDevice(3, "PING1");
+    image.addOxi(kTime);
+    const int id = f.attach(image);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    QCOMPARE(manager->devices().size(), 1);
+
+    QSignalSpy changed(manager.get(), &DeviceManager::hasNewConnect);
+    if (missed == 1)
+        f.backend().dropPings(SimulatedBackend::pathOf(id), 1);
+    else
+        f.sim().detach(id);
+    f.refresh(*manager);
+    QCOMPARE(manager->devices().size(), stays ? 1 : 0);
+    QCOMPARE(changed.size(), stays ? 0 : 1);
+    manager.reset();
+
+    QStringList expected{"SN:PING1,type:3 ping failed.--first time"};
+    if (!stays)
+        expected.append("SN:PING1,type:3 ping failed. Device offline.");
+    QCOMPARE(linesContaining(f.takeLog(), "ping failed"), expected);
+}
+
+void TestAcquisition::unpluggedDuringDownload()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage(QStringLiteral("m"), "GONE1");
+    MonitorFaults faults;
+    faults.unplugAfterReports = 200;
+    f.attach(image, faults);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    QCOMPARE(f.download(*manager, 0), QString());
+    QVERIFY(f.tempFolders().isEmpty());
+    QSignalSpy changed(manager.get(), &DeviceManager::hasNewConnect);
+    f.refresh(*manager);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(manager->devices().isEmpty());
+    QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 0);
+    QCOMPARE(AcquisitionFixture::rows("tb_device"), 0);
+}
+
+void TestAcquisition::faultAtEachStage_data()
+{
+    QTest::addColumn<int>("shortCommand");
+    QTest::addColumn<int>("unplugPercent");
+    QTest::newRow("file count answer cut") << 0x1B << -1;
+    QTest::newRow("open answer cut") << 0x0B << -1;
+    QTest::newRow("data answer cut") << 0x0C << -1;
+    QTest::newRow("Holter start cut") << 0x1E << -1;
+    QTest::newRow("Holter block cut") << 0x1F << -1;
+    QTest::newRow("unplugged in the user lists") << -1 << 3;
+    QTest::newRow("unplugged in the record files") << -1 << 40;
+    QTest::newRow("unplugged in the Holter recording") << -1 << 90;
+}
+
+void TestAcquisition::faultAtEachStage()
+{
+    QFETCH(int, shortCommand);
+    QFETCH(int, unplugPercent);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage(QStringLiteral("m"), "FAULT1");
+
+    // A clean run tells how many reports a whole download takes.
+    MonitorImageWriter twin = f.fullImage(QStringLiteral("twin"), "FAULT2");
+    const int twinId = f.attach(twin);
+    qint64 wholeDownload = 0;
+    {
+        auto manager = f.makeManager();
+        f.refresh(*manager);
+        const qint64 before = f.sim().monitor(twinId)->reportsSent();
+        QVERIFY(!f.download(*manager, 0).isEmpty());
+        wholeDownload = f.sim().monitor(twinId)->reportsSent() - before;
+        f.sim().detach(twinId);
+    }
+    QDir(VexaDevice::downloadFolder(f.dataDir(), "FAULT2")).removeRecursively();
+
+    MonitorFaults faults;
+    faults.shortCommand = shortCommand;
+    faults.shortReports = 1;
+    const int id = f.attach(image);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    const qint64 sent = f.sim().monitor(id)->reportsSent();
+    if (unplugPercent >= 0)
+        faults.unplugAfterReports = int(sent + wholeDownload * unplugPercent / 100);
+    f.sim().monitor(id)->setFaults(faults);
+
+    const QString path = f.download(*manager, 0);
+    const QString sn = f.importDownload(path);
+    if (shortCommand == 0x1B) {
+        // A failed count request does not stop the download.
+        QCOMPARE(sn, QStringLiteral("FAULT1"));
+        return;
+    }
+    QCOMPARE(path, QString());
+    QVERIFY(f.tempFolders().isEmpty());
+    QVERIFY(!QDir(f.dataDir() + "/FAULT1").exists());
+    QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 0);
+    QCOMPARE(AcquisitionFixture::rows("tb_device"), 0);
+    QCOMPARE(AcquisitionFixture::rows("tb_user"), 0);
+}
+
+void TestAcquisition::storeFailureLeavesNoRows()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage(QStringLiteral("m"), "DBFAIL");
+    f.attach(image);
+    QSqlQuery trigger(DbOperator::instance()->connection());
+    QVERIFY(trigger.exec("create trigger fail_nibp before insert on tb_nibp "
+                         "begin select raise(abort, 'injected'); end"));
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    const QString path = f.download(*manager, 0);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(f.importDownload(path), QString());
+    for (const char *table : {"tb_device", "tb_user", "tb_devCheck", "tb_check", "tb_ecg",
+                              "tb_holter", "tb_dailycheck"})
+        QCOMPARE(AcquisitionFixture::rows(table), 0);
+    QVERIFY(f.tempFolders().isEmpty());
+    QVERIFY(!QDir(f.dataDir() + "/DBFAIL").exists());
+}
+
+void TestAcquisition::sameMonitorTwice()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage(QStringLiteral("m"), "TWICE");
+    f.attach(image);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    QCOMPARE(f.importDownload(f.download(*manager, 0)), QStringLiteral("TWICE"));
+    const QStringList tables{"tb_device", "tb_user", "tb_devUser", "tb_devCheck",
+                             "tb_check",  "tb_ecg",  "tb_holter"};
+    QList<int> counts;
+    for (const QString &table : tables)
+        counts.append(AcquisitionFixture::rows(table));
+    const QString placed = f.dataDir() + "/TWICE/" + ct(0);
+    QFile marker(placed);
+    QVERIFY(marker.open(QIODevice::Append));
+    marker.write("kept");
+    marker.close();
+    const QStringList files = AcquisitionFixture::filesBelow(f.dataDir() + "/TWICE");
+
+    QCOMPARE(f.importDownload(f.download(*manager, 0)), QStringLiteral("TWICE"));
+    QList<int> again;
+    for (const QString &table : tables)
+        again.append(AcquisitionFixture::rows(table));
+    QCOMPARE(again, counts);
+    QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir() + "/TWICE"), files);
+    QFile check(placed);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QVERIFY(check.readAll().endsWith("kept"));
+    QVERIFY(f.tempFolders().isEmpty());
+}
+
+void TestAcquisition::oneWorkerPerMonitorAtMostTen()
+{
+    AcquisitionFixture f;
+    for (int i = 0; i < 12; ++i) {
+        MonitorImageWriter image = f.image(QStringLiteral("m%1").arg(i));
+        image.writeDevice(3, QByteArray("MANY") + QByteArray::number(i));
+        f.attach(image);
+    }
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    QCOMPARE(manager->devices().size(), 10);
+    f.refresh(*manager);
+    QCOMPARE(manager->devices().size(), 10);
+    QSet<QByteArray> paths;
+    for (const auto &device : manager->devices())
+        paths.insert(device->devicePath());
+    QCOMPARE(paths.size(), 10);
+    manager.reset();
+    QCOMPARE(linesContaining(f.takeLog(), "new device connected").size(), 10);
+}
+
+void TestAcquisition::downloadIndexOutOfRange()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image(QStringLiteral("m"));
+    image.writeDevice(3, "IDX");
+    image.addOxi(kTime);
+    f.attach(image);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    QSignalSpy end(manager.get(), &DeviceManager::deviceDownloadEnd);
+    manager->download(-1);
+    manager->download(1);
+    f.refresh(*manager); // anything started would have reached the manager by now
+    QVERIFY(end.isEmpty());
+    QCOMPARE(manager->devices().first()->state(), int(VexaDevice::Ready));
+}
+
+void TestAcquisition::nonPlainSerialRefused()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter evil = f.image(QStringLiteral("evil"));
+    evil.writeDevice(3, "../../x");
+    evil.addOxi(kTime);
+    f.attach(evil);
+    MonitorImageWriter good = f.image(QStringLiteral("good"));
+    good.writeDevice(3, "GOOD1");
+    f.attach(good);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    f.refresh(*manager);
+    QCOMPARE(manager->devices().size(), 1);
+    QCOMPARE(manager->devices().first()->serialNumber(), QStringLiteral("GOOD1"));
+    manager.reset();
+    const QStringList refused = linesContaining(f.takeLog(), "device refused");
+    QCOMPARE(refused.size(), 1); // once while it stays attached
+    QVERIFY2(refused.first().contains("..%2F..%2Fx"), qPrintable(refused.first()));
+
+    // An import folder whose dev.dat carries such a serial number.
+    const QString folder = f.dataDir() + "/temp_import/";
+    QDir().mkpath(folder);
+    QFile::copy(evil.dir() + "/dev.dat", folder + "dev.dat");
+    QFile::copy(evil.dir() + "/oxi.dat", folder + "oxi.dat");
+    DownloadImporter importer(f.dataDir());
+    QVERIFY(!importer.importRecords(folder));
+    importer.placeFiles();
+    QCOMPARE(AcquisitionFixture::rows("tb_device"), 0);
+    QVERIFY(!QDir(folder).exists());
+    // Nothing was written anywhere but the data directory's store.
+    QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir()), QStringList{"db_vexa.db"});
+    const QStringList all = AcquisitionFixture::filesBelow(f.dataDir() + "/..");
+    for (const QString &file : all)
+        QVERIFY2(file.startsWith("images/") || file.startsWith("data/") || file == "device.log",
+                 qPrintable(file));
+}
+
+void TestAcquisition::placeFiles()
+{
+    AcquisitionFixture f;
+    const QString folder = f.dataDir() + "/temp_PF1/";
+    QDir().mkpath(folder);
+    MonitorImageWriter w(folder);
+    w.appendRaw("20260314092653", "new detail");
+    w.appendRaw("20260314092653.wav", "voice");
+    w.appendRaw("ecg.dat", "list");
+    w.appendRaw("1dlc.dat", "list");
+    w.appendRaw("20260314092700", "second");
+    QDir().mkpath(folder + "sub");
+    QDir().mkpath(f.dataDir() + "/PF1");
+    MonitorImageWriter device(f.dataDir() + "/PF1");
+    device.appendRaw("20260314092700", "placed before");
+
+    FilePlacement::placeFiles(folder, f.dataDir(), "PF1");
+    QVERIFY(!QDir(folder).exists());
+    QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir() + "/PF1"),
+             (QStringList{"20260314092653", "20260314092653.wav", "20260314092700"}));
+    QFile kept(f.dataDir() + "/PF1/20260314092700");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("placed before"));
+}
+
+void TestAcquisition::importWithoutDeviceInformation_data()
+{
+    QTest::addColumn<bool>("emptyDevDat");
+    QTest::newRow("no dev.dat") << false;
+    QTest::newRow("empty dev.dat") << true;
+}
+
+void TestAcquisition::importWithoutDeviceInformation()
+{
+    QFETCH(bool, emptyDevDat);
+    AcquisitionFixture f;
+    const QString folder = f.dataDir() + "/temp_X/";
+    MonitorImageWriter w(folder);
+    if (emptyDevDat)
+        w.appendRaw("dev.dat", QByteArray());
+    w.addEcg(kTime, true);
+    DownloadImporter importer(f.dataDir());
+    QVERIFY(!importer.importRecords(folder));
+    importer.placeFiles();
+    QVERIFY(!QDir(folder).exists());
+    // Nothing lands in the data directory itself.
+    QCOMPARE(QDir(f.dataDir()).entryList(QDir::Files), QStringList{"db_vexa.db"});
+    QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 0);
+}
+
+void TestAcquisition::holterRowNeedsItsFile()
+{
+    AcquisitionFixture f;
+    const QString folder = f.dataDir() + "/temp_HOLT/";
+    MonitorImageWriter w(folder);
+    w.writeDevice(0, "HOLT");
+    w.addUser(1, "Ada");
+    const QString checktime = w.addHolter(kTime, 1, 3600, 1000);
+    w.addEcg(kTime.addSecs(60), false);
+    // Something that is not a file sits under the recording's name: no rename, no row.
+    QDir().mkpath(folder + checktime + "/blocker");
+    DownloadImporter importer(f.dataDir());
+    QVERIFY(importer.importRecords(folder));
+    QCOMPARE(countType("HOLT", CheckType::Holter), 0);
+    QCOMPARE(countType("HOLT", CheckType::Ecg), 1);
+}
+
+QTEST_GUILESS_MAIN(TestAcquisition)
+#include "tst_acquisition.moc"
