@@ -1,0 +1,329 @@
+// The download dialog and the device cards, offscreen, through their object names, with the
+// real manager, workers and import behind them.
+#include "AcquisitionFixture.h"
+
+#include "device/DeviceManager.h"
+#include "device/VexaDevice.h"
+#include "device/widgets/DeviceWidget.h"
+#include "device/widgets/DownloadDeviceWidget.h"
+#include "device/widgets/SyncDlg.h"
+#include "records/CheckType.h"
+#include "store/DbOperator.h"
+#include "store/DeviceRecord.h"
+#include "ui/UiResources.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QDateTime kTime(QDate(2026, 3, 14), QTime(9, 26, 53));
+
+QListWidget *list(SyncDlg &dlg)
+{
+    return dlg.findChild<QListWidget *>(QStringLiteral("listWidget"));
+}
+
+DownloadDeviceWidget *row(SyncDlg &dlg, int index)
+{
+    QListWidget *l = list(dlg);
+    return qobject_cast<DownloadDeviceWidget *>(l->itemWidget(l->item(index)));
+}
+
+void click(SyncDlg &dlg, const char *button)
+{
+    QTest::mouseClick(dlg.findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+}
+
+QString label(QWidget *widget, const char *name)
+{
+    return widget->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+MonitorImageWriter smallImage(AcquisitionFixture &f, const QString &name, const QByteArray &sn)
+{
+    MonitorImageWriter image = f.image(name);
+    image.writeDevice(3, sn);
+    image.addUser(1, "Ada");
+    image.addEcg(kTime, true);
+    image.addDaily(1, kTime.addSecs(60), false);
+    return image;
+}
+
+// Waits for the dialog's end of a download (imported or not).
+void waitForDownloadEnd(SyncDlg &dlg)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isDownloading(), 120000);
+}
+
+} // namespace
+
+class TestSyncDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { vexa::initUiResources(); }
+
+    void form();
+    void rowsFollowTheMonitors();
+    void downloadAndImport();
+    void unpluggedDuringDownload();
+    void doubleClickStartsSelectedRow();
+    void refreshButton();
+    void downloadRowProgress();
+    void deviceCard_data();
+    void deviceCard();
+};
+
+void TestSyncDlg::form()
+{
+    AcquisitionFixture f;
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Download"));
+    QCOMPARE(dlg.size(), QSize(577, 364));
+    QVERIFY(!(dlg.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(dlg.findChild<QPushButton *>("btnRefresh")->toolTip(),
+             QStringLiteral("Refresh Device List"));
+    QCOMPARE(dlg.findChild<QPushButton *>("btnDownload")->toolTip(),
+             QStringLiteral("Download all device files"));
+    QCOMPARE(dlg.findChild<QPushButton *>("btnOK")->text(), QStringLiteral("OK"));
+    QVERIFY(!dlg.styleSheet().isEmpty());
+}
+
+void TestSyncDlg::rowsFollowTheMonitors()
+{
+    AcquisitionFixture f;
+    f.attach(smallImage(f, "a", "SNA"));
+    f.attach(smallImage(f, "b", "SNB"));
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    QSignalSpy change(&dlg, &SyncDlg::connectChange);
+    AcquisitionFixture::refresh(*dlg.manager());
+    QCOMPARE(change.size(), 1);
+    QCOMPARE(change.at(0).at(0).toStringList(), QStringList());
+    QCOMPARE(change.at(0).at(1).toStringList(), (QStringList{"SNA", "SNB"}));
+    QCOMPARE(list(dlg)->count(), 2);
+    QCOMPARE(list(dlg)->currentRow(), 0);
+    QCOMPARE(list(dlg)->item(0)->sizeHint(), QSize(10, 100));
+    DownloadDeviceWidget *first = row(dlg, 0);
+    DownloadDeviceWidget *second = row(dlg, 1);
+    QCOMPARE(label(first, "labelDeviceName"), QStringLiteral("Vexa_SNA"));
+    QCOMPARE(label(first, "labelDevString"), QStringLiteral("Vexa Plus"));
+    QCOMPARE(label(first, "labelSN"), QStringLiteral("Serial Number: SNA"));
+    QCOMPARE(label(first, "labelVersion"), QStringLiteral("Software Version: V3.2"));
+
+    f.attach(smallImage(f, "c", "SNC"));
+    AcquisitionFixture::refresh(*dlg.manager());
+    QCOMPARE(change.size(), 2);
+    QCOMPARE(change.at(1).at(0).toStringList(), QStringList());
+    QCOMPARE(change.at(1).at(1).toStringList(), QStringList{"SNC"});
+    QCOMPARE(list(dlg)->count(), 3);
+    QCOMPARE(row(dlg, 0), first);
+    QCOMPARE(row(dlg, 1), second);
+    QCOMPARE(row(dlg, 2)->device()->serialNumber(), QStringLiteral("SNC"));
+}
+
+void TestSyncDlg::downloadAndImport()
+{
+    AcquisitionFixture f;
+    f.attach(f.fullImage("m", "FULL1"));
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    dlg.show();
+    AcquisitionFixture::refresh(*dlg.manager());
+    QSignalSpy imported(&dlg, &SyncDlg::downloadEnd);
+
+    click(dlg, "btnDownload");
+    QVERIFY(dlg.isDownloading());
+    QCOMPARE(dlg.currentSerialNumber(), QStringLiteral("FULL1"));
+    click(dlg, "btnOK"); // refused while the download runs
+    QVERIFY(dlg.isVisible());
+    waitForDownloadEnd(dlg);
+
+    QCOMPARE(imported.size(), 1);
+    QCOMPARE(imported.first().first().toString(), QStringLiteral("FULL1"));
+    DownloadDeviceWidget *widget = row(dlg, 0);
+    QCOMPARE(label(widget, "labelProgress"), QStringLiteral("Download completed"));
+    auto *bar = widget->findChild<QProgressBar *>("progressBar");
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->maximum() > 0);
+    QVERIFY(bar->isVisible());
+    QVERIFY(!widget->findChild<QLabel *>("labelSN")->isVisible());
+
+    QVERIFY(f.tempFolders().isEmpty());
+    const QStringList files = AcquisitionFixture::filesBelow(f.dataDir() + "/FULL1");
+    QCOMPARE(files.size(), 10);
+    QCOMPARE(files.filter(".wav").size(), 3);
+    QCOMPARE(DbOperator::instance()->countChecks("FULL1", CheckType::Holter), 1);
+    QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 11);
+
+    click(dlg, "btnOK");
+    QVERIFY(!dlg.isVisible());
+    // Shown again, the row is back to its information view.
+    dlg.show();
+    QVERIFY(widget->findChild<QLabel *>("labelSN")->isVisible());
+    QVERIFY(!bar->isVisible());
+}
+
+void TestSyncDlg::unpluggedDuringDownload()
+{
+    AcquisitionFixture f;
+    MonitorFaults faults;
+    faults.unplugAfterReports = 150;
+    f.attach(f.fullImage("m", "GONE1"), faults);
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    AcquisitionFixture::refresh(*dlg.manager());
+    QSignalSpy change(&dlg, &SyncDlg::connectChange);
+    QSignalSpy imported(&dlg, &SyncDlg::downloadEnd);
+
+    click(dlg, "btnDownload");
+    QVERIFY(dlg.isDownloading());
+    waitForDownloadEnd(dlg);
+    AcquisitionFixture::refresh(*dlg.manager());
+
+    QCOMPARE(list(dlg)->count(), 0);
+    QCOMPARE(change.size(), 1);
+    QCOMPARE(change.first().at(0).toStringList(), QStringList{"GONE1"});
+    QCOMPARE(change.first().at(1).toStringList(), QStringList());
+    QCOMPARE(imported.size(), 0);
+    QVERIFY(f.tempFolders().isEmpty());
+    QVERIFY(!QDir(f.dataDir() + "/GONE1").exists());
+    QCOMPARE(AcquisitionFixture::rows("tb_device"), 0);
+    QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 0);
+
+    // The dialog takes the next download at once.
+    f.attach(smallImage(f, "n", "NEXT1"));
+    AcquisitionFixture::refresh(*dlg.manager());
+    click(dlg, "btnDownload");
+    QCOMPARE(dlg.currentSerialNumber(), QStringLiteral("NEXT1"));
+    waitForDownloadEnd(dlg);
+    QCOMPARE(imported.size(), 1);
+}
+
+void TestSyncDlg::doubleClickStartsSelectedRow()
+{
+    AcquisitionFixture f;
+    f.attach(smallImage(f, "a", "DCA"));
+    f.attach(smallImage(f, "b", "DCB"));
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    AcquisitionFixture::refresh(*dlg.manager());
+    QListWidget *l = list(dlg);
+
+    // The double-clicked item does not matter; the selection does.
+    l->setCurrentRow(1);
+    emit l->itemDoubleClicked(l->item(0));
+    QCOMPARE(dlg.currentSerialNumber(), QStringLiteral("DCB"));
+    waitForDownloadEnd(dlg);
+
+    // A real double click selects its row first.
+    const QRect first = l->visualItemRect(l->item(0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(dlg.currentSerialNumber(), QStringLiteral("DCA"));
+    waitForDownloadEnd(dlg);
+    QVERIFY(DbOperator::instance()->deviceExists("DCA"));
+    QVERIFY(DbOperator::instance()->deviceExists("DCB"));
+}
+
+void TestSyncDlg::refreshButton()
+{
+    AcquisitionFixture f;
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    f.attach(smallImage(f, "a", "BTN1"));
+    QSignalSpy change(&dlg, &SyncDlg::connectChange);
+    click(dlg, "btnRefresh");
+    QTRY_COMPARE_WITH_TIMEOUT(change.size(), 1, 60000);
+    QCOMPARE(change.first().at(1).toStringList(), QStringList{"BTN1"});
+    QCOMPARE(list(dlg)->count(), 1);
+}
+
+void TestSyncDlg::downloadRowProgress()
+{
+    AcquisitionFixture f;
+    const int id = f.attach(smallImage(f, "a", "ROW1"));
+    auto device = std::make_shared<VexaDevice>(nullptr, f.backendPtr());
+    device->setDevicePath(SimulatedBackend::pathOf(id));
+    device->setLog(f.log());
+    QCOMPARE(device->init(), 1);
+    QWidget parent;
+    auto *widget = new DownloadDeviceWidget(device, &parent);
+    parent.show();
+    auto *progress = widget->findChild<QLabel *>("labelProgress");
+    auto *bar = widget->findChild<QProgressBar *>("progressBar");
+    auto *bytes = widget->findChild<QProgressBar *>("progressBarSingleFile");
+    QVERIFY(!progress->isVisible());
+    QVERIFY(widget->findChild<QLabel *>("labelVersion")->isVisible());
+
+    widget->fileDownloadProgress(3, 10);
+    widget->singleFileDownloadProgress(635, 1000);
+    QCOMPARE(progress->text(), QStringLiteral("3/10"));
+    QCOMPARE(bar->maximum(), 10);
+    QCOMPARE(bar->value(), 3);
+    QCOMPARE(bytes->maximum(), 1000);
+    QCOMPARE(bytes->value(), 635);
+    QVERIFY(progress->isVisible() && bar->isVisible() && bytes->isVisible());
+    QVERIFY(!widget->findChild<QLabel *>("labelSN")->isVisible());
+    QVERIFY(!widget->findChild<QLabel *>("labelDevString")->isVisible());
+
+    widget->onDownloadEnd(false, QString());
+    QCOMPARE(progress->text(), QStringLiteral("Download failed"));
+    QCOMPARE(bar->value(), 3);
+    widget->onDownloadEnd(true, QString());
+    QCOMPARE(progress->text(), QStringLiteral("Download completed"));
+    QCOMPARE(bar->value(), 10);
+
+    widget->hide();
+    widget->show();
+    QVERIFY(!progress->isVisible());
+    QVERIFY(widget->findChild<QLabel *>("labelSN")->isVisible());
+    delete widget;
+    device->closeLink();
+}
+
+void TestSyncDlg::deviceCard_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("appVer");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QString>("modelText");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("online Vexa Plus") << 3 << 197120 << true << "Vexa Plus"
+                                      << "Software Version: V3.2"
+                                      << "State: Connected";
+    QTest::newRow("offline Cardilo") << 5 << 0x010400 << false << "Cardilo"
+                                     << "Software Version: V1.4"
+                                     << "State: Offline";
+}
+
+void TestSyncDlg::deviceCard()
+{
+    QFETCH(int, model);
+    QFETCH(int, appVer);
+    QFETCH(bool, online);
+    QFETCH(QString, modelText);
+    QFETCH(QString, version);
+    QFETCH(QString, state);
+    DeviceRecord record;
+    record.setSn("CARD9");
+    record.setHwMajor(model);
+    record.setAppVer(appVer);
+    record.setOnline(online);
+    DeviceWidget card(record);
+    QCOMPARE(label(&card, "labelDeviceString"), modelText);
+    QCOMPARE(label(&card, "labelSN"), QStringLiteral("Serial Number: CARD9"));
+    QCOMPARE(label(&card, "labelVersion"), version);
+    QCOMPARE(label(&card, "labelState"), state);
+    QVERIFY(!card.findChild<QLabel *>("labelDeviceImage")->pixmap(Qt::ReturnByValue).isNull());
+    card.setState(!online);
+    QCOMPARE(label(&card, "labelState"),
+             online ? QStringLiteral("State: Offline") : QStringLiteral("State: Connected"));
+}
+
+QTEST_MAIN(TestSyncDlg)
+#include "tst_syncdlg.moc"
