@@ -57,8 +57,7 @@ int ReportCommand::writePdf(const QString &path, const EcgReportData &data)
         return fail(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
     {
         QPdfWriter pdf(&file);
-        pdf.setResolution(300);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        PagedReportWriter::preparePdf(&pdf);
         ReportHelper helper;
         helper.setRecord(data);
         PagedReportWriter writer(&pdf, true);

@@ -5,6 +5,7 @@
 #include "device/widgets/SyncDlg.h"
 #include "reports/paint/CheckHelper.h"
 #include "ui/Aboutme.h"
+#include "ui/BatchReportAction.h"
 #include "ui/CheckDispController.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/items/CheckItemBase.h"
@@ -159,12 +160,12 @@ void MainWindow::on_btnSetting_clicked()
 
 void MainWindow::on_btnPrint_clicked()
 {
-    // Batch printing of the selected records.
+    BatchReportAction(this, m_controller).print(currentNode(), m_currentSn);
 }
 
 void MainWindow::on_btnPDF_clicked()
 {
-    // Batch PDF of the selected records.
+    BatchReportAction(this, m_controller).savePdf(currentNode(), m_currentSn);
 }
 
 void MainWindow::onConnectChanged(const QStringList &lostConn, const QStringList &newConn)

@@ -2,7 +2,18 @@
 
 #include "reports/paint/BasePaintHelper.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
+
+void PagedReportWriter::preparePdf(QPdfWriter *pdf)
+{
+    pdf->setResolution(PdfResolution);
+    pdf->setPageSize(QPageSize(QPageSize::A4));
+    pdf->setPageOrientation(QPageLayout::Portrait);
+    pdf->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
 
 PagedReportWriter::PagedReportWriter(QPagedPaintDevice *device, bool withWindow)
     : m_device(device), m_withWindow(withWindow)

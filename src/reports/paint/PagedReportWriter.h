@@ -4,6 +4,7 @@
 
 class BasePaintHelper;
 class QPagedPaintDevice;
+class QPdfWriter;
 
 // Paints report page sequences onto one paged device (QPdfWriter, QPrinter) in one painter
 // session. Each append() paints every page of one report at the device's resolution
@@ -15,10 +16,15 @@ class QPagedPaintDevice;
 //     for (each record) { helper.setRecord(data); writer.append(helper); }
 //     writer.end();
 //
-// The device should have full-page A4 portrait and zero margins.
+// The device should have full-page A4 portrait and zero margins (preparePdf() for a
+// QPdfWriter, ReportPrinter::prepare() for a QPrinter).
 class PagedReportWriter
 {
 public:
+    static constexpr int PdfResolution = 300;
+    // Every report PDF: 300 dpi, A4 portrait, all margins 0.
+    static void preparePdf(QPdfWriter *pdf);
+
     // withWindow: set the painter's window to the page rectangle (the PDF paths do).
     explicit PagedReportWriter(QPagedPaintDevice *device, bool withWindow = false);
     ~PagedReportWriter();

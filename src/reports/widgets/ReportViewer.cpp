@@ -9,6 +9,7 @@
 #include "reports/paint/ReportHelper.h"
 #include "reports/paint/ReportImage.h"
 #include "reports/widgets/EcgAnalyseDlg.h"
+#include "reports/widgets/ReportPrinter.h"
 #include "reports/widgets/ReportWidget.h"
 #include "store/DbOperator.h"
 #include "ui/DialogSeam.h"
@@ -134,8 +135,7 @@ void ReportViewer::on_btnPrint1_clicked()
     QPrintDialog dialog(&printer, this);
     if (DialogSeam::exec(&dialog) != QDialog::Accepted)
         return;
-    printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    ReportPrinter::prepare(&printer);
     ReportHelper helper;
     helper.setRecord(reportData());
     PagedReportWriter writer(&printer);
@@ -163,8 +163,7 @@ void ReportViewer::on_btnPDF1_clicked()
         return;
     }
     QPdfWriter pdf(&file);
-    pdf.setResolution(300);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    PagedReportWriter::preparePdf(&pdf);
     ReportHelper helper;
     helper.setRecord(reportData());
     PagedReportWriter writer(&pdf, true);

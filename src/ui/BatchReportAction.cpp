@@ -1,0 +1,120 @@
+#include "ui/BatchReportAction.h"
+
+#include "app/ConfigHelper.h"
+#include "reports/paint/PagedReportWriter.h"
+#include "reports/widgets/ReportPrinter.h"
+#include "ui/BatchReportOutput.h"
+#include "ui/CheckDispController.h"
+#include "ui/DialogSeam.h"
+#include "ui/MyMessageBox.h"
+#include "ui/TreeModelHelper.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardItem>
+
+namespace {
+
+// A wait cursor while pages are painted.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+BatchReportAction::BatchReportAction(QWidget *parent, CheckDispController *controller)
+    : m_parent(parent), m_controller(controller)
+{}
+
+std::optional<BatchReportOutput> BatchReportAction::ecgSelection(const QStandardItem *treeNode,
+                                                                 const QString &sn) const
+{
+    if (!m_controller || !m_controller->hasRecords())
+        return std::nullopt;
+    const QList<int> rows = m_controller->selectedRows();
+    if (rows.isEmpty() || !treeNode ||
+        treeNode->data(TreeModelHelper::KindRole).toInt() == TreeModelHelper::DeviceNode) {
+        return std::nullopt;
+    }
+    const int checkType = treeNode->data(TreeModelHelper::CheckTypeRole).toInt();
+    // Sleep Monitor (64) and ECG Holter (512) selections get their own paths with their
+    // report painters; any other type has no report.
+    if (!BatchReportOutput::isEcgType(checkType))
+        return std::nullopt;
+
+    BatchReportOutput output(m_controller, checkType, sn, rows);
+    if (checkType == 32)
+        output.dropUnreviewable();
+    // A selection without any wave would give an empty document: ask nothing.
+    if (!output.hasReviewable())
+        return std::nullopt;
+    return output;
+}
+
+void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn)
+{
+    const std::optional<BatchReportOutput> output = ecgSelection(treeNode, sn);
+    if (!output)
+        return;
+
+    ConfigHelper *config = ConfigHelper::instance();
+    const QString defaultName = output->defaultPdfName(QDateTime::currentDateTime());
+    const QString path =
+        DialogSeam::getSaveFileName(m_parent, QCoreApplication::translate("MainWindow", "Save As"),
+                                    config->lastSaveDir() + QLatin1Char('/') + defaultName,
+                                    QCoreApplication::translate("MainWindow", "PDF File(*.pdf)"));
+    if (path.isEmpty())
+        return;
+    config->setLastSaveDir(path);
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        failed();
+        return;
+    }
+    int pages = 0;
+    {
+        const BusyCursor busy;
+        QPdfWriter pdf(&file);
+        PagedReportWriter::preparePdf(&pdf);
+        pages = output->paint(&pdf, true);
+    }
+    // A half-written document (device full, files gone meanwhile) is not left behind.
+    const bool written = pages > 0 && file.error() == QFileDevice::NoError;
+    file.close();
+    if (!written) {
+        file.remove();
+        failed();
+    }
+}
+
+void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
+{
+    const std::optional<BatchReportOutput> output = ecgSelection(treeNode, sn);
+    if (!output)
+        return;
+
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, m_parent);
+    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+        return;
+    ReportPrinter::prepare(&printer);
+    const BusyCursor busy;
+    output->paint(&printer, false);
+}
+
+void BatchReportAction::failed() const
+{
+    MyMessageBox::information(m_parent, QCoreApplication::translate("MainWindow", "Message"),
+                              QCoreApplication::translate("MainWindow", "create pdf failed"));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class BatchReportOutput;
+class CheckDispController;
+class QStandardItem;
+class QWidget;
+
+// The main window's Print and Save as PDF of the records selected in the list. It reads the
+// selection and the tree's current node, asks for the target (save dialog or print dialog,
+// through DialogSeam) and writes the reports with BatchReportOutput.
+//
+// ECG Recorder, Daily Check, Spot Check and HeartCheck selections are written; device nodes
+// and every other check type do nothing (Sleep Monitor and ECG Holter included, until their
+// report painters exist).
+class BatchReportAction
+{
+public:
+    // parent: parent of the dialogs; controller: the record list.
+    BatchReportAction(QWidget *parent, CheckDispController *controller);
+
+    // treeNode: the tree's current node; sn: the serial number of its device.
+    void savePdf(const QStandardItem *treeNode, const QString &sn);
+    void print(const QStandardItem *treeNode, const QString &sn);
+
+private:
+    // The ECG reports of the selection, or nothing when there is nothing to write.
+    std::optional<BatchReportOutput> ecgSelection(const QStandardItem *treeNode,
+                                                  const QString &sn) const;
+    void failed() const;
+
+    QWidget *m_parent;
+    CheckDispController *m_controller;
+};

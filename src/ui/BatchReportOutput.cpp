@@ -1,0 +1,79 @@
+#include "ui/BatchReportOutput.h"
+
+#include "app/ConfigHelper.h"
+#include "reports/paint/EcgReportData.h"
+#include "reports/paint/PagedReportWriter.h"
+#include "reports/paint/ReportHelper.h"
+#include "ui/CheckDispController.h"
+#include "ui/CheckListModel.h"
+#include "ui/ReviewSnapshot.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+BatchReportOutput::BatchReportOutput(CheckDispController *controller, int checkType,
+                                     const QString &sn, QList<int> rows)
+    : m_controller(controller), m_checkType(checkType), m_sn(sn), m_rows(std::move(rows))
+{
+    std::sort(m_rows.begin(), m_rows.end());
+    m_rows.erase(std::unique(m_rows.begin(), m_rows.end()), m_rows.end());
+}
+
+bool BatchReportOutput::isEcgType(int checkType)
+{
+    return checkType == 1 || checkType == 16 || checkType == 32 || checkType == 256;
+}
+
+void BatchReportOutput::dropUnreviewable()
+{
+    QList<int> kept;
+    for (int row : qAsConst(m_rows)) {
+        if (m_controller->canReview(row))
+            kept.append(row);
+    }
+    m_rows = kept;
+}
+
+bool BatchReportOutput::hasReviewable() const
+{
+    return std::any_of(m_rows.cbegin(), m_rows.cend(),
+                       [this](int row) { return m_controller->canReview(row); });
+}
+
+QString BatchReportOutput::defaultPdfName(const QDateTime &now) const
+{
+    const QString stamp = m_rows.size() == 1
+                              ? m_controller->model()->entry(m_rows.first()).checktime()
+                              : now.toString(QStringLiteral("yyyyMMddHHmmss"));
+    return QStringLiteral("%1_%2_").arg(m_sn, QCoreApplication::translate("MainWindow", "Report")) +
+           stamp + QStringLiteral(".pdf");
+}
+
+int BatchReportOutput::paint(QPagedPaintDevice *device, bool withWindow) const
+{
+    PagedReportWriter writer(device, withWindow);
+    if (!writer.begin())
+        return -1;
+    const bool celsius = ConfigHelper::instance()->tempUnit();
+    ReportHelper helper;
+    for (int row : m_rows) {
+        // Owns the snapshot of this record only.
+        QObject owner;
+        ReviewSnapshot *snapshot = m_controller->reviewSnapshot(row, &owner);
+        if (!snapshot)
+            continue;
+        EcgReportData data;
+        data.checkType = m_checkType;
+        data.record = snapshot->record();
+        data.analysis = snapshot->header();
+        data.samples = snapshot->samples();
+        data.sampleCount = snapshot->sampleCount();
+        data.user = snapshot->user();
+        data.celsius = celsius;
+        helper.setRecord(data);
+        writer.append(helper);
+    }
+    if (!writer.end())
+        return -1;
+    return writer.pagesWritten();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class CheckDispController;
+class QPagedPaintDevice;
+
+// The ECG reports of records selected in the record list (check types 1, 16, 32 and 256)
+// as one page sequence on one paged device: each record's pages in list order, a new page
+// between records. Records that cannot be reviewed (no wave file) are left out.
+//
+// The wave of each record is read when its pages are painted (only the rows on screen have
+// item widgets), so a large selection holds one record's samples at a time.
+class BatchReportOutput
+{
+public:
+    // rows: rows of the controller's list; sorted here into list order.
+    BatchReportOutput(CheckDispController *controller, int checkType, const QString &sn,
+                      QList<int> rows);
+
+    // Check types whose records have an ECG report.
+    static bool isEcgType(int checkType);
+
+    int checkType() const { return m_checkType; }
+    const QList<int> &rows() const { return m_rows; }
+    // Leaves out the rows that cannot be reviewed (Spot Check records measured without ECG).
+    void dropUnreviewable();
+    bool hasReviewable() const;
+
+    // sn + "_" + "Report" + "_" + time stamp + ".pdf"; the time stamp ("yyyyMMddHHmmss") is
+    // the record's own time when there is exactly one row, else now.
+    QString defaultPdfName(const QDateTime &now) const;
+
+    // Paints every reviewable row's report onto device, which should be prepared (A4, full
+    // page, margins 0: PagedReportWriter::preparePdf, ReportPrinter::prepare). withWindow as
+    // for PagedReportWriter. Returns the pages painted, -1 when painting could not start or
+    // finish on the device.
+    int paint(QPagedPaintDevice *device, bool withWindow) const;
+
+private:
+    CheckDispController *m_controller;
+    int m_checkType;
+    QString m_sn;
+    QList<int> m_rows;
+};
