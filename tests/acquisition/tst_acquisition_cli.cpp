@@ -1,0 +1,250 @@
+// vexa-cli devices, download, import and records, run as a program against simulated
+// monitors and compared with what the download dialog stores and places.
+#include "AcquisitionFixture.h"
+
+#include "device/DeviceManager.h"
+#include "device/widgets/SyncDlg.h"
+#include "records/CheckType.h"
+#include "store/DbOperator.h"
+#include "ui/UiResources.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QListWidget>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run cli(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli"), args);
+    Run run;
+    if (!process.waitForFinished(300000))
+        return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// Relative path and content hash of every file below dir.
+QMap<QString, QByteArray> tree(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : AcquisitionFixture::filesBelow(dir)) {
+        QFile file(dir + "/" + name);
+        file.open(QIODevice::ReadOnly);
+        files.insert(name, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return files;
+}
+
+} // namespace
+
+class TestAcquisitionCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { vexa::initUiResources(); }
+
+    void usageErrors_data();
+    void usageErrors();
+    void devices();
+    void downloadMatchesDialog();
+    void importMatchesDownload();
+    void recordsFilters();
+    void failures_data();
+    void failures();
+};
+
+void TestAcquisitionCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no command") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"bogus"};
+    QTest::newRow("data dir without value") << QStringList{"--data-dir"};
+    QTest::newRow("records unknown type") << QStringList{"records", "--type", "3"};
+    QTest::newRow("records unknown option") << QStringList{"records", "--user", "x"};
+    QTest::newRow("import without folder") << QStringList{"import"};
+    QTest::newRow("download extra argument") << QStringList{"download", "now"};
+    QTest::newRow("devices argument") << QStringList{"devices", "x"};
+}
+
+void TestAcquisitionCli::usageErrors()
+{
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    const Run run = cli(QStringList{"--data-dir", dir.path()} + args);
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.err.contains("usage: vexa-cli"));
+    QVERIFY(run.out.isEmpty());
+}
+
+void TestAcquisitionCli::devices()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter a = f.image("a");
+    a.writeDevice(3, "DEVA");
+    MonitorImageWriter b = f.image("b");
+    b.writeDevice(5, "", 0x00040100);
+    const Run run =
+        cli({"--data-dir", f.dataDir(), "--simulate", a.dir(), "--simulate", b.dir(), "devices"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("DEVA\t3\tVexa Plus\tV3.2\n000000\t5\tCardilo\tV4.1\n"));
+}
+
+void TestAcquisitionCli::downloadMatchesDialog()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter plus = f.fullImage("plus", "PLUS7");
+    MonitorImageWriter tactis = f.image("tactis");
+    tactis.writeDevice(5, "CARD7");
+    for (int i = 0; i < 4; ++i)
+        tactis.addTactis(QDateTime(QDate(2026, 1, 2), QTime(8, i, 0)));
+
+    QTemporaryDir cliDir;
+    const Run run = cli({"--data-dir", cliDir.path(), "--simulate", plus.dir(), "--simulate",
+                         tactis.dir(), "download"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("imported PLUS7\nimported CARD7\n"));
+    QVERIFY(run.err.contains("PLUS7 ["));
+    QVERIFY(run.err.contains(" done\n"));
+
+    // The same monitors through the dialog, into the fixture's data directory.
+    f.attach(plus);
+    f.attach(tactis);
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    AcquisitionFixture::refresh(*dlg.manager());
+    auto *list = dlg.findChild<QListWidget *>("listWidget");
+    for (int row = 0; row < 2; ++row) {
+        list->setCurrentRow(row);
+        QMetaObject::invokeMethod(&dlg, "on_btnDownload_clicked");
+        QVERIFY(dlg.isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.isDownloading(), 120000);
+    }
+
+    const Run cliRecords = cli({"--data-dir", cliDir.path(), "records"});
+    const Run dlgRecords = cli({"--data-dir", f.dataDir(), "records"});
+    QCOMPARE(cliRecords.status, 0);
+    QCOMPARE(cliRecords.out.count('\n'), 11 + 4);
+    QCOMPARE(cliRecords.out, dlgRecords.out);
+    for (const char *sn : {"PLUS7", "CARD7"})
+        QCOMPARE(tree(cliDir.path() + "/" + sn), tree(f.dataDir() + "/" + sn));
+    QVERIFY(QDir(cliDir.path()).entryList({"temp_*"}, QDir::AllEntries).isEmpty());
+
+    // Downloading again changes neither rows nor files.
+    const QMap<QString, QByteArray> before = tree(cliDir.path() + "/PLUS7");
+    QCOMPARE(
+        cli({"--data-dir", cliDir.path(), "--simulate", plus.dir(), "download", "--sn", "PLUS7"})
+            .status,
+        0);
+    QCOMPARE(cli({"--data-dir", cliDir.path(), "records"}).out, cliRecords.out);
+    QCOMPARE(tree(cliDir.path() + "/PLUS7"), before);
+}
+
+void TestAcquisitionCli::importMatchesDownload()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter plus = f.fullImage("plus", "IMP1");
+    const QMap<QString, QByteArray> folderBefore = tree(plus.dir());
+
+    QTemporaryDir downloaded;
+    QCOMPARE(cli({"--data-dir", downloaded.path(), "--simulate", plus.dir(), "download"}).status,
+             0);
+    QTemporaryDir imported;
+    const Run run = cli({"--data-dir", imported.path(), "import", plus.dir()});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("imported IMP1\n"));
+
+    QCOMPARE(tree(plus.dir()), folderBefore);
+    QCOMPARE(cli({"--data-dir", imported.path(), "records"}).out,
+             cli({"--data-dir", downloaded.path(), "records"}).out);
+    QCOMPARE(tree(imported.path() + "/IMP1"), tree(downloaded.path() + "/IMP1"));
+    QVERIFY(QDir(imported.path()).entryList({"temp_*"}, QDir::AllEntries).isEmpty());
+}
+
+void TestAcquisitionCli::recordsFilters()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter a = f.fullImage("a", "RECA");
+    MonitorImageWriter b = f.fullImage("b", "RECB");
+    QTemporaryDir dir;
+    QCOMPARE(cli({"--data-dir", dir.path(), "import", a.dir()}).status, 0);
+    QCOMPARE(cli({"--data-dir", dir.path(), "import", b.dir()}).status, 0);
+
+    const Run daily = cli({"--data-dir", dir.path(), "records", "--sn", "RECB", "--type", "16"});
+    QCOMPARE(daily.status, 0);
+    const QStringList lines = daily.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    for (const QString &line : lines) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 5);
+        QCOMPARE(fields.at(0), fields.at(3) + "RECB");
+        QCOMPARE(fields.at(1), QStringLiteral("RECB"));
+        QCOMPARE(fields.at(2), QStringLiteral("16"));
+        QVERIFY(fields.at(4).startsWith("RECB"));
+    }
+    const Run holter = cli({"--data-dir", dir.path(), "records", "--type", "0x200"});
+    QCOMPARE(holter.out.count('\n'), 2);
+    QCOMPARE(cli({"--data-dir", dir.path(), "records", "--sn", "NONE"}).out, QString());
+}
+
+void TestAcquisitionCli::failures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("unknown serial number") << "sn";
+    QTest::newRow("no monitor") << "none";
+    QTest::newRow("import folder without dev.dat") << "nodev";
+    QTest::newRow("import serial number with a path") << "path";
+    QTest::newRow("download fails") << "unplug";
+}
+
+void TestAcquisitionCli::failures()
+{
+    QFETCH(QString, kind);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("m", "FAIL1");
+    QTemporaryDir dir;
+    QStringList args{"--data-dir", dir.path()};
+    if (kind == "sn") {
+        args << "--simulate" << image.dir() << "download"
+             << "--sn"
+             << "OTHER";
+    } else if (kind == "none") {
+        args << "--simulate" << f.image("empty").dir() << "download";
+    } else if (kind == "nodev") {
+        QFile::remove(image.dir() + "/dev.dat");
+        args << "import" << image.dir();
+    } else if (kind == "path") {
+        image.writeDevice(3, "../../etc");
+        args << "import" << image.dir();
+    } else {
+        // A monitor that counts no files fails its download.
+        MonitorImageWriter empty = f.image("nofiles");
+        empty.writeDevice(3, "NOFILES");
+        args << "--simulate" << empty.dir() << "download";
+    }
+    const Run run = cli(args);
+    QCOMPARE(run.status, 1);
+    QVERIFY(run.out.isEmpty());
+    const QStringList errLines = run.err.split('\n', Qt::SkipEmptyParts).filter("vexa-cli:");
+    QCOMPARE(errLines.size(), 1);
+    // Nothing placed, nothing left behind.
+    QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    entries.removeAll("db_vexa.db");
+    entries.removeAll("VexaBrowser.log");
+    QCOMPARE(entries, QStringList());
+}
+
+QTEST_MAIN(TestAcquisitionCli)
+#include "tst_acquisition_cli.moc"
