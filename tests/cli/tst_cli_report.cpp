@@ -80,6 +80,10 @@ Run TestCliReport::cli(const QStringList &args) const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Sanitizer builds: the suppression statistics would add lines to stderr.
+    if (env.contains(QStringLiteral("LSAN_OPTIONS")))
+        env.insert(QStringLiteral("LSAN_OPTIONS"), env.value(QStringLiteral("LSAN_OPTIONS")) +
+                                                       QStringLiteral(":print_suppressions=0"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli"),
             QStringList{QStringLiteral("--data-dir"), dataDir()} + args);
