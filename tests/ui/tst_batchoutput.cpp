@@ -1,0 +1,504 @@
+#include "BrowserFixture.h"
+
+#include "app/ConfigHelper.h"
+#include "reports/paint/CheckHelper.h"
+#include "ui/CheckDispController.h"
+#include "ui/DialogSeam.h"
+#include "ui/MainWindow.h"
+#include "ui/MyListWidget.h"
+#include "ui/TreeModelHelper.h"
+#include "ui/TreeViewST.h"
+#include "ui/UiResources.h"
+
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace fixture;
+
+// The main window's Print and Save as PDF of the selected records, through the buttons.
+class TestBatchOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nothingAsked_data();
+    void nothingAsked();
+    void defaultFileName_data();
+    void defaultFileName();
+    void spotCheckKeepsRecordsWithEcg_data();
+    void spotCheckKeepsRecordsWithEcg();
+    void pdfHoldsEveryRecordInListOrder();
+    void everyEcgTypeWritesItsReport_data();
+    void everyEcgTypeWritesItsReport();
+    void unwritablePathReportsFailure();
+    void printGivesTheSamePages();
+    void cancelledPrintPrintsNothing();
+    void lastSaveDirFollowsChoice();
+
+private:
+    void openWindow();
+    QModelIndex node(const QString &sn, int checkType = -1, const QString &userid = QString());
+    void select(const QModelIndex &index);
+    void selectRows(const QList<int> &rows);
+    void click(const char *button);
+    QString recordTimeText(int index) const;
+
+    static int pageCount(const QString &pdf);
+    static QString pageText(const QString &pdf, int page);
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_out;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+namespace {
+
+// A HeartCheck wave file: the 44-byte header and `samples` samples.
+QByteArray heartCheckWave(int samples)
+{
+    HeartCheckWaveHeader h;
+    h.dataLength = quint32(samples * 2);
+    h.diagnosis = 0;
+    h.mode = 1;
+    QByteArray bytes(reinterpret_cast<const char *>(&h), sizeof(h));
+    for (int i = 0; i < samples; ++i) {
+        const qint16 v = qint16((i % 250) * 4 - 500);
+        bytes.append(reinterpret_cast<const char *>(&v), 2);
+    }
+    return bytes;
+}
+
+// Samples of a wave of the given whole seconds (250 per second).
+constexpr int seconds(int s)
+{
+    return s * 250;
+}
+
+} // namespace
+
+void TestBatchOutput::initTestCase()
+{
+    vexa::initUiResources();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_out.isValid());
+    ConfigHelper::instance()->setDataDirOverride(m_dir.path());
+    QVERIFY(DbOperator::instance()->openDatabase());
+}
+
+void TestBatchOutput::init()
+{
+    ConfigHelper::instance()->setTempUnit(true);
+    ConfigHelper::instance()->setMaxSize(false);
+    ConfigHelper::instance()->setMainwindowSize(QSize());
+    ConfigHelper::instance()->setLastSaveDir(m_out.path() + QStringLiteral("/x.pdf"));
+    DialogSeam::clear();
+    clearStore();
+    fillStore();
+    // ECG Recorder rows, newest first: 1, 2 and 3 pages (the oldest has a wave here too).
+    const int ecgSamples[] = {seconds(78), seconds(36), seconds(30)};
+    for (int i = 0; i < 3; ++i) {
+        EcgWaveHeader h = normalHeader();
+        h.hr = quint16(60 + i);
+        writeFile(recordPath(snVexa, timeOf(i)), ecgWave(h, ecgSamples[i]));
+    }
+    // HeartCheck rows: one page each.
+    for (int i = 0; i < 2; ++i)
+        writeFile(recordPath(snCardilo, timeOf(70 + i)), heartCheckWave(seconds(20)));
+}
+
+void TestBatchOutput::cleanup()
+{
+    m_window.reset();
+    DialogSeam::clear();
+}
+
+void TestBatchOutput::openWindow()
+{
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(1300, 845);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+QModelIndex TestBatchOutput::node(const QString &sn, int checkType, const QString &userid)
+{
+    QStandardItemModel *model = m_window->treeModel();
+    const QModelIndexList found = model->match(model->index(0, 0), TreeModelHelper::SnRole, sn, -1,
+                                               Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex &index : found) {
+        const int kind = index.data(TreeModelHelper::KindRole).toInt();
+        if (checkType == -1 && kind == TreeModelHelper::DeviceNode)
+            return index;
+        if (checkType != -1 && kind != TreeModelHelper::DeviceNode &&
+            index.data(TreeModelHelper::CheckTypeRole).toInt() == checkType &&
+            index.data(TreeModelHelper::UserIdRole).toString() == userid)
+            return index;
+    }
+    return QModelIndex();
+}
+
+void TestBatchOutput::select(const QModelIndex &index)
+{
+    QVERIFY(index.isValid());
+    m_window->findChild<TreeViewST *>(QStringLiteral("treeView"))->setCurrentIndex(index);
+}
+
+void TestBatchOutput::selectRows(const QList<int> &rows)
+{
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    QVERIFY(list);
+    list->clearSelection();
+    for (int row : rows)
+        list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
+}
+
+void TestBatchOutput::click(const char *button)
+{
+    auto *b = m_window->findChild<QPushButton *>(QLatin1String(button));
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QString TestBatchOutput::recordTimeText(int index) const
+{
+    return timeOf(index).toText();
+}
+
+int TestBatchOutput::pageCount(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(p.readAllStandardOutput());
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString TestBatchOutput::pageText(const QString &pdf, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+             QString::number(page), QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void TestBatchOutput::nothingAsked_data()
+{
+    QTest::addColumn<QString>("sn");
+    QTest::addColumn<int>("checkType"); // -1: the device node
+    QTest::addColumn<QString>("userid");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<bool>("print");
+
+    const QString ann = snVexa + QStringLiteral("Ann");
+    for (bool print : {false, true}) {
+        const char *how = print ? "print" : "pdf";
+        QTest::addRow("device node, %s", how) << snVexa << -1 << QString() << true << print;
+        QTest::addRow("pulse oximeter, %s", how) << snVexa << 2 << QString() << true << print;
+        QTest::addRow("thermometer, %s", how) << snVexa << 4 << QString() << true << print;
+        QTest::addRow("pedometer, %s", how) << snVexa << 8 << ann << true << print;
+        QTest::addRow("nibp, %s", how) << snVexa << 128 << ann << true << print;
+        QTest::addRow("ecg, nothing selected, %s", how)
+            << snVexa << 1 << QString() << false << print;
+        // The HeartCheck kind of this device has no records ("No Data").
+        QTest::addRow("no records, %s", how) << snVexa << 256 << QString() << true << print;
+    }
+}
+
+void TestBatchOutput::nothingAsked()
+{
+    QFETCH(QString, sn);
+    QFETCH(int, checkType);
+    QFETCH(QString, userid);
+    QFETCH(bool, selectAll);
+    QFETCH(bool, print);
+
+    openWindow();
+    select(node(sn, checkType, userid));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    if (selectAll)
+        list->selectAll();
+    else
+        list->clearSelection();
+    click(print ? "btnPrint" : "btnPDF");
+    QVERIFY(DialogSeam::requests().isEmpty());
+}
+
+void TestBatchOutput::defaultFileName_data()
+{
+    QTest::addColumn<QString>("sn");
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("recordTime"); // empty: the current time
+
+    QTest::newRow("one ecg record") << snVexa << 1 << QList<int>{1} << recordTimeText(1);
+    QTest::newRow("one heartcheck record")
+        << snCardilo << 256 << QList<int>{0} << recordTimeText(71);
+    QTest::newRow("several ecg records") << snVexa << 1 << QList<int>{0, 2} << QString();
+    QTest::newRow("every daily check")
+        << snVexa << 16 << QList<int>{0, 1, 2, 3, 4, 5, 6} << QString();
+}
+
+void TestBatchOutput::defaultFileName()
+{
+    QFETCH(QString, sn);
+    QFETCH(int, checkType);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, recordTime);
+
+    openWindow();
+    select(node(sn, checkType));
+    selectRows(rows);
+    DialogSeam::queueFileName(QString()); // cancel
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-999);
+    click("btnPDF");
+    const QDateTime after = QDateTime::currentDateTime();
+
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 1);
+    const DialogSeam::Request &r = requests.first();
+    QCOMPARE(r.kind, DialogSeam::SaveFileName);
+    QCOMPARE(r.title, QStringLiteral("Save As"));
+    QCOMPARE(r.filter, QStringLiteral("PDF File(*.pdf)"));
+    const QString prefix = m_out.path() + QLatin1Char('/') + sn + QStringLiteral("_Report_");
+    QVERIFY2(r.dir.startsWith(prefix), qPrintable(r.dir));
+    QVERIFY(r.dir.endsWith(QStringLiteral(".pdf")));
+    const QString stamp = r.dir.mid(prefix.size()).chopped(4);
+    if (!recordTime.isEmpty()) {
+        QCOMPARE(stamp, recordTime);
+    } else {
+        const QDateTime when = QDateTime::fromString(stamp, QStringLiteral("yyyyMMddHHmmss"));
+        QVERIFY2(when.isValid(), qPrintable(stamp));
+        QVERIFY(when >= before && when <= after);
+    }
+    // Cancelled: nothing written, nothing more asked.
+    QCOMPARE(QDir(m_out.path()).entryList(QDir::Files).size(), 0);
+}
+
+void TestBatchOutput::spotCheckKeepsRecordsWithEcg_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::newRow("pdf") << false;
+    QTest::newRow("print") << true;
+}
+
+void TestBatchOutput::spotCheckKeepsRecordsWithEcg()
+{
+    QFETCH(bool, print);
+    const QString cem = snVexa + QStringLiteral("Cem");
+
+    // Cem's only Spot Check has no ECG: nothing is asked at all.
+    openWindow();
+    select(node(snVexa, 32, cem));
+    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    click(print ? "btnPrint" : "btnPDF");
+    QVERIFY(DialogSeam::requests().isEmpty());
+    m_window.reset();
+
+    // A newer Spot Check with ECG: selecting both writes that one alone.
+    SpotRecord spot = recordAt<SpotRecord>(61);
+    spot.checkFunc = 1;
+    spot.HR = 77;
+    spot.Oxi = 95;
+    DbOperator::instance()->insertSpot(snVexa, cem, {spot});
+    writeFile(recordPath(snVexa, spot.recordTime), ecgWave(normalHeader(), seconds(40)));
+    openWindow();
+    select(node(snVexa, 32, cem));
+    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    QCOMPARE(m_window->controller()->selectedRows(), (QList<int>{0, 1}));
+
+    const QString out = m_out.path() + QStringLiteral("/spot.pdf");
+    if (print) {
+        DialogSeam::queuePrintToFile(out);
+        click("btnPrint");
+    } else {
+        DialogSeam::queueFileName(out);
+        click("btnPDF");
+        // The default name is the one of a single record: the one with ECG.
+        QCOMPARE(DialogSeam::requests().first().dir,
+                 m_out.path() + QStringLiteral("/VX0001_Report_") + spot.recordTime.toText() +
+                     QStringLiteral(".pdf"));
+    }
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(pageCount(out), 2);
+    const QString first = pageText(out, 1);
+    QVERIFY2(first.contains(QStringLiteral("77/min")), qPrintable(first));
+    QVERIFY(first.contains(QStringLiteral("Temperature:")));
+}
+
+void TestBatchOutput::pdfHoldsEveryRecordInListOrder()
+{
+    openWindow();
+    select(node(snVexa, 1));
+    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    const QString out = m_out.path() + QStringLiteral("/three.pdf");
+    DialogSeam::queueFileName(out);
+    click("btnPDF");
+    QCOMPARE(DialogSeam::requests().size(), 1);
+
+    // Rows newest first: 1 + 2 + 3 pages.
+    QCOMPARE(pageCount(out), 6);
+    const struct
+    {
+        int page;
+        int record;     // fixture index of the record whose report the page belongs to
+        QString number; // page number within that report ("" on a one-page report)
+        bool first;     // first page of its report: the header band
+        bool last;      // last page of its report: the signature footer
+    } pages[] = {{1, 2, "", true, true},      {2, 1, "1/2", true, false},
+                 {3, 1, "2/2", false, true},  {4, 0, "1/3", true, false},
+                 {5, 0, "2/3", false, false}, {6, 0, "3/3", false, true}};
+    for (const auto &p : pages) {
+        const QString text = pageText(out, p.page);
+        QVERIFY2(text.contains(QStringLiteral("Report")), qPrintable(text));
+        QCOMPARE(text.contains(QStringLiteral("Measuring Time:")), p.first);
+        if (p.first) {
+            const QDateTime when = timeOf(p.record).toDateTime();
+            QVERIFY2(text.contains(QLocale().toString(when, QStringLiteral("hh:mm:ssAP"))) &&
+                         text.contains(QLocale().toString(when, QStringLiteral("MMM d, yyyy"))),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("%1/min").arg(60 + p.record)), qPrintable(text));
+        }
+        if (!p.number.isEmpty())
+            QVERIFY2(text.contains(p.number), qPrintable(text));
+        QCOMPARE(text.contains(QStringLiteral("Physician:")), p.last);
+    }
+}
+
+void TestBatchOutput::everyEcgTypeWritesItsReport_data()
+{
+    QTest::addColumn<QString>("sn");
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("userid");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("headerText"); // a field of the type's header band
+
+    QTest::newRow("daily check, bob") << snVexa << 16 << snVexa + "Bob" << 2 << "SpO2:";
+    QTest::newRow("heartcheck") << snCardilo << 256 << QString() << 2 << "ECG LEAD:";
+}
+
+void TestBatchOutput::everyEcgTypeWritesItsReport()
+{
+    QFETCH(QString, sn);
+    QFETCH(int, checkType);
+    QFETCH(QString, userid);
+    QFETCH(int, pages);
+    QFETCH(QString, headerText);
+
+    openWindow();
+    select(node(sn, checkType, userid));
+    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    const QString out = m_out.path() + QStringLiteral("/type.pdf");
+    DialogSeam::queueFileName(out);
+    click("btnPDF");
+    QCOMPARE(pageCount(out), pages);
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pageText(out, page);
+        QVERIFY2(text.contains(headerText), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Date:")));
+    }
+}
+
+void TestBatchOutput::unwritablePathReportsFailure()
+{
+    openWindow();
+    select(node(snVexa, 1));
+    selectRows({0});
+    const QString out = m_out.path() + QStringLiteral("/missing/dir/report.pdf");
+    DialogSeam::queueFileName(out);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    click("btnPDF");
+
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
+    QCOMPARE(requests.at(1).title, QStringLiteral("Message"));
+    QCOMPARE(requests.at(1).text, QStringLiteral("create pdf failed"));
+    QCOMPARE(requests.at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(!QDir(m_out.path() + QStringLiteral("/missing")).exists());
+}
+
+void TestBatchOutput::printGivesTheSamePages()
+{
+    openWindow();
+    select(node(snVexa, 1));
+    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    const QString pdf = m_out.path() + QStringLiteral("/saved.pdf");
+    const QString printed = m_out.path() + QStringLiteral("/printed.pdf");
+    DialogSeam::queueFileName(pdf);
+    click("btnPDF");
+    DialogSeam::queuePrintToFile(printed);
+    click("btnPrint");
+
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).kind, DialogSeam::Exec);
+    QCOMPARE(pageCount(printed), 6);
+    for (int page = 1; page <= 6; ++page) {
+        // The same words; their spacing follows the font metrics of each resolution.
+        const QRegularExpression space(QStringLiteral("\\s+"));
+        const QStringList printedWords = pageText(printed, page).split(space, Qt::SkipEmptyParts);
+        QVERIFY(printedWords.contains(QStringLiteral("Report")));
+        QCOMPARE(printedWords, pageText(pdf, page).split(space, Qt::SkipEmptyParts));
+    }
+}
+
+void TestBatchOutput::cancelledPrintPrintsNothing()
+{
+    openWindow();
+    select(node(snVexa, 1));
+    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    const QString out = m_out.path() + QStringLiteral("/cancelled.pdf");
+    // The printer would write to out had anything been printed.
+    DialogSeam::queueDialogResult(QDialog::Rejected, [out](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        QVERIFY(print);
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(out);
+    });
+    click("btnPrint");
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::pendingAnswers(), 0);
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestBatchOutput::lastSaveDirFollowsChoice()
+{
+    openWindow();
+    select(node(snVexa, 1));
+    selectRows({0});
+    const QString folder = m_out.path() + QStringLiteral("/chosen");
+    QVERIFY(QDir().mkpath(folder));
+    DialogSeam::queueFileName(folder + QStringLiteral("/mine.pdf"));
+    click("btnPDF");
+    QVERIFY(QFile::exists(folder + QStringLiteral("/mine.pdf")));
+    QCOMPARE(ConfigHelper::instance()->lastSaveDir(), folder);
+
+    // The next save dialog starts there.
+    DialogSeam::queueFileName(QString());
+    click("btnPDF");
+    QCOMPARE(DialogSeam::requests().size(), 2);
+    QVERIFY(DialogSeam::requests().at(1).dir.startsWith(folder + QStringLiteral("/VX0001_")));
+}
+
+QTEST_MAIN(TestBatchOutput)
+#include "tst_batchoutput.moc"
