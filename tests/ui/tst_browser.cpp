@@ -378,6 +378,16 @@ void TestBrowser::lastRecordLeavesNoDataAndZero()
     QVERIFY(list->stretch());
     QCOMPARE(list->property("showCheck").toBool(), false);
     QCOMPARE(storeCount(snVexa, 4), 0);
+    // The card fills the list (less the row's separator line), also after a resize.
+    const auto fills = [list, noData] {
+        return noData->width() == list->viewport()->width() &&
+               qAbs(noData->height() - list->viewport()->height()) <= 1;
+    };
+    QTRY_VERIFY(fills());
+    QSignalSpy resized(list, &MyListWidget::onResize);
+    m_window->resize(1200, 800);
+    QTRY_VERIFY(!resized.isEmpty());
+    QTRY_VERIFY(fills());
 }
 
 void TestBrowser::deleteKeyIgnoredForHolterList()
