@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Aboutme</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Vexa Browser v</source>
+        <translation>Vexa Browser v</translation>
+    </message>
+</context>
+<context>
     <name>AlreadyRunMessage</name>
     <message>
         <source>Vexa Browser</source>
@@ -10,6 +21,489 @@
     <message>
         <source>Vexa Browser is already running...</source>
         <translation>Vexa Browser is already running...</translation>
+    </message>
+</context>
+<context>
+    <name>BodyCheckWidget</name>
+    <message>
+        <source>ECG Lead:</source>
+        <translation>ECG Lead:</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HR:</translation>
+    </message>
+    <message>
+        <source>PR:</source>
+        <translation>PR:</translation>
+    </message>
+</context>
+<context>
+    <name>CheckDispController</name>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all selected items?</source>
+        <translation>Are you sure you want to delete all selected items?</translation>
+    </message>
+    <message>
+        <source>ECG Holter</source>
+        <translation>ECG Holter</translation>
+    </message>
+    <message>
+        <source>item delete</source>
+        <translation>item delete</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+</context>
+<context>
+    <name>CheckHelper</name>
+    <message>
+        <source>Regular ECG Rhythm</source>
+        <translation>Regular ECG Rhythm</translation>
+    </message>
+    <message>
+        <source>High Heart Rate</source>
+        <translation>High Heart Rate</translation>
+    </message>
+    <message>
+        <source>Low Heart Rate</source>
+        <translation>Low Heart Rate</translation>
+    </message>
+    <message>
+        <source>High QRS Value</source>
+        <translation>High QRS Value</translation>
+    </message>
+    <message>
+        <source>High ST Value</source>
+        <translation>High ST Value</translation>
+    </message>
+    <message>
+        <source>Low ST Value</source>
+        <translation>Low ST Value</translation>
+    </message>
+    <message>
+        <source>Irregular ECG Rhythm</source>
+        <translation>Irregular ECG Rhythm</translation>
+    </message>
+    <message>
+        <source>Suspected Premature Beat</source>
+        <translation>Suspected Premature Beat</translation>
+    </message>
+    <message>
+        <source>Unable to Analyze</source>
+        <translation>Unable to Analyze</translation>
+    </message>
+    <message>
+        <source>ECG Recorder</source>
+        <translation>ECG Recorder</translation>
+    </message>
+    <message>
+        <source>Pulse Oximeter</source>
+        <translation>Pulse Oximeter</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Thermometer</translation>
+    </message>
+    <message>
+        <source>Pedometer</source>
+        <translation>Pedometer</translation>
+    </message>
+    <message>
+        <source>Daily Check</source>
+        <translation>Daily Check</translation>
+    </message>
+    <message>
+        <source>Spot Check</source>
+        <translation>Spot Check</translation>
+    </message>
+    <message>
+        <source>Sleep Monitor</source>
+        <translation>Sleep Monitor</translation>
+    </message>
+    <message>
+        <source>NIBP</source>
+        <translation>NIBP</translation>
+    </message>
+    <message>
+        <source>HeartCheck</source>
+        <translation>HeartCheck</translation>
+    </message>
+    <message>
+        <source>ECG Holter</source>
+        <translation>ECG Holter</translation>
+    </message>
+    <message>
+        <source>Normal Blood Oxygen</source>
+        <translation>Normal Blood Oxygen</translation>
+    </message>
+    <message>
+        <source>Low Blood Oxygen</source>
+        <translation>Low Blood Oxygen</translation>
+    </message>
+    <message>
+        <source>High range blood pressure</source>
+        <translation>High range blood pressure</translation>
+    </message>
+    <message>
+        <source>Normal range blood pressure</source>
+        <translation>Normal range blood pressure</translation>
+    </message>
+    <message>
+        <source>No abnormalities detected</source>
+        <translation>No abnormalities detected</translation>
+    </message>
+    <message>
+        <source>Blood Oxygen drops detected</source>
+        <translation>Blood Oxygen drops detected</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Wide</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LEAD I</source>
+        <translation>LEAD I</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>LEAD II</source>
+        <translation>LEAD II</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>LEAD Quenby</source>
+        <translation>LEAD Quenby</translation>
+    </message>
+    <message>
+        <source>MODE I</source>
+        <translation>MODE I</translation>
+    </message>
+    <message>
+        <source>MODE II</source>
+        <translation>MODE II</translation>
+    </message>
+</context>
+<context>
+    <name>CheckType</name>
+    <message>
+        <source>ECG Recorder</source>
+        <translation>ECG Recorder</translation>
+    </message>
+    <message>
+        <source>Pulse Oximeter</source>
+        <translation>Pulse Oximeter</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Thermometer</translation>
+    </message>
+    <message>
+        <source>Pedometer</source>
+        <translation>Pedometer</translation>
+    </message>
+    <message>
+        <source>Daily Check</source>
+        <translation>Daily Check</translation>
+    </message>
+    <message>
+        <source>Spot Check</source>
+        <translation>Spot Check</translation>
+    </message>
+    <message>
+        <source>Sleep Monitor</source>
+        <translation>Sleep Monitor</translation>
+    </message>
+    <message>
+        <source>NIBP</source>
+        <translation>NIBP</translation>
+    </message>
+    <message>
+        <source>HeartCheck</source>
+        <translation>HeartCheck</translation>
+    </message>
+    <message>
+        <source>ECG Holter</source>
+        <translation>ECG Holter</translation>
+    </message>
+</context>
+<context>
+    <name>CheckUser</name>
+    <message>
+        <source>Male</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Female</translation>
+    </message>
+</context>
+<context>
+    <name>DailyWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Date of birth:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HR:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>SpO2:</source>
+        <translation>SpO2:</translation>
+    </message>
+    <message>
+        <source>PI:</source>
+        <translation>PI:</translation>
+    </message>
+</context>
+<context>
+    <name>DevFilter</name>
+    <message>
+        <source>Vexa Pro</source>
+        <translation>Vexa Pro</translation>
+    </message>
+    <message>
+        <source>Vexa Lite HDMI</source>
+        <translation>Vexa Lite HDMI</translation>
+    </message>
+    <message>
+        <source>Vexa Pod</source>
+        <translation>Vexa Pod</translation>
+    </message>
+    <message>
+        <source>Vexa Plus</source>
+        <translation>Vexa Plus</translation>
+    </message>
+    <message>
+        <source>Nortava</source>
+        <translation>Nortava</translation>
+    </message>
+    <message>
+        <source>Cardilo</source>
+        <translation>Cardilo</translation>
+    </message>
+    <message>
+        <source>Vexa Lite USB</source>
+        <translation>Vexa Lite USB</translation>
+    </message>
+    <message>
+        <source>Vexa Pro A</source>
+        <translation>Vexa Pro A</translation>
+    </message>
+    <message>
+        <source>Animor</source>
+        <translation>Animor</translation>
+    </message>
+    <message>
+        <source>FDA(0X11)</source>
+        <translation>FDA(0X11)</translation>
+    </message>
+    <message>
+        <source>Vexa Pro X</source>
+        <translation>Vexa Pro X</translation>
+    </message>
+    <message>
+        <source>Vexa ECG</source>
+        <translation>Vexa ECG</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWidget</name>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Serial Number:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Software Version:</translation>
+    </message>
+    <message>
+        <source>State: Connected</source>
+        <translation>State: Connected</translation>
+    </message>
+    <message>
+        <source>State: Offline</source>
+        <translation>State: Offline</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadDeviceWidget</name>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Serial Number:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Software Version:</translation>
+    </message>
+    <message>
+        <source>Download completed</source>
+        <translation>Download completed</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download failed</translation>
+    </message>
+</context>
+<context>
+    <name>EcgAnalyseDlg</name>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Hide Ruler</source>
+        <translation>Hide Ruler</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation>Show Ruler</translation>
+    </message>
+</context>
+<context>
+    <name>EcgWidget</name>
+    <message>
+        <source>ECG Lead:</source>
+        <translation>ECG Lead:</translation>
+    </message>
+    <message>
+        <source>ECG cable:</source>
+        <translation>ECG cable:</translation>
+    </message>
+    <message>
+        <source>ECG Bandwidth:</source>
+        <translation>ECG Bandwidth:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HR:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+</context>
+<context>
+    <name>EditDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Patient ID:</source>
+        <translation>Patient ID:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Date of birth:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HolterWidget</name>
+    <message>
+        <source>Patient Name:</source>
+        <translation>Patient Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Date of Birth:</translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <translation>Total Time:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
 </context>
 <context>
@@ -42,6 +536,26 @@
         <source>About me</source>
         <translation>About me</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF File(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>create pdf failed</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -60,6 +574,407 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>NibpWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Date of birth:</translation>
+    </message>
+    <message>
+        <source>SYS:</source>
+        <translation>SYS:</translation>
+    </message>
+    <message>
+        <source>DIA:</source>
+        <translation>DIA:</translation>
+    </message>
+    <message>
+        <source>PR:</source>
+        <translation>PR:</translation>
+    </message>
+</context>
+<context>
+    <name>NoDataWidget</name>
+    <message>
+        <source>No Data</source>
+        <translation>No Data</translation>
+    </message>
+</context>
+<context>
+    <name>OxiWidget</name>
+    <message>
+        <source>Blood Oxygen(SpO2):</source>
+        <translation>Blood Oxygen(SpO2):</translation>
+    </message>
+    <message>
+        <source>Pulse Rate(PR):</source>
+        <translation>Pulse Rate(PR):</translation>
+    </message>
+    <message>
+        <source>Perfusion Index(PI):</source>
+        <translation>Perfusion Index(PI):</translation>
+    </message>
+</context>
+<context>
+    <name>PedoWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Date of birth:</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Steps:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distance:</translation>
+    </message>
+    <message>
+        <source>Fat:</source>
+        <translation>Fat:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Total calorie:</source>
+        <translation>Total calorie:</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Total time:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHelper</name>
+    <message>
+        <source>Fast heart rate, tachycardia</source>
+        <translation>Fast heart rate, tachycardia</translation>
+    </message>
+    <message>
+        <source>Slow heart rate, bradycardia</source>
+        <translation>Slow heart rate, bradycardia</translation>
+    </message>
+    <message>
+        <source>Irregular heartbeat</source>
+        <translation>Irregular heartbeat</translation>
+    </message>
+    <message>
+        <source>Suspected Premature Beat(PVC)</source>
+        <translation>Suspected Premature Beat(PVC)</translation>
+    </message>
+    <message>
+        <source>Suspected Heartbeat Pause</source>
+        <translation>Suspected Heartbeat Pause</translation>
+    </message>
+    <message>
+        <source>Suspected Atrial Fibrillation (AF)</source>
+        <translation>Suspected Atrial Fibrillation (AF)</translation>
+    </message>
+    <message>
+        <source>QRS interval is too wide</source>
+        <translation>QRS interval is too wide</translation>
+    </message>
+    <message>
+        <source>QTc interval prolongation</source>
+        <translation>QTc interval prolongation</translation>
+    </message>
+    <message>
+        <source>QTc interval is too short</source>
+        <translation>QTc interval is too short</translation>
+    </message>
+    <message>
+        <source>ST segment elevation</source>
+        <translation>ST segment elevation</translation>
+    </message>
+    <message>
+        <source>ST segment depression</source>
+        <translation>ST segment depression</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Date of Birth:</translation>
+    </message>
+    <message>
+        <source>Measuring Time:</source>
+        <translation>Measuring Time:</translation>
+    </message>
+    <message>
+        <source>ECG Bandwidth:</source>
+        <translation>ECG Bandwidth:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HR:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Date of birth:</translation>
+    </message>
+    <message>
+        <source>SpO2:</source>
+        <translation>SpO2:</translation>
+    </message>
+    <message>
+        <source>PI:</source>
+        <translation>PI:</translation>
+    </message>
+    <message>
+        <source>Paitent ID:</source>
+        <translation>Paitent ID:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>ECG LEAD:</source>
+        <translation>ECG LEAD:</translation>
+    </message>
+    <message>
+        <source>PR:</source>
+        <translation>PR:</translation>
+    </message>
+    <message>
+        <source>ECG:</source>
+        <translation>ECG:</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Regular electrocardiogram(ECG)</source>
+        <translation>Regular electrocardiogram(ECG)</translation>
+    </message>
+    <message>
+        <source>Unable to Analyze</source>
+        <translation>Unable to Analyze</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Physician:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportViewer</name>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <source>Save as JPG file</source>
+        <translation>Save as JPG file</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Analysis wave</source>
+        <translation>Analysis wave</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Edit report</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF File(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>create pdf failed</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedBackend</name>
+    <message>
+        <source>Monitor image %1 is not a directory.</source>
+        <translation>Monitor image %1 is not a directory.</translation>
+    </message>
+</context>
+<context>
+    <name>SlmWidget</name>
+    <message>
+        <source>Total Duration:</source>
+        <translation>Total Duration:</translation>
+    </message>
+    <message>
+        <source>&lt;90% Statistics:</source>
+        <translation>&lt;90% Statistics:</translation>
+    </message>
+    <message>
+        <source>drops, Total time:</source>
+        <translation>drops, Total time:</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>Average:</translation>
+    </message>
+    <message>
+        <source>Lowest:</source>
+        <translation>Lowest:</translation>
+    </message>
+</context>
+<context>
+    <name>SpotWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Date of birth:</translation>
+    </message>
+    <message>
+        <source>patient id:</source>
+        <translation>patient id:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HR:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>SpO2:</source>
+        <translation>SpO2:</translation>
+    </message>
+    <message>
+        <source>PI:</source>
+        <translation>PI:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperature:</translation>
+    </message>
+</context>
+<context>
+    <name>SyncDlg</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Refresh Device List</source>
+        <translation>Refresh Device List</translation>
+    </message>
+    <message>
+        <source>Download all device files</source>
+        <translation>Download all device files</translation>
+    </message>
+</context>
+<context>
+    <name>TempWidget</name>
+    <message>
+        <source>Body temperature:</source>
+        <translation>Body temperature:</translation>
+    </message>
+    <message>
+        <source>Object temperature:</source>
+        <translation>Object temperature:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Aboutme</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Vexa Browser v</source>
+        <translation>Vexa Browser v</translation>
+    </message>
+</context>
+<context>
     <name>AlreadyRunMessage</name>
     <message>
         <source>Vexa Browser</source>
@@ -10,6 +21,489 @@
     <message>
         <source>Vexa Browser is already running...</source>
         <translation>Vexa Browser wird bereits ausgeführt...</translation>
+    </message>
+</context>
+<context>
+    <name>BodyCheckWidget</name>
+    <message>
+        <source>ECG Lead:</source>
+        <translation>EKG-Ableitung:</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HF:</translation>
+    </message>
+    <message>
+        <source>PR:</source>
+        <translation>Puls:</translation>
+    </message>
+</context>
+<context>
+    <name>CheckDispController</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all selected items?</source>
+        <translation>Möchten Sie wirklich alle ausgewählten Einträge löschen?</translation>
+    </message>
+    <message>
+        <source>ECG Holter</source>
+        <translation>EKG-Holter</translation>
+    </message>
+    <message>
+        <source>item delete</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>CheckHelper</name>
+    <message>
+        <source>Regular ECG Rhythm</source>
+        <translation>Regelmäßiger EKG-Rhythmus</translation>
+    </message>
+    <message>
+        <source>High Heart Rate</source>
+        <translation>Hohe Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>Low Heart Rate</source>
+        <translation>Niedrige Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>High QRS Value</source>
+        <translation>Hoher QRS-Wert</translation>
+    </message>
+    <message>
+        <source>High ST Value</source>
+        <translation>Hoher ST-Wert</translation>
+    </message>
+    <message>
+        <source>Low ST Value</source>
+        <translation>Niedriger ST-Wert</translation>
+    </message>
+    <message>
+        <source>Irregular ECG Rhythm</source>
+        <translation>Unregelmäßiger EKG-Rhythmus</translation>
+    </message>
+    <message>
+        <source>Suspected Premature Beat</source>
+        <translation>Verdacht auf Extrasystole</translation>
+    </message>
+    <message>
+        <source>Unable to Analyze</source>
+        <translation>Analyse nicht möglich</translation>
+    </message>
+    <message>
+        <source>ECG Recorder</source>
+        <translation>EKG-Rekorder</translation>
+    </message>
+    <message>
+        <source>Pulse Oximeter</source>
+        <translation>Pulsoximeter</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Thermometer</translation>
+    </message>
+    <message>
+        <source>Pedometer</source>
+        <translation>Schrittzähler</translation>
+    </message>
+    <message>
+        <source>Daily Check</source>
+        <translation>Tageskontrolle</translation>
+    </message>
+    <message>
+        <source>Spot Check</source>
+        <translation>Spot-Check</translation>
+    </message>
+    <message>
+        <source>Sleep Monitor</source>
+        <translation>Schlafmonitor</translation>
+    </message>
+    <message>
+        <source>NIBP</source>
+        <translation>NIBP</translation>
+    </message>
+    <message>
+        <source>HeartCheck</source>
+        <translation>HeartCheck</translation>
+    </message>
+    <message>
+        <source>ECG Holter</source>
+        <translation>EKG-Holter</translation>
+    </message>
+    <message>
+        <source>Normal Blood Oxygen</source>
+        <translation>Normaler Blutsauerstoff</translation>
+    </message>
+    <message>
+        <source>Low Blood Oxygen</source>
+        <translation>Niedriger Blutsauerstoff</translation>
+    </message>
+    <message>
+        <source>High range blood pressure</source>
+        <translation>Blutdruck im hohen Bereich</translation>
+    </message>
+    <message>
+        <source>Normal range blood pressure</source>
+        <translation>Blutdruck im Normalbereich</translation>
+    </message>
+    <message>
+        <source>No abnormalities detected</source>
+        <translation>Keine Auffälligkeiten festgestellt</translation>
+    </message>
+    <message>
+        <source>Blood Oxygen drops detected</source>
+        <translation>Blutsauerstoffabfälle festgestellt</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Breit</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LEAD I</source>
+        <translation>Ableitung I</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>LEAD II</source>
+        <translation>Ableitung II</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>LEAD Quenby</source>
+        <translation>Ableitung Quenby</translation>
+    </message>
+    <message>
+        <source>MODE I</source>
+        <translation>Modus I</translation>
+    </message>
+    <message>
+        <source>MODE II</source>
+        <translation>Modus II</translation>
+    </message>
+</context>
+<context>
+    <name>CheckType</name>
+    <message>
+        <source>ECG Recorder</source>
+        <translation>EKG-Rekorder</translation>
+    </message>
+    <message>
+        <source>Pulse Oximeter</source>
+        <translation>Pulsoximeter</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Thermometer</translation>
+    </message>
+    <message>
+        <source>Pedometer</source>
+        <translation>Schrittzähler</translation>
+    </message>
+    <message>
+        <source>Daily Check</source>
+        <translation>Tageskontrolle</translation>
+    </message>
+    <message>
+        <source>Spot Check</source>
+        <translation>Spot-Check</translation>
+    </message>
+    <message>
+        <source>Sleep Monitor</source>
+        <translation>Schlafmonitor</translation>
+    </message>
+    <message>
+        <source>NIBP</source>
+        <translation>NIBP</translation>
+    </message>
+    <message>
+        <source>HeartCheck</source>
+        <translation>HeartCheck</translation>
+    </message>
+    <message>
+        <source>ECG Holter</source>
+        <translation>EKG-Holter</translation>
+    </message>
+</context>
+<context>
+    <name>CheckUser</name>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+</context>
+<context>
+    <name>DailyWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HF:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>SpO2:</source>
+        <translation>SpO2:</translation>
+    </message>
+    <message>
+        <source>PI:</source>
+        <translation>PI:</translation>
+    </message>
+</context>
+<context>
+    <name>DevFilter</name>
+    <message>
+        <source>Vexa Pro</source>
+        <translation>Vexa Pro</translation>
+    </message>
+    <message>
+        <source>Vexa Lite HDMI</source>
+        <translation>Vexa Lite HDMI</translation>
+    </message>
+    <message>
+        <source>Vexa Pod</source>
+        <translation>Vexa Pod</translation>
+    </message>
+    <message>
+        <source>Vexa Plus</source>
+        <translation>Vexa Plus</translation>
+    </message>
+    <message>
+        <source>Nortava</source>
+        <translation>Nortava</translation>
+    </message>
+    <message>
+        <source>Cardilo</source>
+        <translation>Cardilo</translation>
+    </message>
+    <message>
+        <source>Vexa Lite USB</source>
+        <translation>Vexa Lite USB</translation>
+    </message>
+    <message>
+        <source>Vexa Pro A</source>
+        <translation>Vexa Pro A</translation>
+    </message>
+    <message>
+        <source>Animor</source>
+        <translation>Animor</translation>
+    </message>
+    <message>
+        <source>FDA(0X11)</source>
+        <translation>FDA(0X11)</translation>
+    </message>
+    <message>
+        <source>Vexa Pro X</source>
+        <translation>Vexa Pro X</translation>
+    </message>
+    <message>
+        <source>Vexa ECG</source>
+        <translation>Vexa ECG</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWidget</name>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Softwareversion:</translation>
+    </message>
+    <message>
+        <source>State: Connected</source>
+        <translation>Status: Verbunden</translation>
+    </message>
+    <message>
+        <source>State: Offline</source>
+        <translation>Status: Offline</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadDeviceWidget</name>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Softwareversion:</translation>
+    </message>
+    <message>
+        <source>Download completed</source>
+        <translation>Herunterladen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Herunterladen fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>EcgAnalyseDlg</name>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Hide Ruler</source>
+        <translation>Lineal ausblenden</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation>Lineal einblenden</translation>
+    </message>
+</context>
+<context>
+    <name>EcgWidget</name>
+    <message>
+        <source>ECG Lead:</source>
+        <translation>EKG-Ableitung:</translation>
+    </message>
+    <message>
+        <source>ECG cable:</source>
+        <translation>EKG-Kabel:</translation>
+    </message>
+    <message>
+        <source>ECG Bandwidth:</source>
+        <translation>EKG-Bandbreite:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HF:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+</context>
+<context>
+    <name>EditDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Patient ID:</source>
+        <translation>Patienten-ID:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>Bemerkungen:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>HolterWidget</name>
+    <message>
+        <source>Patient Name:</source>
+        <translation>Patientenname:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <translation>Gesamtzeit:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
 </context>
 <context>
@@ -42,6 +536,26 @@
         <source>About me</source>
         <translation>Über das Programm</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF-Datei(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>PDF konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -60,6 +574,407 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>NibpWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>SYS:</source>
+        <translation>SYS:</translation>
+    </message>
+    <message>
+        <source>DIA:</source>
+        <translation>DIA:</translation>
+    </message>
+    <message>
+        <source>PR:</source>
+        <translation>Puls:</translation>
+    </message>
+</context>
+<context>
+    <name>NoDataWidget</name>
+    <message>
+        <source>No Data</source>
+        <translation>Keine Daten</translation>
+    </message>
+</context>
+<context>
+    <name>OxiWidget</name>
+    <message>
+        <source>Blood Oxygen(SpO2):</source>
+        <translation>Blutsauerstoff (SpO2):</translation>
+    </message>
+    <message>
+        <source>Pulse Rate(PR):</source>
+        <translation>Pulsfrequenz (PR):</translation>
+    </message>
+    <message>
+        <source>Perfusion Index(PI):</source>
+        <translation>Perfusionsindex (PI):</translation>
+    </message>
+</context>
+<context>
+    <name>PedoWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Schritte:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Strecke:</translation>
+    </message>
+    <message>
+        <source>Fat:</source>
+        <translation>Fett:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Total calorie:</source>
+        <translation>Kalorien gesamt:</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Gesamtzeit:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHelper</name>
+    <message>
+        <source>Fast heart rate, tachycardia</source>
+        <translation>Schneller Herzschlag, Tachykardie</translation>
+    </message>
+    <message>
+        <source>Slow heart rate, bradycardia</source>
+        <translation>Langsamer Herzschlag, Bradykardie</translation>
+    </message>
+    <message>
+        <source>Irregular heartbeat</source>
+        <translation>Unregelmäßiger Herzschlag</translation>
+    </message>
+    <message>
+        <source>Suspected Premature Beat(PVC)</source>
+        <translation>Verdacht auf Extrasystole (VES)</translation>
+    </message>
+    <message>
+        <source>Suspected Heartbeat Pause</source>
+        <translation>Verdacht auf Herzpause</translation>
+    </message>
+    <message>
+        <source>Suspected Atrial Fibrillation (AF)</source>
+        <translation>Verdacht auf Vorhofflimmern (VHF)</translation>
+    </message>
+    <message>
+        <source>QRS interval is too wide</source>
+        <translation>QRS-Intervall zu breit</translation>
+    </message>
+    <message>
+        <source>QTc interval prolongation</source>
+        <translation>Verlängertes QTc-Intervall</translation>
+    </message>
+    <message>
+        <source>QTc interval is too short</source>
+        <translation>QTc-Intervall zu kurz</translation>
+    </message>
+    <message>
+        <source>ST segment elevation</source>
+        <translation>ST-Streckenhebung</translation>
+    </message>
+    <message>
+        <source>ST segment depression</source>
+        <translation>ST-Streckensenkung</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>Bemerkungen:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Measuring Time:</source>
+        <translation>Messzeit:</translation>
+    </message>
+    <message>
+        <source>ECG Bandwidth:</source>
+        <translation>EKG-Bandbreite:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HF:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>SpO2:</source>
+        <translation>SpO2:</translation>
+    </message>
+    <message>
+        <source>PI:</source>
+        <translation>PI:</translation>
+    </message>
+    <message>
+        <source>Paitent ID:</source>
+        <translation>Patienten-ID:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>ECG LEAD:</source>
+        <translation>EKG-Ableitung:</translation>
+    </message>
+    <message>
+        <source>PR:</source>
+        <translation>Puls:</translation>
+    </message>
+    <message>
+        <source>ECG:</source>
+        <translation>EKG:</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Regular electrocardiogram(ECG)</source>
+        <translation>Regelmäßiges Elektrokardiogramm (EKG)</translation>
+    </message>
+    <message>
+        <source>Unable to Analyze</source>
+        <translation>Analyse nicht möglich</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Arzt:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportViewer</name>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>Save as JPG file</source>
+        <translation>Als JPG-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Analysis wave</source>
+        <translation>Kurve analysieren</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Bericht bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF-Datei(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>PDF konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedBackend</name>
+    <message>
+        <source>Monitor image %1 is not a directory.</source>
+        <translation>Das Monitorabbild %1 ist kein Verzeichnis.</translation>
+    </message>
+</context>
+<context>
+    <name>SlmWidget</name>
+    <message>
+        <source>Total Duration:</source>
+        <translation>Gesamtdauer:</translation>
+    </message>
+    <message>
+        <source>&lt;90% Statistics:</source>
+        <translation>&lt;90% Statistik:</translation>
+    </message>
+    <message>
+        <source>drops, Total time:</source>
+        <translation>Entsättigungen, Gesamtzeit:</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>Durchschnitt:</translation>
+    </message>
+    <message>
+        <source>Lowest:</source>
+        <translation>Niedrigster Wert:</translation>
+    </message>
+</context>
+<context>
+    <name>SpotWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>patient id:</source>
+        <translation>Patienten-ID:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HF:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>SpO2:</source>
+        <translation>SpO2:</translation>
+    </message>
+    <message>
+        <source>PI:</source>
+        <translation>PI:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+</context>
+<context>
+    <name>SyncDlg</name>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Refresh Device List</source>
+        <translation>Geräteliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Download all device files</source>
+        <translation>Alle Gerätedateien herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>TempWidget</name>
+    <message>
+        <source>Body temperature:</source>
+        <translation>Körpertemperatur:</translation>
+    </message>
+    <message>
+        <source>Object temperature:</source>
+        <translation>Objekttemperatur:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>Aboutme</name>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Vexa Browser v</source>
+        <translation>Vexa Browser v</translation>
+    </message>
+</context>
+<context>
     <name>AlreadyRunMessage</name>
     <message>
         <source>Vexa Browser</source>
@@ -10,6 +21,489 @@
     <message>
         <source>Vexa Browser is already running...</source>
         <translation>Vexa Browser zaten çalışıyor...</translation>
+    </message>
+</context>
+<context>
+    <name>BodyCheckWidget</name>
+    <message>
+        <source>ECG Lead:</source>
+        <translation>EKG Derivasyonu:</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>dk</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>KH:</translation>
+    </message>
+    <message>
+        <source>PR:</source>
+        <translation>Nabız:</translation>
+    </message>
+</context>
+<context>
+    <name>CheckDispController</name>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all selected items?</source>
+        <translation>Seçilen tüm öğeleri silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>ECG Holter</source>
+        <translation>EKG Holter</translation>
+    </message>
+    <message>
+        <source>item delete</source>
+        <translation>kaydı silinsin mi</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Bilgi</translation>
+    </message>
+</context>
+<context>
+    <name>CheckHelper</name>
+    <message>
+        <source>Regular ECG Rhythm</source>
+        <translation>Düzenli EKG Ritmi</translation>
+    </message>
+    <message>
+        <source>High Heart Rate</source>
+        <translation>Yüksek Kalp Hızı</translation>
+    </message>
+    <message>
+        <source>Low Heart Rate</source>
+        <translation>Düşük Kalp Hızı</translation>
+    </message>
+    <message>
+        <source>High QRS Value</source>
+        <translation>Yüksek QRS Değeri</translation>
+    </message>
+    <message>
+        <source>High ST Value</source>
+        <translation>Yüksek ST Değeri</translation>
+    </message>
+    <message>
+        <source>Low ST Value</source>
+        <translation>Düşük ST Değeri</translation>
+    </message>
+    <message>
+        <source>Irregular ECG Rhythm</source>
+        <translation>Düzensiz EKG Ritmi</translation>
+    </message>
+    <message>
+        <source>Suspected Premature Beat</source>
+        <translation>Erken Atım Şüphesi</translation>
+    </message>
+    <message>
+        <source>Unable to Analyze</source>
+        <translation>Analiz Edilemiyor</translation>
+    </message>
+    <message>
+        <source>ECG Recorder</source>
+        <translation>EKG Kaydedici</translation>
+    </message>
+    <message>
+        <source>Pulse Oximeter</source>
+        <translation>Nabız Oksimetresi</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Termometre</translation>
+    </message>
+    <message>
+        <source>Pedometer</source>
+        <translation>Adımsayar</translation>
+    </message>
+    <message>
+        <source>Daily Check</source>
+        <translation>Günlük Kontrol</translation>
+    </message>
+    <message>
+        <source>Spot Check</source>
+        <translation>Anlık Kontrol</translation>
+    </message>
+    <message>
+        <source>Sleep Monitor</source>
+        <translation>Uyku Monitörü</translation>
+    </message>
+    <message>
+        <source>NIBP</source>
+        <translation>NIBP</translation>
+    </message>
+    <message>
+        <source>HeartCheck</source>
+        <translation>HeartCheck</translation>
+    </message>
+    <message>
+        <source>ECG Holter</source>
+        <translation>EKG Holter</translation>
+    </message>
+    <message>
+        <source>Normal Blood Oxygen</source>
+        <translation>Normal Kan Oksijeni</translation>
+    </message>
+    <message>
+        <source>Low Blood Oxygen</source>
+        <translation>Düşük Kan Oksijeni</translation>
+    </message>
+    <message>
+        <source>High range blood pressure</source>
+        <translation>Kan basıncı yüksek aralıkta</translation>
+    </message>
+    <message>
+        <source>Normal range blood pressure</source>
+        <translation>Kan basıncı normal aralıkta</translation>
+    </message>
+    <message>
+        <source>No abnormalities detected</source>
+        <translation>Anormallik saptanmadı</translation>
+    </message>
+    <message>
+        <source>Blood Oxygen drops detected</source>
+        <translation>Kan oksijeni düşüşleri saptandı</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Geniş</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LEAD I</source>
+        <translation>Derivasyon I</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>LEAD II</source>
+        <translation>Derivasyon II</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>LEAD Quenby</source>
+        <translation>Derivasyon Quenby</translation>
+    </message>
+    <message>
+        <source>MODE I</source>
+        <translation>Mod I</translation>
+    </message>
+    <message>
+        <source>MODE II</source>
+        <translation>Mod II</translation>
+    </message>
+</context>
+<context>
+    <name>CheckType</name>
+    <message>
+        <source>ECG Recorder</source>
+        <translation>EKG Kaydedici</translation>
+    </message>
+    <message>
+        <source>Pulse Oximeter</source>
+        <translation>Nabız Oksimetresi</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Termometre</translation>
+    </message>
+    <message>
+        <source>Pedometer</source>
+        <translation>Adımsayar</translation>
+    </message>
+    <message>
+        <source>Daily Check</source>
+        <translation>Günlük Kontrol</translation>
+    </message>
+    <message>
+        <source>Spot Check</source>
+        <translation>Anlık Kontrol</translation>
+    </message>
+    <message>
+        <source>Sleep Monitor</source>
+        <translation>Uyku Monitörü</translation>
+    </message>
+    <message>
+        <source>NIBP</source>
+        <translation>NIBP</translation>
+    </message>
+    <message>
+        <source>HeartCheck</source>
+        <translation>HeartCheck</translation>
+    </message>
+    <message>
+        <source>ECG Holter</source>
+        <translation>EKG Holter</translation>
+    </message>
+</context>
+<context>
+    <name>CheckUser</name>
+    <message>
+        <source>Male</source>
+        <translation>Erkek</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Kadın</translation>
+    </message>
+</context>
+<context>
+    <name>DailyWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Ad Soyad:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Doğum tarihi:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>KH:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>SpO2:</source>
+        <translation>SpO2:</translation>
+    </message>
+    <message>
+        <source>PI:</source>
+        <translation>PI:</translation>
+    </message>
+</context>
+<context>
+    <name>DevFilter</name>
+    <message>
+        <source>Vexa Pro</source>
+        <translation>Vexa Pro</translation>
+    </message>
+    <message>
+        <source>Vexa Lite HDMI</source>
+        <translation>Vexa Lite HDMI</translation>
+    </message>
+    <message>
+        <source>Vexa Pod</source>
+        <translation>Vexa Pod</translation>
+    </message>
+    <message>
+        <source>Vexa Plus</source>
+        <translation>Vexa Plus</translation>
+    </message>
+    <message>
+        <source>Nortava</source>
+        <translation>Nortava</translation>
+    </message>
+    <message>
+        <source>Cardilo</source>
+        <translation>Cardilo</translation>
+    </message>
+    <message>
+        <source>Vexa Lite USB</source>
+        <translation>Vexa Lite USB</translation>
+    </message>
+    <message>
+        <source>Vexa Pro A</source>
+        <translation>Vexa Pro A</translation>
+    </message>
+    <message>
+        <source>Animor</source>
+        <translation>Animor</translation>
+    </message>
+    <message>
+        <source>FDA(0X11)</source>
+        <translation>FDA(0X11)</translation>
+    </message>
+    <message>
+        <source>Vexa Pro X</source>
+        <translation>Vexa Pro X</translation>
+    </message>
+    <message>
+        <source>Vexa ECG</source>
+        <translation>Vexa ECG</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWidget</name>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Seri Numarası:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Yazılım Sürümü:</translation>
+    </message>
+    <message>
+        <source>State: Connected</source>
+        <translation>Durum: Bağlı</translation>
+    </message>
+    <message>
+        <source>State: Offline</source>
+        <translation>Durum: Çevrimdışı</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadDeviceWidget</name>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Seri Numarası:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Yazılım Sürümü:</translation>
+    </message>
+    <message>
+        <source>Download completed</source>
+        <translation>İndirme tamamlandı</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>İndirme başarısız oldu</translation>
+    </message>
+</context>
+<context>
+    <name>EcgAnalyseDlg</name>
+    <message>
+        <source>Analysis</source>
+        <translation>Analiz</translation>
+    </message>
+    <message>
+        <source>Hide Ruler</source>
+        <translation>Cetveli Gizle</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation>Cetveli Göster</translation>
+    </message>
+</context>
+<context>
+    <name>EcgWidget</name>
+    <message>
+        <source>ECG Lead:</source>
+        <translation>EKG Derivasyonu:</translation>
+    </message>
+    <message>
+        <source>ECG cable:</source>
+        <translation>EKG kablosu:</translation>
+    </message>
+    <message>
+        <source>ECG Bandwidth:</source>
+        <translation>EKG Bant Genişliği:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>KH:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+</context>
+<context>
+    <name>EditDlg</name>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ad Soyad:</translation>
+    </message>
+    <message>
+        <source>Patient ID:</source>
+        <translation>Hasta No:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Doğum tarihi:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>Açıklama:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Erkek</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Kadın</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>HolterWidget</name>
+    <message>
+        <source>Patient Name:</source>
+        <translation>Hasta Adı:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Doğum Tarihi:</translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <translation>Toplam Süre:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>No:</translation>
     </message>
 </context>
 <context>
@@ -42,6 +536,26 @@
         <source>About me</source>
         <translation>Program hakkında</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <translation>Farklı Kaydet</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF Dosyası(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>PDF oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -60,6 +574,407 @@
     <message>
         <source>No</source>
         <translation>Hayır</translation>
+    </message>
+</context>
+<context>
+    <name>NibpWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Ad Soyad:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Doğum tarihi:</translation>
+    </message>
+    <message>
+        <source>SYS:</source>
+        <translation>SYS:</translation>
+    </message>
+    <message>
+        <source>DIA:</source>
+        <translation>DIA:</translation>
+    </message>
+    <message>
+        <source>PR:</source>
+        <translation>Nabız:</translation>
+    </message>
+</context>
+<context>
+    <name>NoDataWidget</name>
+    <message>
+        <source>No Data</source>
+        <translation>Veri yok</translation>
+    </message>
+</context>
+<context>
+    <name>OxiWidget</name>
+    <message>
+        <source>Blood Oxygen(SpO2):</source>
+        <translation>Kan Oksijeni (SpO2):</translation>
+    </message>
+    <message>
+        <source>Pulse Rate(PR):</source>
+        <translation>Nabız Hızı (PR):</translation>
+    </message>
+    <message>
+        <source>Perfusion Index(PI):</source>
+        <translation>Perfüzyon İndeksi (PI):</translation>
+    </message>
+</context>
+<context>
+    <name>PedoWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Ad Soyad:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Doğum tarihi:</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Adım:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Mesafe:</translation>
+    </message>
+    <message>
+        <source>Fat:</source>
+        <translation>Yağ:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Hız:</translation>
+    </message>
+    <message>
+        <source>Total calorie:</source>
+        <translation>Toplam kalori:</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Toplam süre:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHelper</name>
+    <message>
+        <source>Fast heart rate, tachycardia</source>
+        <translation>Hızlı kalp atışı, taşikardi</translation>
+    </message>
+    <message>
+        <source>Slow heart rate, bradycardia</source>
+        <translation>Yavaş kalp atışı, bradikardi</translation>
+    </message>
+    <message>
+        <source>Irregular heartbeat</source>
+        <translation>Düzensiz kalp atışı</translation>
+    </message>
+    <message>
+        <source>Suspected Premature Beat(PVC)</source>
+        <translation>Erken atım şüphesi (PVC)</translation>
+    </message>
+    <message>
+        <source>Suspected Heartbeat Pause</source>
+        <translation>Kalp atımında duraklama şüphesi</translation>
+    </message>
+    <message>
+        <source>Suspected Atrial Fibrillation (AF)</source>
+        <translation>Atriyal fibrilasyon şüphesi (AF)</translation>
+    </message>
+    <message>
+        <source>QRS interval is too wide</source>
+        <translation>QRS aralığı çok geniş</translation>
+    </message>
+    <message>
+        <source>QTc interval prolongation</source>
+        <translation>QTc aralığında uzama</translation>
+    </message>
+    <message>
+        <source>QTc interval is too short</source>
+        <translation>QTc aralığı çok kısa</translation>
+    </message>
+    <message>
+        <source>ST segment elevation</source>
+        <translation>ST segment yükselmesi</translation>
+    </message>
+    <message>
+        <source>ST segment depression</source>
+        <translation>ST segment çökmesi</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ad Soyad:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>Açıklama:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Doğum Tarihi:</translation>
+    </message>
+    <message>
+        <source>Measuring Time:</source>
+        <translation>Ölçüm Zamanı:</translation>
+    </message>
+    <message>
+        <source>ECG Bandwidth:</source>
+        <translation>EKG Bant Genişliği:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>KH:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Doğum tarihi:</translation>
+    </message>
+    <message>
+        <source>SpO2:</source>
+        <translation>SpO2:</translation>
+    </message>
+    <message>
+        <source>PI:</source>
+        <translation>PI:</translation>
+    </message>
+    <message>
+        <source>Paitent ID:</source>
+        <translation>Hasta No:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Sıcaklık:</translation>
+    </message>
+    <message>
+        <source>ECG LEAD:</source>
+        <translation>EKG Derivasyonu:</translation>
+    </message>
+    <message>
+        <source>PR:</source>
+        <translation>Nabız:</translation>
+    </message>
+    <message>
+        <source>ECG:</source>
+        <translation>EKG:</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>dk</translation>
+    </message>
+    <message>
+        <source>Regular electrocardiogram(ECG)</source>
+        <translation>Düzenli elektrokardiyogram (EKG)</translation>
+    </message>
+    <message>
+        <source>Unable to Analyze</source>
+        <translation>Analiz Edilemiyor</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Tarih:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Doktor:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportViewer</name>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Raporu yazdır</translation>
+    </message>
+    <message>
+        <source>Save as JPG file</source>
+        <translation>JPG dosyası olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Analysis wave</source>
+        <translation>Dalgayı analiz et</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Raporu düzenle</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Farklı Kaydet</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF Dosyası(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>PDF oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedBackend</name>
+    <message>
+        <source>Monitor image %1 is not a directory.</source>
+        <translation>Monitör görüntüsü %1 bir dizin değil.</translation>
+    </message>
+</context>
+<context>
+    <name>SlmWidget</name>
+    <message>
+        <source>Total Duration:</source>
+        <translation>Toplam Süre:</translation>
+    </message>
+    <message>
+        <source>&lt;90% Statistics:</source>
+        <translation>&lt;90% İstatistiği:</translation>
+    </message>
+    <message>
+        <source>drops, Total time:</source>
+        <translation>düşüş, Toplam süre:</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>Ortalama:</translation>
+    </message>
+    <message>
+        <source>Lowest:</source>
+        <translation>En düşük:</translation>
+    </message>
+</context>
+<context>
+    <name>SpotWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Ad Soyad:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Doğum tarihi:</translation>
+    </message>
+    <message>
+        <source>patient id:</source>
+        <translation>Hasta no:</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>KH:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>QT/QTc:</source>
+        <translation>QT/QTc:</translation>
+    </message>
+    <message>
+        <source>SpO2:</source>
+        <translation>SpO2:</translation>
+    </message>
+    <message>
+        <source>PI:</source>
+        <translation>PI:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Sıcaklık:</translation>
+    </message>
+</context>
+<context>
+    <name>SyncDlg</name>
+    <message>
+        <source>Download</source>
+        <translation>İndir</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Yenile</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Refresh Device List</source>
+        <translation>Cihaz listesini yenile</translation>
+    </message>
+    <message>
+        <source>Download all device files</source>
+        <translation>Tüm cihaz dosyalarını indir</translation>
+    </message>
+</context>
+<context>
+    <name>TempWidget</name>
+    <message>
+        <source>Body temperature:</source>
+        <translation>Vücut sıcaklığı:</translation>
+    </message>
+    <message>
+        <source>Object temperature:</source>
+        <translation>Nesne sıcaklığı:</translation>
     </message>
 </context>
 </TS>
