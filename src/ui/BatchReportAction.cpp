@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -89,11 +90,13 @@ void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn
         PagedReportWriter::preparePdf(&pdf);
         pages = output->paint(&pdf, true);
     }
-    // A half-written document (device full, files gone meanwhile) is not left behind.
+    file.close(); // flushes: a write error shows now
     const bool written = pages > 0 && file.error() == QFileDevice::NoError;
-    file.close();
     if (!written) {
-        file.remove();
+        // A half-written document (disk full, wave files gone meanwhile) is not left behind;
+        // only a regular file is removed, never a device or pipe the user chose.
+        if (QFileInfo(path).isFile())
+            file.remove();
         failed();
     }
 }

@@ -95,6 +95,11 @@ void TestBatchOutput::initTestCase()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(m_dir.isValid());
     QVERIFY(m_out.isValid());
+    // To look at the written documents afterwards: VEXA_KEEP_OUTPUT=1.
+    if (qEnvironmentVariableIsSet("VEXA_KEEP_OUTPUT")) {
+        m_out.setAutoRemove(false);
+        qInfo("documents kept in %s", qPrintable(m_out.path()));
+    }
     ConfigHelper::instance()->setDataDirOverride(m_dir.path());
     QVERIFY(DbOperator::instance()->openDatabase());
 }
