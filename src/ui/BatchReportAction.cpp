@@ -48,8 +48,8 @@ std::optional<BatchReportOutput> BatchReportAction::ecgSelection(const QStandard
         return std::nullopt;
     }
     const int checkType = treeNode->data(TreeModelHelper::CheckTypeRole).toInt();
-    // Sleep Monitor (64) and ECG Holter (512) selections get their own paths with their
-    // report painters; any other type has no report.
+    // Sleep Monitor (64) and ECG Holter (512) selections wait for their report painters;
+    // the other types have no report.
     if (!BatchReportOutput::isEcgType(checkType))
         return std::nullopt;
 
