@@ -304,6 +304,8 @@ void TestBrowser::deleteButtonAsksAndDeletes()
     QApplication::sendEvent(item, &enter);
     auto *button = item->findChild<QPushButton *>(QStringLiteral("btnDelete"));
     QVERIFY(button->isVisible());
+    // Right edge 10 px inside the item, whatever width the style sheet gives the button.
+    QCOMPARE(button->geometry().right(), item->width() - 10 - 1);
     QVERIFY(item->findChild<QPushButton *>(QStringLiteral("btnReview"))->isVisible());
     QVERIFY(item->findChild<QPushButton *>(QStringLiteral("btnVoice"))->isVisible());
 

@@ -59,7 +59,10 @@ void ItemHover::place()
     for (QPushButton *button : m_buttons) {
         if (!button)
             continue;
-        button->setGeometry(m_item->width() - 10 - 32, y, 32, 32);
+        // The style sheet may widen a button: its right edge stays 10 px inside the item.
+        button->ensurePolished();
+        button->resize(32, 32);
+        button->move(m_item->width() - 10 - button->width(), y);
         button->raise();
         y += 32 + 8;
     }
