@@ -25,6 +25,7 @@
 #include "ui/items/SpotWidget.h"
 #include "ui/items/TempWidget.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -400,7 +401,24 @@ void CheckDispController::syncItemWidgets()
             m_list->setIndexWidget(m_model->index(row, 0), w);
         }
     }
+    updateHover();
     m_syncing = false;
+}
+
+void CheckDispController::updateHover()
+{
+    // Scrolling moves the items under a pointer that stays put, and no enter or leave
+    // follows: the buttons go with the item that is under the pointer now.
+    QWidget *viewport = m_list->viewport();
+    const QPoint pointer = viewport->mapFromGlobal(QCursor::pos());
+    const bool inside = viewport->underMouse() && viewport->rect().contains(pointer);
+    for (QWidget *w : qAsConst(m_widgets)) {
+        const bool hovered = inside && w->geometry().contains(pointer);
+        if (auto *item = dynamic_cast<CheckItemBase *>(w))
+            item->setHovered(hovered);
+        else if (auto *holter = qobject_cast<HolterWidget *>(w))
+            holter->setHovered(hovered);
+    }
 }
 
 QWidget *CheckDispController::createItemWidget(int row)

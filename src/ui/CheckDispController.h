@@ -88,6 +88,7 @@ public slots:
 
 private:
     void syncItemWidgets();
+    void updateHover();
     QWidget *createItemWidget(int row);
     void dropItemWidgets(int fromRow = 0);
     void showNoData();

@@ -68,17 +68,21 @@ void HolterWidget::on_btnReview_clicked()
     emit reviewHolterItem(this);
 }
 
+void HolterWidget::setHovered(bool hovered)
+{
+    ui->btnReview->setVisible(hovered);
+    ui->btnDelete->setVisible(hovered);
+}
+
 void HolterWidget::enterEvent(QEvent *event)
 {
-    ui->btnReview->show();
-    ui->btnDelete->show();
+    setHovered(true);
     QWidget::enterEvent(event);
 }
 
 void HolterWidget::leaveEvent(QEvent *event)
 {
-    ui->btnReview->hide();
-    ui->btnDelete->hide();
+    setHovered(false);
     QWidget::leaveEvent(event);
 }
 

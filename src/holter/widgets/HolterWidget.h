@@ -20,6 +20,8 @@ public:
     // checktime is the recording's start "yyyyMMddHHmmss" (also its file name).
     void setRecording(const CheckUser &user, const QString &sn, const QString &checktime,
                       qint64 durationSeconds);
+    // Shows or hides the buttons as the pointer entering or leaving would.
+    void setHovered(bool hovered);
     // The patient id is shown only when switched on (off by default).
     void setShowId(bool show);
 

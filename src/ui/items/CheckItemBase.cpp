@@ -38,7 +38,17 @@ void CheckItemBase::initItem(QWidget *self, QPushButton *btnDelete, QPushButton 
                              QPushButton *btnVoice)
 {
     m_widget = self;
-    new ItemHover(self, this, btnDelete, btnReview, btnVoice);
+    m_hover = new ItemHover(self, this, btnDelete, btnReview, btnVoice);
+}
+
+void CheckItemBase::setHovered(bool hovered)
+{
+    if (!m_hover)
+        return;
+    if (hovered)
+        m_hover->showButtons();
+    else
+        m_hover->hideButtons();
 }
 
 void CheckItemBase::fillTime(QLabel *icon, QLabel *time) const

@@ -7,6 +7,7 @@
 #include <QString>
 
 class CheckItemSignal;
+class ItemHover;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -51,6 +52,9 @@ public:
 
     // The widget this item is (set by each subclass's constructor).
     QWidget *widget() const { return m_widget; }
+    // Shows or hides the hover buttons as the pointer entering or leaving would. The list
+    // calls it after scrolling, which moves items under a pointer that did not move.
+    void setHovered(bool hovered);
 
 protected:
     // Wires the hover behaviour of the buttons (any may be null) and places them.
@@ -68,4 +72,5 @@ private:
     QString m_sn;
     CheckUser m_user;
     QWidget *m_widget = nullptr;
+    ItemHover *m_hover = nullptr;
 };
