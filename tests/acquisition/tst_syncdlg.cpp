@@ -10,6 +10,7 @@
 #include "records/CheckType.h"
 #include "store/DbOperator.h"
 #include "store/DeviceRecord.h"
+#include "ui/MainWindow.h"
 #include "ui/UiResources.h"
 
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 namespace {
@@ -78,6 +80,7 @@ private slots:
     void downloadRowProgress();
     void deviceCard_data();
     void deviceCard();
+    void mainWindowShowsDialogForNewMonitor();
 };
 
 void TestSyncDlg::form()
@@ -323,6 +326,30 @@ void TestSyncDlg::deviceCard()
     card.setState(!online);
     QCOMPARE(label(&card, "labelState"),
              online ? QStringLiteral("State: Offline") : QStringLiteral("State: Connected"));
+}
+
+void TestSyncDlg::mainWindowShowsDialogForNewMonitor()
+{
+    // As ./run.sh --demo starts the program: the process-wide backend serves the images and
+    // the main window's dialog finds them on its own timed refresh.
+    AcquisitionFixture f;
+    HidBackend::setDefault(f.backendPtr());
+    f.attach(f.fullImage("m", "DEMO3"));
+    MainWindow window;
+    window.show();
+    auto *dlg = qobject_cast<SyncDlg *>(window.syncDlg());
+    QVERIFY(dlg);
+    QVERIFY(dlg->isModal());
+    QVERIFY(!dlg->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->isVisible(), 60000);
+    QCOMPARE(list(*dlg)->count(), 1);
+
+    click(*dlg, "btnDownload");
+    waitForDownloadEnd(*dlg);
+    QCOMPARE(DbOperator::instance()->countChecks("DEMO3", CheckType::Ecg), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.treeModel()->findItems("DEMO3", Qt::MatchContains).isEmpty(),
+                             10000);
+    HidBackend::setDefault(nullptr);
 }
 
 QTEST_MAIN(TestSyncDlg)
