@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
+#include <QWaitCondition>
 
 #include <memory>
 
@@ -22,6 +23,18 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         m_dropPings[path] = count;
+    }
+    // While held, every read waits (a download stands still in the middle of a transfer).
+    void holdReads(bool hold)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_hold = hold;
+        m_released.wakeAll();
+    }
+    int readersHeld() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_readersHeld;
     }
     QStringList openedNames() const
     {
@@ -71,6 +84,10 @@ public:
     {
         {
             QMutexLocker lock(&m_mutex);
+            ++m_readersHeld;
+            while (m_hold)
+                m_released.wait(&m_mutex);
+            --m_readersHeld;
             State &state = m_handles[handle];
             if (state.failRead) {
                 state.failRead = false;
@@ -100,4 +117,7 @@ private:
     QHash<Handle, State> m_handles;
     QHash<QByteArray, int> m_dropPings;
     QStringList m_openedNames;
+    bool m_hold = false;
+    int m_readersHeld = 0;
+    QWaitCondition m_released;
 };

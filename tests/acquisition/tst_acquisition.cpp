@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -71,6 +72,7 @@ private slots:
 
     void missedPings_data();
     void missedPings();
+    void downloadingMonitorIsNotPinged();
     void unpluggedDuringDownload();
     void faultAtEachStage_data();
     void faultAtEachStage();
@@ -461,6 +463,42 @@ void TestAcquisition::missedPings()
     if (!stays)
         expected.append("SN:PING1,type:3 ping failed. Device offline.");
     QCOMPARE(linesContaining(f.takeLog(), "ping failed"), expected);
+}
+
+void TestAcquisition::downloadingMonitorIsNotPinged()
+{
+    AcquisitionFixture f;
+    const int id = f.attach(f.fullImage(QStringLiteral("m"), "BUSY1"));
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    const auto pings = [&] { return f.sim().monitor(id)->commandCount(0x06); };
+    const int pingsBefore = pings();
+
+    // The download stands still inside a transfer while discovery runs.
+    f.backend().holdReads(true);
+    QEventLoop loop;
+    QString path = QStringLiteral("<none>");
+    connect(
+        manager.get(), &DeviceManager::deviceDownloadEnd, &loop,
+        [&](const QString &folder) {
+            path = folder;
+            loop.quit();
+        },
+        Qt::QueuedConnection);
+    manager->download(0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.backend().readersHeld() == 1, 60000);
+    QCOMPARE(manager->devices().first()->state(), int(VexaDevice::Downloading));
+    f.refresh(*manager);
+    f.refresh(*manager);
+    QCOMPARE(pings(), pingsBefore);
+    QCOMPARE(manager->devices().size(), 1);
+
+    f.backend().holdReads(false);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCOMPARE(path, VexaDevice::downloadFolder(f.dataDir(), "BUSY1"));
+    f.refresh(*manager);
+    QCOMPARE(pings(), pingsBefore + 1);
 }
 
 void TestAcquisition::unpluggedDuringDownload()
