@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>min</source>
-        <translation>dk</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>HR:</source>
-        <translation>KH:</translation>
+        <translation>Kalp Hızı:</translation>
     </message>
     <message>
         <source>PR:</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>HR:</source>
-        <translation>KH:</translation>
+        <translation>Kalp Hızı:</translation>
     </message>
     <message>
         <source>QRS:</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>HR:</source>
-        <translation>KH:</translation>
+        <translation>Kalp Hızı:</translation>
     </message>
     <message>
         <source>QRS:</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>HR:</source>
-        <translation>KH:</translation>
+        <translation>Kalp Hızı:</translation>
     </message>
     <message>
         <source>QRS:</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>min</source>
-        <translation>dk</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Regular electrocardiogram(ECG)</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>HR:</source>
-        <translation>KH:</translation>
+        <translation>Kalp Hızı:</translation>
     </message>
     <message>
         <source>QRS:</source>
