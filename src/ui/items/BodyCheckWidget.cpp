@@ -36,13 +36,15 @@ void BodyCheckWidget::fill()
     const int hr = r->HR;
     const int pr = r->PR;
     setCaption(ui->labelLead, tr("ECG Lead:"),
-               loaded ? CheckHelper::modeText(m_wave.heartCheckHeader().mode) : dashes());
+               loaded ? CheckHelper::modeText(m_wave.heartCheckHeader().mode)
+                      : ItemTexts::dashes());
     ui->labelDuration->setText(EcgTexts::duration(loaded, m_wave.durationSeconds()));
     const bool hrValid = CheckHelper::isValidHeartCheckPulse(hr);
-    const QString hrText = hrValid ? QStringLiteral("%1/%2").arg(hr).arg(tr("min")) : dashes();
+    const QString hrText =
+        hrValid ? QStringLiteral("%1/%2").arg(hr).arg(tr("min")) : ItemTexts::dashes();
     QString prText = CheckHelper::isValidHeartRate(pr)
                          ? QStringLiteral("%1/%2").arg(pr).arg(tr("min"))
-                         : dashes();
+                         : ItemTexts::dashes();
     if (CheckHelper::isValidHeartRate(pr) && qAbs(pr - hr) <= 2)
         prText = hrText;
     setCaption(ui->labelHR, tr("HR:"), hrText);

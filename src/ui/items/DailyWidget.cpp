@@ -44,9 +44,11 @@ void DailyWidget::fill()
     ui->labelResult->setText(h ? CheckHelper::ecgVerdictText(h->result, 2) : QString());
     setIcon(ui->labelIcon, CheckHelper::faceIcon(r->ECGFace));
     setCaption(ui->labelSpO2, tr("SpO2:"),
-               CheckHelper::isValidSpo2(spo2) ? QStringLiteral("%1%").arg(spo2) : dashes());
+               CheckHelper::isValidSpo2(spo2) ? QStringLiteral("%1%").arg(spo2)
+                                              : ItemTexts::dashes());
     setCaption(ui->labelPI, tr("PI:"),
-               CheckHelper::isValidPi(pi) ? QString::asprintf("%.1f", pi / 10.0) : dashes());
+               CheckHelper::isValidPi(pi) ? QString::asprintf("%.1f", pi / 10.0)
+                                          : ItemTexts::dashes());
     ui->labelOxiResult->setText(CheckHelper::oxiVerdict(r->SpO2Face));
     setIcon(ui->labelOxiIcon, CheckHelper::faceIcon(r->SpO2Face));
 }

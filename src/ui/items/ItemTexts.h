@@ -2,15 +2,17 @@
 
 #include <QString>
 
-// "--": a value outside its plausibility range or at its sentinel.
-inline QString dashes()
+// Small value texts shared by the record items.
+class ItemTexts
 {
-    return QStringLiteral("--");
-}
+public:
+    // "--": a value outside its plausibility range or at its sentinel.
+    static QString dashes() { return QStringLiteral("--"); }
 
-// Seconds as "%02d:%02d:%02d" (hours, minutes, seconds).
-inline QString hmsText(qint64 seconds)
-{
-    return QString::asprintf("%02d:%02d:%02d", int(seconds / 3600), int(seconds % 3600 / 60),
-                             int(seconds % 60));
-}
+    // Seconds as "%02d:%02d:%02d" (hours, minutes, seconds).
+    static QString hms(qint64 seconds)
+    {
+        return QString::asprintf("%02d:%02d:%02d", int(seconds / 3600), int(seconds % 3600 / 60),
+                                 int(seconds % 60));
+    }
+};

@@ -30,9 +30,11 @@ void NibpWidget::fill()
     setCaption(ui->labelName, tr("Name:"), user().name());
     setCaption(ui->labelGender, tr("Gender:"), user().sexText());
     setCaption(ui->labelBirthday, tr("Date of birth:"), user().birthdayText());
-    setCaption(ui->labelSys, tr("SYS:"), sys ? QStringLiteral("%1mmHg").arg(sys) : dashes());
-    setCaption(ui->labelDia, tr("DIA:"), dia ? QStringLiteral("%1mmHg").arg(dia) : dashes());
-    setCaption(ui->labelPR, tr("PR:"), pr ? QStringLiteral("%1/min").arg(pr) : dashes());
+    setCaption(ui->labelSys, tr("SYS:"),
+               sys ? QStringLiteral("%1mmHg").arg(sys) : ItemTexts::dashes());
+    setCaption(ui->labelDia, tr("DIA:"),
+               dia ? QStringLiteral("%1mmHg").arg(dia) : ItemTexts::dashes());
+    setCaption(ui->labelPR, tr("PR:"), pr ? QStringLiteral("%1/min").arg(pr) : ItemTexts::dashes());
     ui->labelResult->setText(CheckHelper::bpVerdict(sys, dia));
 }
 

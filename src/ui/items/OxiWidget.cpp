@@ -28,11 +28,14 @@ void OxiWidget::fill()
     const int pr = r->PR;
     const int pi = r->PI;
     setCaption(ui->labelSpO2, tr("Blood Oxygen(SpO2):"),
-               CheckHelper::isValidSpo2(spo2) ? QString::asprintf("%d%%", spo2) : dashes());
+               CheckHelper::isValidSpo2(spo2) ? QString::asprintf("%d%%", spo2)
+                                              : ItemTexts::dashes());
     setCaption(ui->labelPR, tr("Pulse Rate(PR):"),
-               CheckHelper::isValidOxiPulse(pr) ? QString::asprintf("%d/min", pr) : dashes());
+               CheckHelper::isValidOxiPulse(pr) ? QString::asprintf("%d/min", pr)
+                                                : ItemTexts::dashes());
     setCaption(ui->labelPI, tr("Perfusion Index(PI):"),
-               CheckHelper::isValidPi(pi) ? QString::asprintf("%2.1f", pi / 10.0) : dashes());
+               CheckHelper::isValidPi(pi) ? QString::asprintf("%2.1f", pi / 10.0)
+                                          : ItemTexts::dashes());
     ui->labelResult->setText(CheckHelper::oxiVerdict(r->face));
     setIcon(ui->labelIcon, CheckHelper::faceIcon(r->face));
 }

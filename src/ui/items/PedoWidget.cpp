@@ -34,7 +34,7 @@ void PedoWidget::fill()
     setCaption(ui->labelSpeed, tr("Speed:"), CheckHelper::speedText(r->AvgSpeed, metric));
     setCaption(ui->labelCalorie, tr("Total calorie:"),
                QString::asprintf("%.2fkcal", r->TotalCal / 100.0));
-    setCaption(ui->labelTotalTime, tr("Total time:"), hmsText(r->time));
+    setCaption(ui->labelTotalTime, tr("Total time:"), ItemTexts::hms(r->time));
 }
 
 void PedoWidget::on_btnDelete_clicked()

@@ -32,16 +32,16 @@ void SlmWidget::fill()
     m_samples = m_loaded ? WaveFile::parseSleep(file.readAll()) : QVector<SlmSample>();
     const int average = r->averageOxi;
     const int lowest = r->lowestOxi;
-    setCaption(ui->labelTotalTime, tr("Total Duration:"), hmsText(r->totalTime));
+    setCaption(ui->labelTotalTime, tr("Total Duration:"), ItemTexts::hms(r->totalTime));
     setCaption(ui->labelDrops, tr("<90% Statistics:"),
                QString::number(r->lowOxiCount) + QLatin1Char(' ') + tr("drops, Total time:") +
-                   QLatin1Char(' ') + hmsText(r->lowOxiTime));
+                   QLatin1Char(' ') + ItemTexts::hms(r->lowOxiTime));
     setCaption(ui->labelAverage, tr("Average:"),
                CheckHelper::isValidSleepSpo2(average) ? QStringLiteral("%1%").arg(average)
-                                                      : dashes());
+                                                      : ItemTexts::dashes());
     setCaption(ui->labelLowest, tr("Lowest:"),
                CheckHelper::isValidSleepSpo2(lowest) ? QStringLiteral("%1%").arg(lowest)
-                                                     : dashes());
+                                                     : ItemTexts::dashes());
     ui->labelResult->setText(CheckHelper::sleepVerdict(r->smile));
     setIcon(ui->labelIcon, CheckHelper::sleepIcon(r->smile));
 }

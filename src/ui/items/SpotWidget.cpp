@@ -46,13 +46,15 @@ void SpotWidget::fill()
     ui->labelResult->setText(h ? CheckHelper::ecgVerdictText(h->result, 2) : QString());
     setIcon(ui->labelIcon, CheckHelper::faceIcon(r->ECGFace));
     setCaption(ui->labelSpO2, tr("SpO2:"),
-               CheckHelper::isValidSpo2(spo2) ? QStringLiteral("%1%").arg(spo2) : dashes());
-    setCaption(ui->labelPI, tr("PI:"), CheckHelper::isValidPi(pi) ? QString::number(pi) : dashes());
+               CheckHelper::isValidSpo2(spo2) ? QStringLiteral("%1%").arg(spo2)
+                                              : ItemTexts::dashes());
+    setCaption(ui->labelPI, tr("PI:"),
+               CheckHelper::isValidPi(pi) ? QString::number(pi) : ItemTexts::dashes());
     ui->labelOxiResult->setText(CheckHelper::oxiVerdict(r->OxiFace));
     setIcon(ui->labelOxiIcon, CheckHelper::faceIcon(r->OxiFace));
     setCaption(ui->labelTemp, tr("Temperature:"),
                temp == 0xFFFF
-                   ? dashes()
+                   ? ItemTexts::dashes()
                    : CheckHelper::temperatureText(temp, ConfigHelper::instance()->tempUnit()));
 }
 
