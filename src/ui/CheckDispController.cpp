@@ -44,6 +44,22 @@ void CheckDispController::setListWidget(MyListWidget *list)
 {
     m_list = list;
     m_delegate = new CheckItemDelegate(list);
+    QPointer<CheckDispController> self(this);
+    m_delegate->setHooks(
+        [self](QWidget *, int row) -> QWidget * {
+            if (!self)
+                return nullptr;
+            QWidget *w = self->createItemWidget(row);
+            if (w)
+                self->m_widgets.insert(row, w);
+            return w;
+        },
+        [self](QWidget *widget) {
+            if (self)
+                self->releaseItemWidget(widget);
+            else
+                widget->deleteLater();
+        });
     list->setItemDelegate(m_delegate);
     list->setModel(m_model);
     connect(list, &QAbstractItemView::doubleClicked, this, &CheckDispController::onItemDoubleClick);
@@ -137,12 +153,8 @@ QWidget *CheckDispController::itemWidget(int row)
         return w;
     // The row cannot be brought on screen (a list without height): give it a widget anyway;
     // the next sync removes it again.
-    QWidget *w = createItemWidget(row);
-    if (w) {
-        m_widgets.insert(row, w);
-        m_list->setIndexWidget(m_model->index(row, 0), w);
-    }
-    return w;
+    openItemWidget(row);
+    return m_widgets.value(row);
 }
 
 CheckUser CheckDispController::personOf(int row)
@@ -383,23 +395,16 @@ void CheckDispController::syncItemWidgets()
     const int first = visible.first < 0 ? 0 : qMax(0, visible.first - 1);
     const int last = visible.first < 0 ? -1 : qMin(m_model->recordCount() - 1, visible.second + 1);
 
-    for (auto it = m_widgets.begin(); it != m_widgets.end();) {
-        if (it.key() < first || it.key() > last) {
-            QWidget *w = it.value();
-            it = m_widgets.erase(it);
-            m_list->setIndexWidget(m_model->index(w->property("row").toInt(), 0), nullptr);
-            delete w;
-        } else {
-            ++it;
-        }
+    QList<QWidget *> leaving;
+    for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it) {
+        if (it.key() < first || it.key() > last)
+            leaving.append(it.value());
     }
+    for (QWidget *w : qAsConst(leaving))
+        closeItemWidget(w);
     for (int row = first; row <= last; ++row) {
-        if (m_widgets.contains(row))
-            continue;
-        if (QWidget *w = createItemWidget(row)) {
-            m_widgets.insert(row, w);
-            m_list->setIndexWidget(m_model->index(row, 0), w);
-        }
+        if (!m_widgets.contains(row))
+            openItemWidget(row);
     }
     updateHover();
     m_syncing = false;
@@ -483,19 +488,43 @@ QWidget *CheckDispController::createItemWidget(int row)
     return item->widget();
 }
 
+void CheckDispController::openItemWidget(int row)
+{
+    // A persistent editor: unlike an index widget it does not lay the whole list out again.
+    m_list->openPersistentEditor(m_model->index(row, 0));
+}
+
+void CheckDispController::closeItemWidget(QWidget *widget)
+{
+    const QModelIndex index = m_model->index(widget->property("row").toInt(), 0);
+    if (m_list && index.isValid() && m_list->indexWidget(index) == widget)
+        m_list->closePersistentEditor(index); // comes back through releaseItemWidget()
+    else
+        releaseItemWidget(widget);
+}
+
+void CheckDispController::releaseItemWidget(QWidget *widget)
+{
+    for (auto it = m_widgets.begin(); it != m_widgets.end(); ++it) {
+        if (it.value() == widget) {
+            m_widgets.erase(it);
+            break;
+        }
+    }
+    if (widget == m_card)
+        m_card = nullptr;
+    delete widget;
+}
+
 void CheckDispController::dropItemWidgets(int fromRow)
 {
-    for (auto it = m_widgets.begin(); it != m_widgets.end();) {
-        if (it.key() < fromRow) {
-            ++it;
-            continue;
-        }
-        QWidget *w = it.value();
-        it = m_widgets.erase(it);
-        if (m_list)
-            m_list->setIndexWidget(m_model->index(w->property("row").toInt(), 0), nullptr);
-        delete w;
+    QList<QWidget *> dropped;
+    for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it) {
+        if (it.key() >= fromRow)
+            dropped.append(it.value());
     }
+    for (QWidget *w : qAsConst(dropped))
+        closeItemWidget(w);
     if (fromRow == 0 && m_card) {
         if (m_list)
             m_list->setIndexWidget(m_model->index(0, 0), nullptr);

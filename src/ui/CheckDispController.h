@@ -90,6 +90,11 @@ private:
     void syncItemWidgets();
     void updateHover();
     QWidget *createItemWidget(int row);
+    // Opens the item widget of a row (through the delegate) and closes it again.
+    void openItemWidget(int row);
+    void closeItemWidget(QWidget *widget);
+    // Called by the delegate when the list lets go of an item widget.
+    void releaseItemWidget(QWidget *widget);
     void dropItemWidgets(int fromRow = 0);
     void showNoData();
     void showCard(QWidget *card);

@@ -37,6 +37,36 @@ int CheckItemDelegate::itemHeight(int checkType)
     }
 }
 
+void CheckItemDelegate::setHooks(const CreateHook &create, const ReleaseHook &release)
+{
+    m_create = create;
+    m_release = release;
+}
+
+QWidget *CheckItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                         const QModelIndex &index) const
+{
+    return m_create ? m_create(parent, index.row()) : nullptr;
+}
+
+void CheckItemDelegate::destroyEditor(QWidget *editor, const QModelIndex &) const
+{
+    if (m_release)
+        m_release(editor);
+    else
+        editor->deleteLater();
+}
+
+void CheckItemDelegate::setEditorData(QWidget *, const QModelIndex &) const {}
+
+void CheckItemDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const {}
+
+void CheckItemDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                             const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
 QSize CheckItemDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     if (m_list->stretch())
