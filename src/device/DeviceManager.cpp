@@ -58,6 +58,15 @@ void DeviceManager::download(int index)
         list.at(index)->downloadAll();
 }
 
+bool DeviceManager::download(const std::shared_ptr<VexaDevice> &device)
+{
+    QMutexLocker lock(&m_listMutex);
+    if (!device || !m_devices.contains(device))
+        return false;
+    device->downloadAll();
+    return true;
+}
+
 void DeviceManager::requestRefresh()
 {
     if (m_refreshQueued.exchange(true))

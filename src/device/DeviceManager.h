@@ -43,6 +43,8 @@ public:
     QList<std::shared_ptr<VexaDevice>> devices() const;
     // Starts the download of the device at index; any other index is ignored.
     void download(int index);
+    // Starts the download of device if it is still listed; false when it is not.
+    bool download(const std::shared_ptr<VexaDevice> &device);
     // Queues a refresh into the discovery thread, unless one is queued already; never runs
     // one beside a refresh in progress.
     void requestRefresh();

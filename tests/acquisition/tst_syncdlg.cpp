@@ -76,6 +76,7 @@ private slots:
     void downloadAndImport();
     void unpluggedDuringDownload();
     void doubleClickStartsSelectedRow();
+    void rowOfVanishedMonitorStartsNothing();
     void refreshButton();
     void downloadRowProgress();
     void deviceCard_data();
@@ -231,6 +232,28 @@ void TestSyncDlg::doubleClickStartsSelectedRow()
     waitForDownloadEnd(dlg);
     QVERIFY(DbOperator::instance()->deviceExists("DCA"));
     QVERIFY(DbOperator::instance()->deviceExists("DCB"));
+}
+
+void TestSyncDlg::rowOfVanishedMonitorStartsNothing()
+{
+    AcquisitionFixture f;
+    const int gone = f.attach(smallImage(f, "a", "VANA"));
+    f.attach(smallImage(f, "b", "VANB"));
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    AcquisitionFixture::refresh(*dlg.manager());
+    QCOMPARE(list(dlg)->count(), 2);
+
+    // The manager has dropped the first monitor; its row is not rebuilt yet.
+    disconnect(dlg.manager(), &DeviceManager::hasNewConnect, &dlg, &SyncDlg::refreshDevList);
+    f.sim().detach(gone);
+    AcquisitionFixture::refresh(*dlg.manager());
+    QCOMPARE(dlg.manager()->devices().size(), 1);
+    QCOMPARE(list(dlg)->count(), 2);
+
+    list(dlg)->setCurrentRow(0);
+    click(dlg, "btnDownload");
+    QVERIFY(!dlg.isDownloading());
+    QCOMPARE(dlg.manager()->devices().first()->state(), int(VexaDevice::Ready));
 }
 
 void TestSyncDlg::refreshButton()

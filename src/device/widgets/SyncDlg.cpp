@@ -86,13 +86,17 @@ void SyncDlg::startSelectedDownload()
     const QModelIndexList selected = ui->listWidget->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    const int row = selected.first().row();
-    const QList<std::shared_ptr<VexaDevice>> devices = m_manager->devices();
-    if (row >= devices.size())
+    // The row's own worker, not the list position: a monitor that went away a moment ago
+    // may still have its row while the manager's list has already moved up.
+    auto *widget = qobject_cast<DownloadDeviceWidget *>(
+        ui->listWidget->itemWidget(ui->listWidget->item(selected.first().row())));
+    if (!widget)
+        return;
+    const QString sn = widget->device()->serialNumber();
+    if (!m_manager->download(widget->device()))
         return;
     m_downloading = true;
-    m_currentSerialNumber = devices.at(row)->serialNumber();
-    m_manager->download(row);
+    m_currentSerialNumber = sn;
 }
 
 void SyncDlg::on_btnDownload_clicked()
