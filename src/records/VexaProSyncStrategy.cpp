@@ -16,6 +16,24 @@ QString perUserList(int index, const char *baseName)
     return QStringLiteral("%1%2").arg(index).arg(QLatin1String(baseName));
 }
 
+template <typename Record>
+using PerUserInsert = bool (DbOperator::*)(const QString &, const QString &,
+                                           const QVector<Record> &);
+
+// One list per person: index + baseName, stored under that person's user id. fileUsers and
+// checkUsers are the same people in the same order.
+template <typename Record, typename FileUser>
+void importPerUser(const QString &directory, const QString &sn, const QVector<FileUser> &fileUsers,
+                   const QVector<CheckUser> &checkUsers, const char *baseName,
+                   PerUserInsert<Record> insert)
+{
+    DbOperator *store = DbOperator::instance();
+    for (int i = 0; i < fileUsers.size(); ++i) {
+        const QString path = directory + perUserList(fileUsers.at(i).index, baseName);
+        (store->*insert)(sn, checkUsers.at(i).userid(), RecordReader::readFile<Record>(path));
+    }
+}
+
 } // namespace
 
 void VexaProSyncStrategy::sync(const QString &directory)
@@ -45,38 +63,18 @@ void VexaProSyncStrategy::sync(const QString &directory)
         store->insertTemperature(sn, RecordReader::readFile<TempRecord>(directory + "tmp.dat"));
     if (supports(CheckType::Slm))
         store->insertSlm(sn, RecordReader::readFile<SlmRecord>(directory + "slm.dat"));
-    for (int i = 0; i < users.size(); ++i) {
-        const int index = users.at(i).index;
-        const QString userid = checkUsers.at(i).userid();
-        if (supports(CheckType::Pedo))
-            store->insertPedo(
-                sn, userid,
-                RecordReader::readFile<PedoRecord>(directory + perUserList(index, "ped.dat")));
-    }
-    for (int i = 0; i < users.size(); ++i) {
-        const int index = users.at(i).index;
-        const QString userid = checkUsers.at(i).userid();
-        if (supports(CheckType::Nibp))
-            store->insertNibp(
-                sn, userid,
-                RecordReader::readFile<NibpRecord>(directory + perUserList(index, "nibp.dat")));
-    }
-    for (int i = 0; i < users.size(); ++i) {
-        const int index = users.at(i).index;
-        const QString userid = checkUsers.at(i).userid();
-        if (supports(CheckType::Daily))
-            store->insertDaily(
-                sn, userid,
-                RecordReader::readFile<DailyRecord>(directory + perUserList(index, "dlc.dat")));
-    }
-    for (int i = 0; i < extUsers.size(); ++i) {
-        const int index = extUsers.at(i).index;
-        const QString userid = checkExtUsers.at(i).userid();
-        if (supports(CheckType::Spot))
-            store->insertSpot(
-                sn, userid,
-                RecordReader::readFile<SpotRecord>(directory + perUserList(index, "spc.dat")));
-    }
+    if (supports(CheckType::Pedo))
+        importPerUser<PedoRecord>(directory, sn, users, checkUsers, "ped.dat",
+                                  &DbOperator::insertPedo);
+    if (supports(CheckType::Nibp))
+        importPerUser<NibpRecord>(directory, sn, users, checkUsers, "nibp.dat",
+                                  &DbOperator::insertNibp);
+    if (supports(CheckType::Daily))
+        importPerUser<DailyRecord>(directory, sn, users, checkUsers, "dlc.dat",
+                                   &DbOperator::insertDaily);
+    if (supports(CheckType::Spot))
+        importPerUser<SpotRecord>(directory, sn, extUsers, checkExtUsers, "spc.dat",
+                                  &DbOperator::insertSpot);
     if (supports(CheckType::Holter))
         syncHolter(directory, users);
 }

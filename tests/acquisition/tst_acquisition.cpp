@@ -64,6 +64,7 @@ private slots:
     void fullImport();
     void fetchedFiles_data();
     void fetchedFiles();
+    void fetchOrderAndProgress();
     void fileCountZeroFails();
     void invalidRecordTimeIsSkipped();
     void tactisSkipsStoredChecks();
@@ -307,6 +308,42 @@ void TestAcquisition::fetchedFiles()
     QVERIFY(!path.isEmpty());
     expected.sort();
     QCOMPARE(AcquisitionFixture::filesBelow(path), expected);
+}
+
+void TestAcquisition::fetchOrderAndProgress()
+{
+    // Every type a model may support: lists first, each followed by its record files and
+    // voice notes; per-user lists in user order, asked for even where a user has none.
+    AcquisitionFixture f;
+    f.attach(f.fullImage(QStringLiteral("m"), "ORDER3"));
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    QList<QPair<int, int>> progress;
+    QObject receiver;
+    connect(manager->devices().first().get(), &VexaDevice::fileDownloadProgress, &receiver,
+            [&](int done, int total) {
+                progress.append({done, total});
+            });
+    const QString path = f.download(*manager, 0);
+    QVERIFY(!path.isEmpty());
+    QCoreApplication::processEvents();
+
+    const QStringList expected{
+        "usr.dat",        "xusr.dat", "ecg.dat", ct(0),           ct(0) + ".wav", ct(60),
+        "slm.dat",        ct(240),    "oxi.dat", "tmp.dat",       "1dlc.dat",     ct(300),
+        ct(300) + ".wav", "2dlc.dat", ct(360),   "1nibp.dat",     "2nibp.dat",    "1ped.dat",
+        "2ped.dat",       "7spc.dat", ct(540),   ct(540) + ".wav"};
+    QCOMPARE(f.backend().openedNames(), expected);
+    QVERIFY(QFile::exists(path + "waveFile"));
+
+    // One step per file that arrived (the two lists the monitor lacks do not count, the
+    // recording does), all against the monitor's own file count.
+    const int fetched = expected.size() - 2 + 1;
+    QCOMPARE(progress.size(), fetched + 1);
+    const int total = progress.first().second;
+    QVERIFY(total > 0);
+    for (int i = 0; i < progress.size(); ++i)
+        QCOMPARE(progress.at(i), qMakePair(i, total));
 }
 
 void TestAcquisition::fileCountZeroFails()
