@@ -81,6 +81,7 @@ private slots:
     void downloadRowProgress();
     void deviceCard_data();
     void deviceCard();
+    void deviceCardStaysCompactWhenStretched();
     void mainWindowShowsDialogForNewMonitor();
 };
 
@@ -349,6 +350,33 @@ void TestSyncDlg::deviceCard()
     card.setState(!online);
     QCOMPARE(label(&card, "labelState"),
              online ? QStringLiteral("State: Offline") : QStringLiteral("State: Connected"));
+}
+
+void TestSyncDlg::deviceCardStaysCompactWhenStretched()
+{
+    // The record list stretches the card over its whole viewport; the picture and the four
+    // texts keep their places at the top instead of spreading down the list.
+    DeviceRecord record;
+    record.setSn("TALL1");
+    record.setHwMajor(3);
+    record.setOnline(true);
+    DeviceWidget card(record);
+    const QStringList names{"labelDeviceImage", "labelDeviceString", "labelSN", "labelVersion",
+                            "labelState"};
+    const auto geometries = [&] {
+        QList<QRect> rects;
+        for (const QString &name : names)
+            rects.append(card.findChild<QLabel *>(name)->geometry());
+        return rects;
+    };
+    card.resize(520, card.sizeHint().height());
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    const QList<QRect> compact = geometries();
+    card.resize(520, 900);
+    QCoreApplication::processEvents();
+    QCOMPARE(geometries(), compact);
+    QVERIFY(compact.last().bottom() < 300);
 }
 
 void TestSyncDlg::mainWindowShowsDialogForNewMonitor()
