@@ -1,13 +1,13 @@
 #include "cli/ImportCommand.h"
 
 #include "app/ConfigHelper.h"
-#include "device/VexaDevice.h"
 #include "records/DeviceFileBlock.h"
 #include "records/DownloadImporter.h"
 #include "records/PlainName.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 QString ImportCommand::summary() const
@@ -33,17 +33,19 @@ int ImportCommand::run(const QStringList &args)
                         .arg(source.path()));
     }
 
+    // The copy goes to a folder of its own in the data directory (placing renames within one
+    // file system): FOLDER may itself be a download folder there, such as one an interrupted
+    // run left behind, or one the desktop program is filling right now.
     const QString dataDir = ConfigHelper::instance()->dataDir();
-    const QString folder = VexaDevice::downloadFolder(dataDir, sn);
-    QDir(folder).removeRecursively();
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("cannot create %1").arg(folder));
+    QDir().mkpath(dataDir);
+    QTemporaryDir staging(QStringLiteral("%1/temp_%2-import-XXXXXX").arg(dataDir, sn));
+    if (!staging.isValid())
+        return fail(QStringLiteral("cannot create a folder in %1").arg(dataDir));
+    const QString folder = staging.path() + QLatin1Char('/');
     const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
     for (const QString &name : source.entryList(files, QDir::Name)) {
-        if (!QFile::copy(source.filePath(name), folder + name)) {
-            QDir(folder).removeRecursively();
+        if (!QFile::copy(source.filePath(name), folder + name))
             return fail(QStringLiteral("cannot copy %1").arg(source.filePath(name)));
-        }
     }
 
     DownloadImporter importer(dataDir);

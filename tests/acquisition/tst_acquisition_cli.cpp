@@ -62,6 +62,7 @@ private slots:
     void devices();
     void downloadMatchesDialog();
     void importMatchesDownload();
+    void importOfALeftDownloadFolder();
     void recordsFilters();
     void failures_data();
     void failures();
@@ -171,6 +172,26 @@ void TestAcquisitionCli::importMatchesDownload()
              cli({"--data-dir", downloaded.path(), "records"}).out);
     QCOMPARE(tree(imported.path() + "/IMP1"), tree(downloaded.path() + "/IMP1"));
     QVERIFY(QDir(imported.path()).entryList({"temp_*"}, QDir::AllEntries).isEmpty());
+}
+
+void TestAcquisitionCli::importOfALeftDownloadFolder()
+{
+    // The download folder an interrupted run left in the data directory is a FOLDER like any
+    // other: imported, and not changed.
+    AcquisitionFixture f;
+    MonitorImageWriter plus = f.fullImage("plus", "LEFT1");
+    QTemporaryDir dataDir;
+    const QString left = dataDir.path() + "/temp_LEFT1";
+    QVERIFY(QDir().mkpath(left));
+    for (const QString &name : AcquisitionFixture::filesBelow(plus.dir()))
+        QVERIFY(QFile::copy(plus.dir() + "/" + name, left + "/" + name));
+    const QMap<QString, QByteArray> before = tree(left);
+
+    const Run run = cli({"--data-dir", dataDir.path(), "import", left});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("imported LEFT1\n"));
+    QCOMPARE(tree(left), before);
+    QVERIFY(!cli({"--data-dir", dataDir.path(), "records", "--sn", "LEFT1"}).out.isEmpty());
 }
 
 void TestAcquisitionCli::recordsFilters()
