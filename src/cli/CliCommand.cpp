@@ -66,3 +66,16 @@ bool CliCommand::parseOptions(const QStringList &args, const QStringList &names,
     }
     return true;
 }
+
+bool CliCommand::parseOptionsOnly(const QStringList &args, const QStringList &names,
+                                  QMap<QString, QString> *options, QString *error)
+{
+    QStringList positional;
+    if (!parseOptions(args, names, options, &positional, error))
+        return false;
+    if (!positional.isEmpty()) {
+        *error = QStringLiteral("unexpected argument %1").arg(positional.first());
+        return false;
+    }
+    return true;
+}

@@ -38,4 +38,7 @@ protected:
     static bool parseOptions(const QStringList &args, const QStringList &names,
                              QMap<QString, QString> *options, QStringList *positional,
                              QString *error);
+    // The same for commands that take options only: a positional argument is an error too.
+    static bool parseOptionsOnly(const QStringList &args, const QStringList &names,
+                                 QMap<QString, QString> *options, QString *error);
 };

@@ -21,12 +21,9 @@ QString DownloadCommand::summary() const
 int DownloadCommand::run(const QStringList &args)
 {
     QMap<QString, QString> options;
-    QStringList positional;
     QString error;
-    if (!parseOptions(args, {QStringLiteral("--sn")}, &options, &positional, &error))
+    if (!parseOptionsOnly(args, {QStringLiteral("--sn")}, &options, &error))
         return usageError(error);
-    if (!positional.isEmpty())
-        return usageError(QStringLiteral("unexpected argument %1").arg(positional.first()));
     const QString wanted = options.value(QStringLiteral("--sn"));
 
     AttachedMonitors monitors;

@@ -17,13 +17,10 @@ QString RecordsCommand::summary() const
 int RecordsCommand::run(const QStringList &args)
 {
     QMap<QString, QString> options;
-    QStringList positional;
     QString error;
-    if (!parseOptions(args, {QStringLiteral("--sn"), QStringLiteral("--type")}, &options,
-                      &positional, &error))
+    if (!parseOptionsOnly(args, {QStringLiteral("--sn"), QStringLiteral("--type")}, &options,
+                          &error))
         return usageError(error);
-    if (!positional.isEmpty())
-        return usageError(QStringLiteral("unexpected argument %1").arg(positional.first()));
 
     QVector<int> types = CheckType::all();
     if (options.contains(QStringLiteral("--type"))) {

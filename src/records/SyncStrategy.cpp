@@ -1,11 +1,8 @@
 #include "records/SyncStrategy.h"
 
+#include "device/DevFilter.h"
 #include "records/TactisSyncStrategy.h"
 #include "records/VexaProSyncStrategy.h"
-
-namespace {
-constexpr int kTactisModelCode = 5;
-}
 
 SyncStrategy::~SyncStrategy() = default;
 
@@ -16,7 +13,7 @@ void SyncStrategy::sync(const QString &directory)
 
 std::shared_ptr<SyncStrategy> createSyncStrategy(int modelCode)
 {
-    if (modelCode == kTactisModelCode)
+    if (DevFilter::isTactis(modelCode))
         return std::make_shared<TactisSyncStrategy>();
     return std::make_shared<VexaProSyncStrategy>();
 }
