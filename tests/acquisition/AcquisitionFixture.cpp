@@ -64,6 +64,14 @@ int AcquisitionFixture::attach(const MonitorImageWriter &image, const MonitorFau
     return sim().attach(image.dir(), faults);
 }
 
+int AcquisitionFixture::attachOxiMonitor(const QString &name, const QByteArray &sn)
+{
+    MonitorImageWriter w = image(name);
+    w.writeDevice(3, sn);
+    w.addOxi(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+    return attach(w);
+}
+
 std::unique_ptr<DeviceManager> AcquisitionFixture::makeManager()
 {
     auto manager = std::make_unique<DeviceManager>(nullptr, m_backend, 0);

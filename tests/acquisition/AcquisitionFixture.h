@@ -32,6 +32,8 @@ public:
     // Holter recording of the second user.
     MonitorImageWriter fullImage(const QString &name, const QByteArray &sn);
     int attach(const MonitorImageWriter &image, const MonitorFaults &faults = {});
+    // Attaches a model 3 monitor holding one oximeter record; its simulated id.
+    int attachOxiMonitor(const QString &name, const QByteArray &sn);
 
     // A manager on this backend without timed refresh, logging to log().
     std::unique_ptr<DeviceManager> makeManager();

@@ -478,10 +478,7 @@ void TestAcquisition::missedPings()
     QFETCH(int, missed);
     QFETCH(bool, stays);
     AcquisitionFixture f;
-    MonitorImageWriter image = f.image(QStringLiteral("m"));
-    image.writeDevice(3, "PING1");
-    image.addOxi(kTime);
-    const int id = f.attach(image);
+    const int id = f.attachOxiMonitor(QStringLiteral("m"), "PING1");
     auto manager = f.makeManager();
     f.refresh(*manager);
     QCOMPARE(manager->devices().size(), 1);
@@ -694,10 +691,7 @@ void TestAcquisition::oneWorkerPerMonitorAtMostTen()
 void TestAcquisition::downloadIndexOutOfRange()
 {
     AcquisitionFixture f;
-    MonitorImageWriter image = f.image(QStringLiteral("m"));
-    image.writeDevice(3, "IDX");
-    image.addOxi(kTime);
-    f.attach(image);
+    f.attachOxiMonitor(QStringLiteral("m"), "IDX");
     auto manager = f.makeManager();
     f.refresh(*manager);
     QSignalSpy end(manager.get(), &DeviceManager::deviceDownloadEnd);
