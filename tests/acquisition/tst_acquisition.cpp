@@ -44,6 +44,22 @@ QStringList linesContaining(const QStringList &lines, const QString &part)
     return found;
 }
 
+// Finds the one attached monitor, downloads it and collects the worker's file progress
+// (files so far, files expected) on the way; the path the manager passed on.
+QString downloadFirstMonitor(AcquisitionFixture &f, QList<QPair<int, int>> *progress)
+{
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    QObject receiver;
+    QObject::connect(manager->devices().first().get(), &VexaDevice::fileDownloadProgress, &receiver,
+                     [progress](int done, int total) {
+                         progress->append({done, total});
+                     });
+    const QString path = f.download(*manager, 0);
+    QCoreApplication::processEvents();
+    return path;
+}
+
 } // namespace
 
 class TestAcquisition : public QObject
@@ -316,17 +332,9 @@ void TestAcquisition::fetchOrderAndProgress()
     // voice notes; per-user lists in user order, asked for even where a user has none.
     AcquisitionFixture f;
     f.attach(f.fullImage(QStringLiteral("m"), "ORDER3"));
-    auto manager = f.makeManager();
-    f.refresh(*manager);
     QList<QPair<int, int>> progress;
-    QObject receiver;
-    connect(manager->devices().first().get(), &VexaDevice::fileDownloadProgress, &receiver,
-            [&](int done, int total) {
-                progress.append({done, total});
-            });
-    const QString path = f.download(*manager, 0);
+    const QString path = downloadFirstMonitor(f, &progress);
     QVERIFY(!path.isEmpty());
-    QCoreApplication::processEvents();
 
     const QStringList expected{
         "usr.dat",        "xusr.dat", "ecg.dat", ct(0),           ct(0) + ".wav", ct(60),
@@ -404,17 +412,9 @@ void TestAcquisition::tactisSkipsStoredChecks()
     QVERIFY(DbOperator::instance()->insertDailyTactis("TAC5", records));
 
     f.attach(image);
-    auto manager = f.makeManager();
-    f.refresh(*manager);
     QList<QPair<int, int>> progress;
-    QObject receiver;
-    connect(manager->devices().first().get(), &VexaDevice::fileDownloadProgress, &receiver,
-            [&](int done, int total) {
-                progress.append({done, total});
-            });
-    const QString path = f.download(*manager, 0);
+    const QString path = downloadFirstMonitor(f, &progress);
     QVERIFY(!path.isEmpty());
-    QCoreApplication::processEvents();
     QStringList fetched{names.at(1), names.at(3), "1dlc.dat", "dev.dat"};
     fetched.sort();
     QCOMPARE(AcquisitionFixture::filesBelow(path), fetched);
