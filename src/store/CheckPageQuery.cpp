@@ -38,6 +38,22 @@ QString CheckPageQuery::statement(const QString &columns, const QString &table, 
     return sql;
 }
 
+bool CheckPageQuery::execPage(QSqlQuery &query, const QString &columns, const QString &table,
+                              bool userBound, int limit)
+{
+    QVariantList values;
+    const QString sql = statement(columns, table, userBound, &values, limit);
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    if (query.exec())
+        return true;
+    qDebug() << "query page failed: " << query.lastError().text() << "\n" << sql;
+    m_atEnd = true;
+    return false;
+}
+
 QVector<CheckEntry> CheckPageQuery::next(int limit)
 {
     if (m_atEnd || limit <= 0)
@@ -86,20 +102,12 @@ QVector<CheckEntry> CheckPageQuery::next(int limit)
 template <class T> QVector<CheckEntry> CheckPageQuery::read(const QString &table, int limit)
 {
     const bool userBound = CheckType::isUserBound(m_checkType);
-    QVariantList values;
-    const QString sql = statement(userBound ? QStringLiteral("C.flowid, A.userid, B.*")
-                                            : QStringLiteral("C.flowid, B.*"),
-                                  table, userBound, &values, limit);
     QSqlQuery query(DbOperator::instance()->connection());
-    query.setForwardOnly(true);
-    query.prepare(sql);
-    for (const QVariant &v : values)
-        query.addBindValue(v);
-    if (!query.exec()) {
-        qDebug() << "query page failed: " << query.lastError().text() << "\n" << sql;
-        m_atEnd = true;
+    if (!execPage(query,
+                  userBound ? QStringLiteral("C.flowid, A.userid, B.*")
+                            : QStringLiteral("C.flowid, B.*"),
+                  table, userBound, limit))
         return {};
-    }
     const ColumnIndex columns(query, RecordColumns<T>::names());
     const QString device = QString::fromLatin1(NO_USER_ID);
     QVector<CheckEntry> entries;
@@ -124,19 +132,10 @@ template <class T> QVector<CheckEntry> CheckPageQuery::read(const QString &table
 
 QVector<CheckEntry> CheckPageQuery::readHolter(int limit)
 {
-    QVariantList values;
-    const QString sql = statement(QStringLiteral("C.flowid, A.userid, B.checktime, B.duration"),
-                                  QStringLiteral("tb_holter"), true, &values, limit);
     QSqlQuery query(DbOperator::instance()->connection());
-    query.setForwardOnly(true);
-    query.prepare(sql);
-    for (const QVariant &v : values)
-        query.addBindValue(v);
-    if (!query.exec()) {
-        qDebug() << "query page failed: " << query.lastError().text() << "\n" << sql;
-        m_atEnd = true;
+    if (!execPage(query, QStringLiteral("C.flowid, A.userid, B.checktime, B.duration"),
+                  QStringLiteral("tb_holter"), true, limit))
         return {};
-    }
     QVector<CheckEntry> entries;
     while (query.next()) {
         m_lastFlowid = query.value(0).toString();

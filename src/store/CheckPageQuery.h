@@ -6,6 +6,8 @@
 #include <QVariantList>
 #include <QVector>
 
+class QSqlQuery;
+
 // Reads the records of one device, check type and (optional) person page by page, newest
 // first, so that a list can show the first records of a large store at once and take the
 // rest in steps.
@@ -33,6 +35,9 @@ public:
 private:
     template <class T> QVector<CheckEntry> read(const QString &table, int limit);
     QVector<CheckEntry> readHolter(int limit);
+    // Prepares and runs the page statement on query; false (and at end) on failure.
+    bool execPage(QSqlQuery &query, const QString &columns, const QString &table, bool userBound,
+                  int limit);
     QString statement(const QString &columns, const QString &table, bool userBound,
                       QVariantList *values, int limit) const;
 

@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -90,15 +89,9 @@ void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn
         PagedReportWriter::preparePdf(&pdf);
         pages = output->paint(&pdf, true);
     }
-    file.close(); // flushes: a write error shows now
-    const bool written = pages > 0 && file.error() == QFileDevice::NoError;
-    if (!written) {
-        // A half-written document (disk full, wave files gone meanwhile) is not left behind;
-        // only a regular file is removed, never a device or pipe the user chose.
-        if (QFileInfo(path).isFile())
-            file.remove();
+    // A half-written document (disk full, wave files gone meanwhile) is not left behind.
+    if (!PagedReportWriter::finishPdfFile(file, pages > 0))
         failed();
-    }
 }
 
 void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)

@@ -73,6 +73,7 @@ private slots:
     void savePdf_data();
     void savePdf();
     void unwritablePdfPath();
+    void pdfThatDoesNotReachTheDisk();
     void cancelledDialogsDoNothing();
     void print_data();
     void print();
@@ -179,6 +180,26 @@ void TestReportViewer::unwritablePdfPath()
     QCOMPARE(requests.at(1).title, QStringLiteral("Message"));
     QCOMPARE(requests.at(1).text, QStringLiteral("create pdf failed"));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestReportViewer::pdfThatDoesNotReachTheDisk()
+{
+    // Opening succeeds, every write fails (no space left): the user is told, as for a file
+    // that cannot be created.
+    if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+        QSKIP("no /dev/full here");
+    ReportViewer viewer;
+    Record record(78);
+    record.load(viewer);
+    DialogSeam::queueFileName(QStringLiteral("/dev/full"));
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    button(viewer, "btnPDF1")->click();
+
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
+    QCOMPARE(requests.at(1).text, QStringLiteral("create pdf failed"));
+    QVERIFY(QFileInfo::exists(QStringLiteral("/dev/full")));
 }
 
 void TestReportViewer::cancelledDialogsDoNothing()

@@ -1,4 +1,5 @@
 #include "BrowserFixture.h"
+#include "BrowserWindow.h"
 
 #include "app/ConfigHelper.h"
 #include "device/widgets/DeviceWidget.h"
@@ -103,26 +104,12 @@ void TestBrowser::cleanup()
 
 void TestBrowser::openWindow()
 {
-    m_window = std::make_unique<MainWindow>();
-    m_window->resize(1300, 845);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    openMainWindow(m_window);
 }
 
 QModelIndex TestBrowser::node(const QString &sn, int checkType, const QString &userid)
 {
-    QStandardItemModel *model = m_window->treeModel();
-    const QModelIndexList found = model->match(model->index(0, 0), TreeModelHelper::SnRole, sn, -1,
-                                               Qt::MatchExactly | Qt::MatchRecursive);
-    for (const QModelIndex &index : found) {
-        const int kind = index.data(TreeModelHelper::KindRole).toInt();
-        if (checkType == -1 && kind == TreeModelHelper::DeviceNode)
-            return index;
-        if (checkType != -1 && index.data(TreeModelHelper::CheckTypeRole).toInt() == checkType &&
-            index.data(TreeModelHelper::UserIdRole).toString() == userid)
-            return index;
-    }
-    return QModelIndex();
+    return treeNode(m_window.get(), sn, checkType, userid);
 }
 
 QModelIndex TestBrowser::nodeAt(const QString &path)
@@ -135,8 +122,7 @@ QModelIndex TestBrowser::nodeAt(const QString &path)
 
 void TestBrowser::select(const QModelIndex &index)
 {
-    QVERIFY(index.isValid());
-    m_window->findChild<TreeViewST *>(QStringLiteral("treeView"))->setCurrentIndex(index);
+    selectTreeNode(m_window.get(), index);
 }
 
 QLabel *TestBrowser::label(QWidget *item, const char *name)

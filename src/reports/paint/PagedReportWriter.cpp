@@ -2,6 +2,8 @@
 
 #include "reports/paint/BasePaintHelper.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -22,6 +24,16 @@ PagedReportWriter::PagedReportWriter(QPagedPaintDevice *device, bool withWindow)
 PagedReportWriter::~PagedReportWriter()
 {
     end();
+}
+
+bool PagedReportWriter::finishPdfFile(QFile &file, bool painted)
+{
+    file.close(); // flushes: a write error shows now
+    if (painted && file.error() == QFileDevice::NoError)
+        return true;
+    if (QFileInfo(file.fileName()).isFile())
+        file.remove();
+    return false;
 }
 
 bool PagedReportWriter::begin()

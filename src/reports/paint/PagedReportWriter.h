@@ -3,6 +3,7 @@
 #include <QPainter>
 
 class BasePaintHelper;
+class QFile;
 class QPagedPaintDevice;
 class QPdfWriter;
 
@@ -24,6 +25,10 @@ public:
     static constexpr int PdfResolution = 300;
     // Every report PDF: 300 dpi, A4 portrait, all margins 0.
     static void preparePdf(QPdfWriter *pdf);
+    // Closes a PDF file once its writer is gone. When nothing was painted or the data did not
+    // reach the disk (disk full, ...), the half-written document is removed (only a regular
+    // file, never a device or pipe the user chose) and false is returned.
+    static bool finishPdfFile(QFile &file, bool painted);
 
     // withWindow: set the painter's window to the page rectangle (the PDF paths do).
     explicit PagedReportWriter(QPagedPaintDevice *device, bool withWindow = false);

@@ -312,24 +312,46 @@ void ReportHelper::drawWrappedText(const QRectF &box, const QString &text)
     m_painter->restore();
 }
 
+bool ReportHelper::drawEcgCommon(const QRectF &band, const QString &dateOfBirthLabel,
+                                 EcgWaveHeader *h)
+{
+    const double row = band.height() / 7;
+    const double column = band.width() / 3;
+    const double x = band.left() + mm(1);
+    drawPatientRow(band, row, true, dateOfBirthLabel);
+    drawRule(band, band.top() + row);
+    drawRemarks(QRectF(band.left(), band.top() + row, band.width(), 3 * row));
+    drawRule(band, band.top() + 4 * row);
+
+    const bool haveHeader = m_data.analysis != nullptr;
+    if (haveHeader)
+        *h = readRecord<EcgWaveHeader>(m_data.analysis);
+    const double r4 = band.top() + 4 * row;
+    const double r5 = r4 + row;
+    const int hr = h->hr, qrs = h->qrs;
+    drawField(x, r4, row, tr("Measuring Time:"), measuringTimeText());
+    drawField(x + 1.3 * column, r4, row, tr("ECG Bandwidth:"),
+              haveHeader ? CheckHelper::bandwidthText(h->filterMode) : QStringLiteral("--"));
+    drawField(x, r5, row, tr("HR:"),
+              numberOrDashes(haveHeader && CheckHelper::isValidHeartRate(hr),
+                             QString::asprintf("%d/min", hr)));
+    drawField(
+        x + column, r5, row, tr("QRS:"),
+        numberOrDashes(haveHeader && CheckHelper::isValidQrs(qrs), QString::asprintf("%dms", qrs)));
+    return haveHeader;
+}
+
 void ReportHelper::drawEcgHeader(const QRectF &band)
 {
     const double row = band.height() / 7;
     const double column = band.width() / 3;
     const double x = band.left() + mm(1);
-    drawPatientRow(band, row, true, tr("Date of Birth:"));
-    drawRule(band, band.top() + row);
-    drawRemarks(QRectF(band.left(), band.top() + row, band.width(), 3 * row));
-    drawRule(band, band.top() + 4 * row);
+    EcgWaveHeader h;
+    const bool haveHeader = drawEcgCommon(band, tr("Date of Birth:"), &h);
 
     EcgRecord record;
     if (m_data.record)
         record = readRecord<EcgRecord>(m_data.record);
-    EcgWaveHeader h;
-    const bool haveHeader = m_data.analysis != nullptr;
-    if (haveHeader)
-        h = readRecord<EcgWaveHeader>(m_data.analysis);
-
     // Lead icon at the right end of the measurement rows.
     static const char *const icons[] = {":/lead1", ":/lead2", ":/lead3", ":/lead4", ":/leadQuenby"};
     const int lead = record.way;
@@ -339,23 +361,13 @@ void ReportHelper::drawEcgHeader(const QRectF &band)
         drawImage(QString::fromLatin1(icons[lead - 1]), iconBox, Qt::AlignCenter);
     }
 
-    const double r4 = band.top() + 4 * row;
-    const double r5 = r4 + row;
+    const double r5 = band.top() + 5 * row;
     const double r6 = r5 + row;
-    const int hr = h.hr, qrs = h.qrs, qt = h.qt, qtc = h.qtc, st = h.st;
-    drawField(x, r4, row, tr("Measuring Time:"), measuringTimeText());
-    drawField(x + 1.3 * column, r4, row, tr("ECG Bandwidth:"),
-              haveHeader ? CheckHelper::bandwidthText(h.filterMode) : QStringLiteral("--"));
-    drawField(x, r5, row, tr("HR:"),
-              numberOrDashes(haveHeader && CheckHelper::isValidHeartRate(hr),
-                             QString::asprintf("%d/min", hr)));
-    drawField(
-        x + column, r5, row, tr("QRS:"),
-        numberOrDashes(haveHeader && CheckHelper::isValidQrs(qrs), QString::asprintf("%dms", qrs)));
     if (CheckHelper::leadInfo(lead).showSt)
         drawField(x + 2 * column, r5, row, tr("ST:"),
-                  haveHeader ? CheckHelper::stText(st) : QStringLiteral("--mV"));
-    drawField(x, r6, row, tr("QT/QTc:"), haveHeader ? qtText(qt, qtc) : QStringLiteral("--/--ms"));
+                  haveHeader ? CheckHelper::stText(h.st) : QStringLiteral("--mV"));
+    drawField(x, r6, row, tr("QT/QTc:"),
+              haveHeader ? qtText(h.qt, h.qtc) : QStringLiteral("--/--ms"));
     if (haveHeader)
         drawField(x + column, r6, row, QString(), CheckHelper::ecgVerdictText(h.result, 2));
 }
@@ -365,35 +377,17 @@ void ReportHelper::drawDailyHeader(const QRectF &band)
     const double row = band.height() / 7;
     const double column = band.width() / 3;
     const double x = band.left() + mm(1);
-    drawPatientRow(band, row, true, tr("Date of birth:"));
-    drawRule(band, band.top() + row);
-    drawRemarks(QRectF(band.left(), band.top() + row, band.width(), 3 * row));
-    drawRule(band, band.top() + 4 * row);
+    EcgWaveHeader h;
+    const bool haveHeader = drawEcgCommon(band, tr("Date of birth:"), &h);
 
     DailyRecord record;
     if (m_data.record)
         record = readRecord<DailyRecord>(m_data.record);
-    EcgWaveHeader h;
-    const bool haveHeader = m_data.analysis != nullptr;
-    if (haveHeader)
-        h = readRecord<EcgWaveHeader>(m_data.analysis);
-
-    const double r4 = band.top() + 4 * row;
-    const double r5 = r4 + row;
+    const double r5 = band.top() + 5 * row;
     const double r6 = r5 + row;
-    const int hr = h.hr, qrs = h.qrs, qt = h.qt, qtc = h.qtc;
     const int spo2 = record.SpO2, pi = record.PI;
-    drawField(x, r4, row, tr("Measuring Time:"), measuringTimeText());
-    drawField(x + 1.3 * column, r4, row, tr("ECG Bandwidth:"),
-              haveHeader ? CheckHelper::bandwidthText(h.filterMode) : QStringLiteral("--"));
-    drawField(x, r5, row, tr("HR:"),
-              numberOrDashes(haveHeader && CheckHelper::isValidHeartRate(hr),
-                             QString::asprintf("%d/min", hr)));
-    drawField(
-        x + column, r5, row, tr("QRS:"),
-        numberOrDashes(haveHeader && CheckHelper::isValidQrs(qrs), QString::asprintf("%dms", qrs)));
     drawField(x + 2 * column, r5, row, tr("QT/QTc:"),
-              haveHeader ? qtText(qt, qtc) : QStringLiteral("--/--ms"));
+              haveHeader ? qtText(h.qt, h.qtc) : QStringLiteral("--/--ms"));
     drawField(x, r6, row, tr("SpO2:"),
               numberOrDashes(CheckHelper::isValidSpo2(spo2), QString::asprintf("%d%%", spo2)));
     drawField(x + column, r6, row, tr("PI:"),

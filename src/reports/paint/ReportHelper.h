@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QStringList>
+struct EcgWaveHeader;
 
 // The ECG report of one ECG-bearing record (check types 1, 16, 32, 256) on A4 portrait
 // pages: title, a header band by check type, a grid of 7-second wave rows at 25 mm/s and
@@ -63,6 +64,9 @@ private:
     void paintContinuationPage(const QRectF &pageRect, int pageIndex);
     void drawTitle(const QRectF &band);
     void drawHeader(const QRectF &band);
+    // Patient block and the first measurement rows of the ECG Recorder and Daily Check
+    // headers; returns whether the wave header is there (then *h holds it).
+    bool drawEcgCommon(const QRectF &band, const QString &dateOfBirthLabel, EcgWaveHeader *h);
     void drawEcgHeader(const QRectF &band);
     void drawDailyHeader(const QRectF &band);
     void drawSpotHeader(const QRectF &band);

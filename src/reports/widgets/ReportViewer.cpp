@@ -162,16 +162,21 @@ void ReportViewer::on_btnPDF1_clicked()
         MyMessageBox::information(this, tr("Message"), tr("create pdf failed"));
         return;
     }
-    QPdfWriter pdf(&file);
-    PagedReportWriter::preparePdf(&pdf);
-    ReportHelper helper;
-    helper.setRecord(reportData());
-    PagedReportWriter writer(&pdf, true);
-    if (writer.begin()) {
-        writer.append(helper);
-        writer.end();
+    bool painted = false;
+    {
+        QPdfWriter pdf(&file);
+        PagedReportWriter::preparePdf(&pdf);
+        ReportHelper helper;
+        helper.setRecord(reportData());
+        PagedReportWriter writer(&pdf, true);
+        if (writer.begin()) {
+            writer.append(helper);
+            painted = writer.end();
+        }
     }
-    file.close();
+    // A document that did not reach the disk whole is removed and reported.
+    if (!PagedReportWriter::finishPdfFile(file, painted))
+        MyMessageBox::information(this, tr("Message"), tr("create pdf failed"));
 }
 
 void ReportViewer::on_btnSaveJpg_clicked()

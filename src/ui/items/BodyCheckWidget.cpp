@@ -8,7 +8,8 @@
 #include "ui/items/EcgTexts.h"
 #include "ui/items/ItemTexts.h"
 
-BodyCheckWidget::BodyCheckWidget(QWidget *parent) : QWidget(parent), ui(new Ui::BodyCheckWidget)
+BodyCheckWidget::BodyCheckWidget(QWidget *parent)
+    : QWidget(parent), WaveReview(EcgWaveData::HeartCheck), ui(new Ui::BodyCheckWidget)
 {
     ui->setupUi(this);
     initItem(this, ui->btnDelete, ui->btnReview, ui->btnVoice);

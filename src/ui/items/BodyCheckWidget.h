@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ui/items/CheckItemBase.h"
-#include "ui/items/EcgWaveData.h"
-#include "ui/items/ReviewInterface.h"
+#include "ui/items/WaveReview.h"
 
 #include <QWidget>
 
@@ -11,7 +10,7 @@ class BodyCheckWidget;
 }
 
 // One HeartCheck record (type 256): measuring mode, duration, HR and PR.
-class BodyCheckWidget : public QWidget, public CheckItemBase, public ReviewInterface
+class BodyCheckWidget : public QWidget, public CheckItemBase, public WaveReview
 {
     Q_OBJECT
 public:
@@ -23,10 +22,6 @@ public:
     bool hasVoice() const override;
     void fill() override;
 
-    const void *analysisHeader() const override { return m_wave.header(); }
-    const qint16 *samples() const override { return m_wave.samples(); }
-    int sampleCount() const override { return m_wave.sampleCount(); }
-
 private slots:
     void on_btnDelete_clicked();
     void on_btnReview_clicked();
@@ -34,5 +29,4 @@ private slots:
 
 private:
     Ui::BodyCheckWidget *ui;
-    EcgWaveData m_wave{EcgWaveData::HeartCheck};
 };

@@ -8,7 +8,8 @@
 #include "ui/items/EcgTexts.h"
 #include "ui/items/ItemTexts.h"
 
-DailyWidget::DailyWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DailyWidget)
+DailyWidget::DailyWidget(QWidget *parent)
+    : QWidget(parent), WaveReview(EcgWaveData::Ecg), ui(new Ui::DailyWidget)
 {
     ui->setupUi(this);
     initItem(this, ui->btnDelete, ui->btnReview, ui->btnVoice);

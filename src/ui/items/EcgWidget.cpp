@@ -7,7 +7,8 @@
 #include "ui/items/EcgTexts.h"
 #include "ui/items/ItemTexts.h"
 
-EcgWidget::EcgWidget(QWidget *parent) : QWidget(parent), ui(new Ui::EcgWidget)
+EcgWidget::EcgWidget(QWidget *parent)
+    : QWidget(parent), WaveReview(EcgWaveData::Ecg), ui(new Ui::EcgWidget)
 {
     ui->setupUi(this);
     initItem(this, ui->btnDelete, ui->btnReview, ui->btnVoice);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ui/items/CheckItemBase.h"
-#include "ui/items/EcgWaveData.h"
-#include "ui/items/ReviewInterface.h"
+#include "ui/items/WaveReview.h"
 
 #include <QWidget>
 
@@ -12,7 +11,7 @@ class EcgWidget;
 
 // One ECG Recorder record (type 1): lead, cable, bandwidth, duration, HR, QRS, QT/QTc, ST,
 // verdicts and face, from the record and its wave file.
-class EcgWidget : public QWidget, public CheckItemBase, public ReviewInterface
+class EcgWidget : public QWidget, public CheckItemBase, public WaveReview
 {
     Q_OBJECT
 public:
@@ -24,10 +23,6 @@ public:
     bool hasVoice() const override;
     void fill() override;
 
-    const void *analysisHeader() const override { return m_wave.header(); }
-    const qint16 *samples() const override { return m_wave.samples(); }
-    int sampleCount() const override { return m_wave.sampleCount(); }
-
 private slots:
     void on_btnDelete_clicked();
     void on_btnReview_clicked();
@@ -35,5 +30,4 @@ private slots:
 
 private:
     Ui::EcgWidget *ui;
-    EcgWaveData m_wave{EcgWaveData::Ecg};
 };

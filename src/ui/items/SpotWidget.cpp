@@ -8,7 +8,8 @@
 #include "ui/items/EcgTexts.h"
 #include "ui/items/ItemTexts.h"
 
-SpotWidget::SpotWidget(QWidget *parent) : QWidget(parent), ui(new Ui::SpotWidget)
+SpotWidget::SpotWidget(QWidget *parent)
+    : QWidget(parent), WaveReview(EcgWaveData::Ecg), ui(new Ui::SpotWidget)
 {
     ui->setupUi(this);
     initItem(this, ui->btnDelete, ui->btnReview, ui->btnVoice);

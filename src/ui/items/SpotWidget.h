@@ -1,9 +1,8 @@
 #pragma once
 
 #include "ui/items/CheckItemBase.h"
-#include "ui/items/EcgWaveData.h"
 #include "ui/items/IOnConfigChanged.h"
-#include "ui/items/ReviewInterface.h"
+#include "ui/items/WaveReview.h"
 
 #include <QWidget>
 
@@ -13,10 +12,7 @@ class SpotWidget;
 
 // One Spot Check record (type 32): as the Daily Check, plus temperature in the configured
 // unit and the person's medical id.
-class SpotWidget : public QWidget,
-                   public CheckItemBase,
-                   public ReviewInterface,
-                   public IOnConfigChanged
+class SpotWidget : public QWidget, public CheckItemBase, public WaveReview, public IOnConfigChanged
 {
     Q_OBJECT
 public:
@@ -29,10 +25,6 @@ public:
     void fill() override;
     void onConfigChanged() override { fill(); }
 
-    const void *analysisHeader() const override { return m_wave.header(); }
-    const qint16 *samples() const override { return m_wave.samples(); }
-    int sampleCount() const override { return m_wave.sampleCount(); }
-
 private slots:
     void on_btnDelete_clicked();
     void on_btnReview_clicked();
@@ -40,5 +32,4 @@ private slots:
 
 private:
     Ui::SpotWidget *ui;
-    EcgWaveData m_wave{EcgWaveData::Ecg};
 };
