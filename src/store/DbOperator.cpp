@@ -865,6 +865,19 @@ int DbOperator::countChecks(const QString &sn, int checkType)
 
 namespace {
 
+// The person columns that tb_user and tb_reportuser share.
+void readPersonColumns(const QSqlRecord &row, CheckUser &user)
+{
+    const auto value = [&](const char *name) { return row.value(QLatin1String(name)); };
+        user.setUserid(value("userid").toString());
+        user.setMedicalid(value("medicalid").toString());
+        user.setName(value("name").toString());
+        user.setSex(value("sex").toInt());
+        user.setBirthday(
+            QDate::fromString(value("birthday").toString(), QStringLiteral("yyyyMMdd")));
+        user.setAge(static_cast<quint16>(value("age").toInt()));
+}
+
 DeviceRecord deviceFromRow(const QSqlQuery &query)
 {
     const QSqlRecord row = query.record();
@@ -977,13 +990,7 @@ CheckUser DbOperator::queryUser(const QString &userid)
     if (query->next()) {
         const QSqlRecord row = query->record();
         const auto value = [&](const char *name) { return row.value(QLatin1String(name)); };
-        user.setUserid(value("userid").toString());
-        user.setMedicalid(value("medicalid").toString());
-        user.setName(value("name").toString());
-        user.setSex(value("sex").toInt());
-        user.setBirthday(
-            QDate::fromString(value("birthday").toString(), QStringLiteral("yyyyMMdd")));
-        user.setAge(static_cast<quint16>(value("age").toInt()));
+        readPersonColumns(row, user);
         user.setHeight(static_cast<quint16>(value("height").toInt()));
         user.setWeight(static_cast<quint16>(value("weight").toInt()));
         user.setIsXUser(value("isXUser").toInt());
@@ -1006,13 +1013,7 @@ CheckUser DbOperator::queryReportUser(const QString &key)
     if (query->next()) {
         const QSqlRecord row = query->record();
         const auto value = [&](const char *name) { return row.value(QLatin1String(name)); };
-        user.setUserid(value("userid").toString());
-        user.setMedicalid(value("medicalid").toString());
-        user.setName(value("name").toString());
-        user.setSex(value("sex").toInt());
-        user.setBirthday(
-            QDate::fromString(value("birthday").toString(), QStringLiteral("yyyyMMdd")));
-        user.setAge(static_cast<quint16>(value("age").toInt()));
+        readPersonColumns(row, user);
         user.setRemarks(value("remarks").toString());
         user.setPhysician(value("physician").toString());
         user.setIndication(value("indication").toString());
