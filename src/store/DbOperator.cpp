@@ -869,13 +869,12 @@ namespace {
 void readPersonColumns(const QSqlRecord &row, CheckUser &user)
 {
     const auto value = [&](const char *name) { return row.value(QLatin1String(name)); };
-        user.setUserid(value("userid").toString());
-        user.setMedicalid(value("medicalid").toString());
-        user.setName(value("name").toString());
-        user.setSex(value("sex").toInt());
-        user.setBirthday(
-            QDate::fromString(value("birthday").toString(), QStringLiteral("yyyyMMdd")));
-        user.setAge(static_cast<quint16>(value("age").toInt()));
+    user.setUserid(value("userid").toString());
+    user.setMedicalid(value("medicalid").toString());
+    user.setName(value("name").toString());
+    user.setSex(value("sex").toInt());
+    user.setBirthday(QDate::fromString(value("birthday").toString(), QStringLiteral("yyyyMMdd")));
+    user.setAge(static_cast<quint16>(value("age").toInt()));
 }
 
 DeviceRecord deviceFromRow(const QSqlQuery &query)
