@@ -9,6 +9,7 @@ VEXA_PACKAGES=(
     libqt5sql5-sqlite libqt5multimedia5-plugins gstreamer1.0-plugins-good
     libhidapi-dev libsqlite3-dev
     poppler-utils xvfb xauth
+    desktop-file-utils appstream file dpkg-dev
     clang libclang-rt-14-dev
 )
 
