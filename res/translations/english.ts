@@ -869,6 +869,10 @@
         <source>Save as</source>
         <translation>Save as</translation>
     </message>
+    <message>
+        <source>create jpg failed</source>
+        <translation>create jpg failed</translation>
+    </message>
 </context>
 <context>
     <name>SimulatedBackend</name>

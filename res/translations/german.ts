@@ -869,6 +869,10 @@
         <source>Save as</source>
         <translation>Speichern unter</translation>
     </message>
+    <message>
+        <source>create jpg failed</source>
+        <translation>JPG konnte nicht erstellt werden</translation>
+    </message>
 </context>
 <context>
     <name>SimulatedBackend</name>

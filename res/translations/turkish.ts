@@ -869,6 +869,10 @@
         <source>Save as</source>
         <translation>Farklı kaydet</translation>
     </message>
+    <message>
+        <source>create jpg failed</source>
+        <translation>JPG oluşturulamadı</translation>
+    </message>
 </context>
 <context>
     <name>SimulatedBackend</name>

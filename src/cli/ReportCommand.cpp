@@ -8,7 +8,6 @@
 #include "reports/paint/ReportImage.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMap>
 #include <QPdfWriter>
 #include <QTranslator>
@@ -52,31 +51,21 @@ int ReportCommand::run(const QStringList &args)
 
 int ReportCommand::writePdf(const QString &path, const EcgReportData &data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
-    {
-        QPdfWriter pdf(&file);
-        PagedReportWriter::preparePdf(&pdf);
-        ReportHelper helper;
-        helper.setRecord(data);
-        PagedReportWriter writer(&pdf, true);
-        bool painted = writer.begin();
-        if (painted) {
+    QString error;
+    const bool saved = PagedReportWriter::writePdfFile(
+        path,
+        [&data](QPdfWriter *pdf) {
+            ReportHelper helper;
+            helper.setRecord(data);
+            PagedReportWriter writer(pdf, true);
+            if (!writer.begin())
+                return -1;
             writer.append(helper);
-            painted = writer.end();
-        }
-        if (!painted) {
-            file.remove();
-            return fail(QStringLiteral("cannot write the PDF %1").arg(path));
-        }
-    }
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.remove();
-        return fail(QStringLiteral("cannot write %1: %2").arg(path, reason));
-    }
-    file.close();
+            return writer.end() ? writer.pagesWritten() : -1;
+        },
+        &error);
+    if (!saved)
+        return fail(QStringLiteral("cannot write the PDF %1: %2").arg(path, error));
     return Success;
 }
 
@@ -84,7 +73,8 @@ int ReportCommand::writeJpg(const QString &path, const EcgReportData &data)
 {
     ReportHelper helper;
     helper.setRecord(data);
-    if (!ReportImage::saveJpg(ReportImage::render(helper), path))
-        return fail(QStringLiteral("cannot write the image %1").arg(path));
+    QString error;
+    if (!ReportImage::saveJpg(ReportImage::render(helper), path, &error))
+        return fail(QStringLiteral("cannot write the image %1: %2").arg(path, error));
     return Success;
 }

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -77,20 +76,10 @@ void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn
         return;
     config->setLastSaveDir(path);
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        failed();
-        return;
-    }
-    int pages = 0;
-    {
-        const BusyCursor busy;
-        QPdfWriter pdf(&file);
-        PagedReportWriter::preparePdf(&pdf);
-        pages = output->paint(&pdf, true);
-    }
-    // A half-written document (disk full, wave files gone meanwhile) is not left behind.
-    if (!PagedReportWriter::finishPdfFile(file, pages > 0))
+    const BusyCursor busy;
+    const bool saved = PagedReportWriter::writePdfFile(
+        path, [&output](QPdfWriter *pdf) { return output->paint(pdf, true); });
+    if (!saved)
         failed();
 }
 

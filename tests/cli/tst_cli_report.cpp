@@ -1,5 +1,6 @@
 #include "../reports/PdfText.h"
 #include "../reports/SyntheticEcg.h"
+#include "FileSizeLimit.h"
 
 #include "app/ConfigHelper.h"
 #include "app/Resources.h"
@@ -58,21 +59,23 @@ private slots:
     void jpgOfThreePages();
     void failures_data();
     void failures();
+    void fullDiskKeepsEarlierFile_data();
+    void fullDiskKeepsEarlierFile();
     void usageErrors_data();
     void usageErrors();
     void dataDirDoesNotChangeConfiguration();
 
 private:
     Run cli(const QStringList &args) const;
+    QProcessEnvironment cliEnvironment() const;
     void writeWave(const char *checktime, const QByteArray &bytes) const;
     QString dataDir() const { return m_dir.filePath(QStringLiteral("data")); }
 
     QTemporaryDir m_dir;
 };
 
-Run TestCliReport::cli(const QStringList &args) const
+QProcessEnvironment TestCliReport::cliEnvironment() const
 {
-    QProcess p;
     // A runtime directory of our own keeps Qt's notes about a missing one off stderr.
     const QString runtime = m_dir.filePath(QStringLiteral("run"));
     QDir().mkpath(runtime);
@@ -84,7 +87,13 @@ Run TestCliReport::cli(const QStringList &args) const
     if (env.contains(QStringLiteral("LSAN_OPTIONS")))
         env.insert(QStringLiteral("LSAN_OPTIONS"), env.value(QStringLiteral("LSAN_OPTIONS")) +
                                                        QStringLiteral(":print_suppressions=0"));
-    p.setProcessEnvironment(env);
+    return env;
+}
+
+Run TestCliReport::cli(const QStringList &args) const
+{
+    QProcess p;
+    p.setProcessEnvironment(cliEnvironment());
     p.start(QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli"),
             QStringList{QStringLiteral("--data-dir"), dataDir()} + args);
     p.waitForFinished(-1);
@@ -263,7 +272,7 @@ void TestCliReport::failures_data()
                                                << "not a record key";
     QTest::newRow("output not writable") << "20260105103015VX77"
                                          << "missing-dir/g.pdf"
-                                         << "cannot create";
+                                         << "cannot write the PDF";
     QTest::newRow("image not writable") << "20260105103015VX77"
                                         << "missing-dir/h.jpg"
                                         << "cannot write the image";
@@ -282,6 +291,50 @@ void TestCliReport::failures()
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestCliReport::fullDiskKeepsEarlierFile_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("earlierFile");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("pdf over an earlier file") << "--pdf"
+                                              << "r.pdf" << true << "cannot write the PDF";
+    QTest::newRow("pdf, new file") << "--pdf"
+                                   << "r.pdf" << false << "cannot write the PDF";
+    QTest::newRow("jpg over an earlier file") << "--jpg"
+                                              << "r.jpg" << true << "cannot write the image";
+}
+
+void TestCliReport::fullDiskKeepsEarlierFile()
+{
+    // The disk fills while the three-page report is written: exit 1 with one line, and the
+    // folder holds what it held before.
+    QFETCH(QString, option);
+    QFETCH(QString, fileName);
+    QFETCH(bool, earlierFile);
+    QFETCH(QString, message);
+    const QString folder = m_dir.filePath(QStringLiteral("full-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QLatin1Char('/') + fileName;
+    const QByteArray earlier("an earlier report\n");
+    if (earlierFile)
+        filesizelimit::writeFile(target, earlier);
+
+    const filesizelimit::Result run =
+        filesizelimit::run(QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli"),
+                           {QStringLiteral("--data-dir"), dataDir(), QStringLiteral("report"),
+                            QStringLiteral("20260105103015") + Sn, option, target},
+                           40000, cliEnvironment());
+    QVERIFY2(run.finished, qPrintable(run.err));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             earlierFile ? QStringList{fileName} : QStringList{});
+    if (earlierFile)
+        QCOMPARE(filesizelimit::readFile(target), earlier);
 }
 
 void TestCliReport::usageErrors_data()

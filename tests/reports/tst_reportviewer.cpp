@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "SyntheticEcg.h"
 
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
 namespace {
@@ -74,6 +76,8 @@ private slots:
     void savePdf();
     void unwritablePdfPath();
     void pdfThatDoesNotReachTheDisk();
+    void outputOnAFillingDisk_data();
+    void outputOnAFillingDisk();
     void cancelledDialogsDoNothing();
     void print_data();
     void print();
@@ -202,6 +206,65 @@ void TestReportViewer::pdfThatDoesNotReachTheDisk()
     QVERIFY(QFileInfo::exists(QStringLiteral("/dev/full")));
 }
 
+void TestReportViewer::outputOnAFillingDisk_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QString>("message"); // empty: saved
+    QTest::addColumn<QByteArray>("magic");
+    const qint64 roomy = 512 * 1024 * 1024;
+    QTest::newRow("pdf, disk fills")
+        << "btnPDF1"
+        << "r.pdf" << qint64(40000) << "create pdf failed" << QByteArray();
+    QTest::newRow("jpg, disk fills")
+        << "btnSaveJpg"
+        << "r.jpg" << qint64(40000) << "create jpg failed" << QByteArray();
+    QTest::newRow("pdf, room enough") << "btnPDF1"
+                                      << "r.pdf" << roomy << "" << QByteArray("%PDF");
+    QTest::newRow("jpg, room enough") << "btnSaveJpg"
+                                      << "r.jpg" << roomy << "" << QByteArray("\xff\xd8\xff");
+}
+
+void TestReportViewer::outputOnAFillingDisk()
+{
+    // A three-page report is saved over an earlier file while no file may grow past the
+    // limit. Failing, the user is told, the earlier file is as it was and nothing else is
+    // left in the folder; with room enough the new file replaces it.
+    QFETCH(QString, buttonName);
+    QFETCH(QString, fileName);
+    QFETCH(qint64, limit);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, magic);
+    const QString folder = m_dir.filePath(QStringLiteral("full-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QLatin1Char('/') + fileName;
+    const QByteArray earlier("the report saved last week\n");
+    filesizelimit::writeFile(target, earlier);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(filesizelimit::scenarioVariable()), buttonName);
+    env.insert(QStringLiteral("VEXA_LIMITED_TARGET"), target);
+    env.insert(QStringLiteral("VEXA_LIMITED_DATA"), m_dir.filePath(QStringLiteral("child-data")));
+    const filesizelimit::Result run =
+        filesizelimit::run(QCoreApplication::applicationFilePath(), {}, limit, env);
+    QVERIFY2(run.finished, qPrintable(run.err));
+    QCOMPARE(run.exitCode, 0);
+
+    const QStringList messages = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QByteArray bytes = filesizelimit::readFile(target);
+    if (message.isEmpty()) {
+        QVERIFY2(messages.isEmpty(), qPrintable(run.out));
+        QVERIFY(bytes.startsWith(magic));
+        // Larger than the limit of the failing rows: those really fail in mid-write.
+        QVERIFY(bytes.size() > 40000);
+    } else {
+        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(bytes, earlier);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
+}
+
 void TestReportViewer::cancelledDialogsDoNothing()
 {
     ReportViewer viewer;
@@ -258,6 +321,17 @@ void TestReportViewer::saveJpg()
     QImageReader reader(path);
     QCOMPARE(reader.size(), QSize(1050, 4485));
     QCOMPARE(reader.format(), QByteArray("jpeg"));
+
+    // 5 pixels per millimetre is 50 dots per centimetre: the JFIF header declares it (density
+    // unit 2 = dots per centimetre), so the image printed at its own size keeps 25 mm/s.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(18);
+    QCOMPARE(head.mid(0, 4), QByteArray("\xff\xd8\xff\xe0"));
+    QCOMPARE(head.mid(6, 5), QByteArray("JFIF\0", 5));
+    QCOMPARE(int(quint8(head.at(13))), 2);
+    QCOMPARE(quint8(head.at(14)) << 8 | quint8(head.at(15)), 50);
+    QCOMPARE(quint8(head.at(16)) << 8 | quint8(head.at(17)), 50);
 }
 
 void TestReportViewer::editStoresReportUser()
@@ -301,5 +375,29 @@ void TestReportViewer::analysisOpensWithRecord()
     dialog->close();
 }
 
-QTEST_MAIN(TestReportViewer)
+// The child of outputOnAFillingDisk: saves a three-page report through the named button to
+// the target and prints the text of every message box shown.
+static int saveUnderLimit(const QString &buttonName)
+{
+    vexa::initUiResources();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ConfigHelper::instance()->setDataDirOverride(qEnvironmentVariable("VEXA_LIMITED_DATA"));
+    ReportViewer viewer;
+    Record record(78);
+    record.load(viewer);
+    DialogSeam::queueFileName(qEnvironmentVariable("VEXA_LIMITED_TARGET"));
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QPushButton *target = button(viewer, qPrintable(buttonName));
+    if (!target)
+        return 3;
+    target->click();
+    QTextStream out(stdout);
+    for (const DialogSeam::Request &request : DialogSeam::requests()) {
+        if (request.kind == DialogSeam::MessageBox)
+            out << request.text << '\n';
+    }
+    return 0;
+}
+
+VEXA_TEST_MAIN_WITH_CHILD(TestReportViewer, saveUnderLimit)
 #include "tst_reportviewer.moc"

@@ -1,5 +1,6 @@
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
+#include "FileSizeLimit.h"
 
 #include "app/ConfigHelper.h"
 #include "reports/paint/CheckHelper.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 #include <memory>
 
@@ -45,6 +47,7 @@ private slots:
     void everyEcgTypeWritesItsReport_data();
     void everyEcgTypeWritesItsReport();
     void unwritablePathReportsFailure();
+    void fullDiskKeepsEarlierFile();
     void printGivesTheSamePages();
     void cancelledPrintPrintsNothing();
     void lastSaveDirFollowsChoice();
@@ -427,6 +430,39 @@ void TestBatchOutput::unwritablePathReportsFailure()
     QVERIFY(!QDir(m_out.path() + QStringLiteral("/missing")).exists());
 }
 
+void TestBatchOutput::fullDiskKeepsEarlierFile()
+{
+    // Six pages of ECG reports over an earlier file, written by a copy of the browser whose
+    // files may not grow past 40,000 bytes: the user is told, the earlier file stays as it
+    // was, and nothing else is left in the folder.
+    const QString folder = m_out.path() + QStringLiteral("/full");
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/three.pdf");
+    const QByteArray earlier("the batch saved yesterday\n");
+    filesizelimit::writeFile(target, earlier);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(filesizelimit::scenarioVariable()), QStringLiteral("batch pdf"));
+    env.insert(QStringLiteral("VEXA_LIMITED_TARGET"), target);
+    env.insert(QStringLiteral("VEXA_LIMITED_DATA"), dataDir());
+    const filesizelimit::Result run =
+        filesizelimit::run(QCoreApplication::applicationFilePath(), {}, 40000, env);
+    QVERIFY2(run.finished, qPrintable(run.err));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("create pdf failed\n"));
+    QCOMPARE(filesizelimit::readFile(target), earlier);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"three.pdf"});
+
+    // The same six pages without the limit are far more than the limit.
+    const QString whole = m_out.path() + QStringLiteral("/whole.pdf");
+    openWindow();
+    select(node(snVexa, 1));
+    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    DialogSeam::queueFileName(whole);
+    click("btnPDF");
+    QVERIFY(QFileInfo(whole).size() > 40000);
+}
+
 void TestBatchOutput::printGivesTheSamePages()
 {
     openWindow();
@@ -490,5 +526,30 @@ void TestBatchOutput::lastSaveDirFollowsChoice()
     QVERIFY(DialogSeam::requests().at(1).dir.startsWith(folder + QStringLiteral("/VX0001_")));
 }
 
-QTEST_MAIN(TestBatchOutput)
+// The child of fullDiskKeepsEarlierFile: the main window on the parent's store saves every
+// ECG Recorder record of VX0001 as one PDF to the target and prints each message shown.
+static int saveBatchUnderLimit(const QString &)
+{
+    vexa::initUiResources();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ConfigHelper::instance()->setDataDirOverride(qEnvironmentVariable("VEXA_LIMITED_DATA"));
+    if (!DbOperator::instance()->openDatabase())
+        return 3;
+    MainWindow window;
+    window.resize(1300, 845);
+    window.show();
+    fixture::selectTreeNode(&window, fixture::treeNode(&window, snVexa, 1, QString()));
+    window.findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    DialogSeam::queueFileName(qEnvironmentVariable("VEXA_LIMITED_TARGET"));
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    window.findChild<QPushButton *>(QStringLiteral("btnPDF"))->click();
+    QTextStream out(stdout);
+    for (const DialogSeam::Request &request : DialogSeam::requests()) {
+        if (request.kind == DialogSeam::MessageBox)
+            out << request.text << '\n';
+    }
+    return 0;
+}
+
+VEXA_TEST_MAIN_WITH_CHILD(TestBatchOutput, saveBatchUnderLimit)
 #include "tst_batchoutput.moc"

@@ -1,9 +1,8 @@
 #include "reports/paint/PagedReportWriter.h"
 
+#include "app/OutputFile.h"
 #include "reports/paint/BasePaintHelper.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -26,14 +25,29 @@ PagedReportWriter::~PagedReportWriter()
     end();
 }
 
-bool PagedReportWriter::finishPdfFile(QFile &file, bool painted)
+bool PagedReportWriter::writePdfFile(const QString &path,
+                                     const std::function<int(QPdfWriter *)> &paint, QString *error)
 {
-    file.close(); // flushes: a write error shows now
-    if (painted && file.error() == QFileDevice::NoError)
-        return true;
-    if (QFileInfo(file.fileName()).isFile())
-        file.remove();
-    return false;
+    OutputFile out(path);
+    bool ok = out.open();
+    if (ok) {
+        int pages = 0;
+        {
+            QPdfWriter pdf(out.device());
+            preparePdf(&pdf);
+            pages = paint(&pdf);
+        } // the writer's trailer is written by now
+        if (pages <= 0) {
+            out.cancel();
+            if (error)
+                *error = QStringLiteral("no page could be painted");
+            return false;
+        }
+        ok = out.commit();
+    }
+    if (!ok && error)
+        *error = out.errorString();
+    return ok;
 }
 
 bool PagedReportWriter::begin()

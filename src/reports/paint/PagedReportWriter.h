@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPainter>
+#include <QString>
+
+#include <functional>
 
 class BasePaintHelper;
-class QFile;
 class QPagedPaintDevice;
 class QPdfWriter;
 
@@ -25,10 +27,12 @@ public:
     static constexpr int PdfResolution = 300;
     // Every report PDF: 300 dpi, A4 portrait, all margins 0.
     static void preparePdf(QPdfWriter *pdf);
-    // Closes a PDF file once its writer is gone. When nothing was painted or the data did not
-    // reach the disk (disk full, ...), the half-written document is removed (only a regular
-    // file, never a device or pipe the user chose) and false is returned.
-    static bool finishPdfFile(QFile &file, bool painted);
+    // Writes one PDF file whole or not at all (OutputFile). paint draws the document on a
+    // writer prepared by preparePdf() and returns the pages it painted (0 or less: failed).
+    // True only when pages were painted and the file is complete on disk; otherwise there is
+    // no file at path (an earlier one stays untouched) and error, if given, says why.
+    static bool writePdfFile(const QString &path, const std::function<int(QPdfWriter *)> &paint,
+                             QString *error = nullptr);
 
     // withWindow: set the painter's window to the page rectangle (the PDF paths do).
     explicit PagedReportWriter(QPagedPaintDevice *device, bool withWindow = false);

@@ -157,25 +157,16 @@ void ReportViewer::on_btnPDF1_clicked()
         return;
     config->setLastSaveDir(path);
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        MyMessageBox::information(this, tr("Message"), tr("create pdf failed"));
-        return;
-    }
-    bool painted = false;
-    {
-        QPdfWriter pdf(&file);
-        PagedReportWriter::preparePdf(&pdf);
+    const bool saved = PagedReportWriter::writePdfFile(path, [this](QPdfWriter *pdf) {
         ReportHelper helper;
         helper.setRecord(reportData());
-        PagedReportWriter writer(&pdf, true);
-        if (writer.begin()) {
-            writer.append(helper);
-            painted = writer.end();
-        }
-    }
-    // A document that did not reach the disk whole is removed and reported.
-    if (!PagedReportWriter::finishPdfFile(file, painted))
+        PagedReportWriter writer(pdf, true);
+        if (!writer.begin())
+            return -1;
+        writer.append(helper);
+        return writer.end() ? writer.pagesWritten() : -1;
+    });
+    if (!saved)
         MyMessageBox::information(this, tr("Message"), tr("create pdf failed"));
 }
 
@@ -192,7 +183,8 @@ void ReportViewer::on_btnSaveJpg_clicked()
     config->setLastSaveDir(path);
     ReportHelper helper;
     helper.setRecord(reportData());
-    ReportImage::saveJpg(ReportImage::render(helper), path);
+    if (!ReportImage::saveJpg(ReportImage::render(helper), path))
+        MyMessageBox::information(this, tr("Message"), tr("create jpg failed"));
 }
 
 void ReportViewer::on_btnEdit_clicked()

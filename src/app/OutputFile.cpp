@@ -1,0 +1,118 @@
+#include "app/OutputFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSaveFile>
+
+// What the writers write to: hands every write on to the file and remembers the first one
+// that did not go out whole. A write cut short (a file size limit, a full disk) returns a
+// short count without any error of its own, and QSaveFile::commit() would not notice it.
+class OutputFile::Sink : public QIODevice
+{
+public:
+    explicit Sink(QIODevice *file) : m_file(file) { QIODevice::open(QIODevice::WriteOnly); }
+
+    bool isSequential() const override { return true; }
+    bool failed() const { return m_failed; }
+    qint64 written() const { return m_written; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        if (m_failed)
+            return -1;
+        if (m_file->write(data, len) != len) {
+            m_failed = true;
+            return -1;
+        }
+        m_written += len;
+        return len;
+    }
+
+private:
+    QIODevice *m_file;
+    bool m_failed = false;
+    qint64 m_written = 0;
+};
+
+OutputFile::OutputFile(const QString &path) : m_path(path) {}
+
+OutputFile::~OutputFile()
+{
+    cancel();
+}
+
+bool OutputFile::open()
+{
+    cancel();
+    m_error.clear();
+    const QFileInfo target(m_path);
+    m_inPlace = target.exists() && !target.isFile() && !target.isDir();
+    if (m_inPlace)
+        m_file = std::make_unique<QFile>(m_path);
+    else
+        m_file = std::make_unique<QSaveFile>(m_path);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        fail(m_file->errorString());
+        return false;
+    }
+    m_sink = std::make_unique<Sink>(m_file.get());
+    return true;
+}
+
+QIODevice *OutputFile::device() const
+{
+    return m_sink.get();
+}
+
+bool OutputFile::commit()
+{
+    if (!m_file) {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("%1 was not opened").arg(m_path);
+        return false;
+    }
+    // QSaveFile::commit() ignores an error of its final flush: flush here and check.
+    const bool flushed = m_file->flush() && m_file->error() == QFileDevice::NoError;
+    if (m_sink->failed() || !flushed) {
+        fail(m_file->error() != QFileDevice::NoError
+                 ? m_file->errorString()
+                 : QStringLiteral("%1 was not written whole").arg(m_path));
+        return false;
+    }
+    if (!m_inPlace && m_file->size() != m_sink->written()) {
+        fail(QStringLiteral("%1 was not written whole").arg(m_path));
+        return false;
+    }
+    bool ok;
+    if (m_inPlace) {
+        m_file->close();
+        ok = m_file->error() == QFileDevice::NoError;
+    } else {
+        ok = static_cast<QSaveFile *>(m_file.get())->commit();
+    }
+    if (!ok)
+        m_error = m_file->errorString();
+    m_sink.reset();
+    m_file.reset();
+    return ok;
+}
+
+void OutputFile::cancel()
+{
+    m_sink.reset();
+    if (!m_file)
+        return;
+    // A QSaveFile must not be closed: its destructor removes the temporary file.
+    if (m_inPlace)
+        m_file->close();
+    m_file.reset();
+}
+
+void OutputFile::fail(const QString &reason)
+{
+    m_error = reason;
+    cancel();
+}
