@@ -4,6 +4,7 @@
 #include "app/LogHelper.h"
 #include "device/DevFilter.h"
 #include "device/DownloadStrategy.h"
+#include "device/DownloadedFile.h"
 #include "device/HidBackend.h"
 #include "device/HidClass.h"
 #include "device/XDumper2.h"
@@ -139,13 +140,10 @@ void VexaDevice::downloadAllFile_SLOT()
             QMutexLocker lock(&deviceMutex());
             m_state = Downloading;
         }
-        QFile devFile(folder + deviceInfoFileName());
-        if (!devFile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            devFile.write(m_info.toBytes()) != DeviceFileBlock::Size) {
+        if (!DownloadedFile::writeWhole(folder + deviceInfoFileName(), m_info.toBytes())) {
             log(QStringLiteral("Can't save device information."));
             return;
         }
-        devFile.close();
 
         m_strategy = DownloadStrategy::create(m_info.hwMajor);
         m_strategy->setType(m_info.hwMajor);

@@ -2,9 +2,9 @@
 
 #include "app/LogHelper.h"
 #include "device/Crc8.h"
+#include "device/DownloadedFile.h"
 #include "device/LinkProtocol.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <QtEndian>
 
@@ -72,6 +72,12 @@ bool XDumper2::checkName(const QByteArray &name)
     return false;
 }
 
+void XDumper2::logWriteFailure(const DownloadedFile &file)
+{
+    m_localFileFailed = true;
+    log(QStringLiteral("Write file %1 failed: %2").arg(file.path(), file.errorString()));
+}
+
 void XDumper2::log(const QString &message)
 {
     (m_log ? m_log : LogHelper::instance())->write(message);
@@ -118,7 +124,7 @@ int XDumper2::readFile(const QString &localPath, const QString &deviceFileName)
     if (!checkName(name))
         return -1;
 
-    QFile file(localPath);
+    DownloadedFile file(localPath);
     char response[ResponseSize];
     QByteArray frame = makeFrame(CmdOpenFile, name);
     int result = -1;
@@ -137,7 +143,8 @@ int XDumper2::readFile(const QString &localPath, const QString &deviceFileName)
             result = 0;
             return;
         }
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!file.open()) {
+            m_localFileFailed = true;
             log(QStringLiteral("Create file ") + localPath + QStringLiteral(" failed."));
             return;
         }
@@ -155,10 +162,16 @@ int XDumper2::readFile(const QString &localPath, const QString &deviceFileName)
             }
             const qint32 piece = std::min(remaining, qint32(PieceSize));
             qCDebug(lcLink) << "normalFile:" << remaining;
-            if (file.write(response + DataOffset, piece) != piece)
+            if (!file.append(response + DataOffset, piece)) {
+                logWriteFailure(file);
                 return;
+            }
             remaining -= piece;
             emit downloadProgress(size - remaining, size);
+        }
+        if (!file.finish(size)) {
+            logWriteFailure(file);
+            return;
         }
         result = size;
     }();
@@ -166,7 +179,6 @@ int XDumper2::readFile(const QString &localPath, const QString &deviceFileName)
     // The device expects the close whatever happened before.
     if (sendFrame(makeFrame(CmdCloseFile)))
         readFull(response, ResponseSize);
-    file.close();
     return result;
 }
 
@@ -182,7 +194,7 @@ int XDumper2::readLargeFile(const QString &localPath, const QString &deviceFileN
 
     const int blockSize = blockCount * ResponseSize;
     std::vector<char> block(size_t(blockSize), '\0');
-    QFile file(localPath);
+    DownloadedFile file(localPath);
     QByteArray frame = makeFrame(CmdOpenLargeFile, name, quint32(blockCount));
     int result = -1;
     [&] {
@@ -204,7 +216,8 @@ int XDumper2::readLargeFile(const QString &localPath, const QString &deviceFileN
             log(QStringLiteral("Invalid file size %1.").arg(quint32(size)));
             return;
         }
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!file.open()) {
+            m_localFileFailed = true;
             log(QStringLiteral("Create Holter file failed."));
             return;
         }
@@ -223,10 +236,16 @@ int XDumper2::readLargeFile(const QString &localPath, const QString &deviceFileN
             }
             const qint32 piece = std::min(remaining, qint32(blockSize - BlockDataOffset));
             qCDebug(lcLink) << "waveFile :" << remaining;
-            if (file.write(block.data() + BlockDataOffset, piece) != piece)
+            if (!file.append(block.data() + BlockDataOffset, piece)) {
+                logWriteFailure(file);
                 return;
+            }
             remaining -= piece;
             emit downloadProgress(size - remaining, size);
+        }
+        if (!file.finish(size)) {
+            logWriteFailure(file);
+            return;
         }
         result = size;
     }();
@@ -234,6 +253,5 @@ int XDumper2::readLargeFile(const QString &localPath, const QString &deviceFileN
     setCommand(frame, CmdCloseLargeFile);
     if (sendFrame(frame))
         readFull(block.data(), ResponseSize);
-    file.close();
     return result;
 }

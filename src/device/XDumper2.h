@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class DownloadedFile;
 class LogHelper;
 
 // The monitor's request/response protocol over one HidClass: device information, ping, close
@@ -15,7 +16,9 @@ class LogHelper;
 // request and reads one response; a response shorter than expected fails the command.
 //
 // File copies return the file size when fetched, 0 when the device has no such file and -1 on
-// failure; after a failure the local file keeps what was written (the caller removes it).
+// failure. A copy is fetched only when the local file was flushed and closed without error and
+// holds the announced size. After a failure the local file keeps what was written (the caller
+// removes it).
 // Failures are logged through LogHelper. Not locked: one thread at a time.
 class XDumper2 : public QObject
 {
@@ -40,6 +43,10 @@ public:
     int getFileCount();
     int readFile(const QString &localPath, const QString &deviceFileName);
     int readLargeFile(const QString &localPath, const QString &deviceFileName, int blockCount);
+    // Whether the last failed copy failed on the local file (disk full, not writable) rather
+    // than on the link. Cleared by clearFailure().
+    bool localFileFailed() const { return m_localFileFailed; }
+    void clearFailure() { m_localFileFailed = false; }
 
     // A request frame with its check byte; name at most LinkProtocol::MaxNameLength bytes.
     static QByteArray makeFrame(quint8 command, const QByteArray &name = QByteArray(),
@@ -58,7 +65,9 @@ private:
     static void setCommand(QByteArray &frame, quint8 command);
     bool checkName(const QByteArray &name);
     void log(const QString &message);
+    void logWriteFailure(const DownloadedFile &file);
 
     std::shared_ptr<HidClass> m_hid;
+    bool m_localFileFailed = false;
     LogHelper *m_log = nullptr;
 };

@@ -1,6 +1,7 @@
 // Discovery, workers, download strategies, sync strategies, store and file placement,
 // end to end against simulated monitors.
 #include "AcquisitionFixture.h"
+#include "FileSizeLimit.h"
 
 #include "app/Resources.h"
 #include "device/DevFilter.h"
@@ -15,6 +16,7 @@
 #include "sim/SimulatedMonitor.h"
 #include "store/DbOperator.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -94,6 +96,7 @@ private slots:
     void faultAtEachStage_data();
     void faultAtEachStage();
     void storeFailureLeavesNoRows();
+    void deviceInformationNotWritten();
     void sameMonitorTwice();
     void oneWorkerPerMonitorAtMostTen();
     void downloadIndexOutOfRange();
@@ -633,6 +636,32 @@ void TestAcquisition::storeFailureLeavesNoRows()
         QCOMPARE(AcquisitionFixture::rows(table), 0);
     QVERIFY(f.tempFolders().isEmpty());
     QVERIFY(!QDir(f.dataDir() + "/DBFAIL").exists());
+}
+
+void TestAcquisition::deviceInformationNotWritten()
+{
+    AcquisitionFixture f;
+    const int id = f.attachOxiMonitor(QStringLiteral("m"), "DEVLIM");
+    // Files may grow to 20 bytes: the 30-byte "dev.dat" is cut short, the oximeter list fits.
+    const int result = filesizelimit::runInChild(20, [&] {
+        VexaDevice device(nullptr, f.backendPtr());
+        device.setDevicePath(SimulatedBackend::pathOf(id));
+        if (!device.init())
+            return 3;
+        QSemaphore ended;
+        bool complete = false;
+        QObject::connect(
+            &device, &VexaDevice::downloadEnd, &device,
+            [&](bool isComplete) {
+                complete = isComplete;
+                ended.release();
+            },
+            Qt::DirectConnection);
+        device.downloadAll();
+        ended.acquire();
+        return complete ? 0 : 1;
+    });
+    QCOMPARE(result, 1);
 }
 
 void TestAcquisition::sameMonitorTwice()

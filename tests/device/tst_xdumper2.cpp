@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "MonitorImageFixture.h"
 #include "RecordingBackend.h"
 #include "app/LogHelper.h"
@@ -124,6 +125,8 @@ private slots:
     void announcedSize_data();
     void announcedSize();
     void noTrafficAfterCloseLink();
+    void localWriteFails_data();
+    void localWriteFails();
 };
 
 void TestXDumper2::crc8_data()
@@ -562,6 +565,47 @@ void TestXDumper2::noTrafficAfterCloseLink()
     // The information request opens the link again.
     QVERIFY(rig.connect());
     QVERIFY(rig.dumper->ping());
+}
+
+
+void TestXDumper2::localWriteFails_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<int>("sizeLimit"); // -1: the local file is /dev/full
+
+    // Files below QFile's 16 KiB buffer fail only when flushed or closed.
+    QTest::newRow("normal, full disk") << "f1000" << false << -1;
+    QTest::newRow("one byte, full disk") << "f1" << false << -1;
+    QTest::newRow("large, full disk") << "w6395" << true << -1;
+    QTest::newRow("normal, cut at 700 bytes") << "f1000" << false << 700;
+    QTest::newRow("large, cut at 10000 bytes") << "waveFile" << true << 10000;
+}
+
+void TestXDumper2::localWriteFails()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, large);
+    QFETCH(int, sizeLimit);
+    Rig rig;
+    QVERIFY(rig.connect());
+    const QString local = sizeLimit < 0 ? QStringLiteral("/dev/full") : rig.local(file);
+    const auto copy = [&] {
+        return large ? rig.dumper->readLargeFile(local, file, 10) : rig.dumper->readFile(local, file);
+    };
+
+    const int result = sizeLimit < 0 ? copy() : filesizelimit::runInChild(sizeLimit, [&] {
+        const int childResult = copy() == -1 ? 1 : 0;
+        rig.log.reset(); // the child ends without destructors: write the log out now
+        return childResult;
+    });
+
+    QCOMPARE(result, sizeLimit < 0 ? -1 : 1);
+    const QStringList lines = rig.logLines();
+    QVERIFY2(!lines.isEmpty() && lines.last().startsWith("Write file " + local + " failed"),
+             qPrintable(lines.join('|')));
+    if (sizeLimit >= 0)
+        QCOMPARE(QFileInfo(local).size(), qint64(sizeLimit));
 }
 
 QTEST_GUILESS_MAIN(TestXDumper2)

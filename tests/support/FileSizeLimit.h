@@ -6,6 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // A disk that fills up in the middle of a write, for real: the program runs as a child with
 // RLIMIT_FSIZE set (prlimit) and SIGXFSZ ignored, so a write that would make any file larger
 // than the limit fails with EFBIG instead of killing the process. Root ignores file modes,
@@ -38,6 +45,26 @@ inline Result run(const QString &program, const QStringList &args, qint64 limitB
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+// The same limit for in-process code: body runs in a forked child whose files may not grow
+// beyond limitBytes. The child has the calling thread only (it may start threads of its own).
+// Returns body's result (0-255), or -1 when the child did not exit normally.
+inline int runInChild(qint64 limitBytes, const std::function<int()> &body)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(limitBytes), rlim_t(limitBytes)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(body() & 0xFF);
+    }
+    if (child < 0)
+        return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 // The name under which a test executable runs one scenario as such a child (see
