@@ -105,8 +105,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     DownloadImporter importer(dataDir);
-    const bool imported = importer.importRecords(folder);
-    importer.placeFiles();
+    const bool imported = importer.import(folder);
     const double cpuEnd = cpuSeconds();
     const qint64 wallMs = wall.elapsed();
     if (!imported) {

@@ -67,8 +67,7 @@ int DownloadCommand::run(const QStringList &args)
             continue;
         }
         DownloadImporter importer(ConfigHelper::instance()->dataDir());
-        const bool imported = importer.importRecords(folder);
-        importer.placeFiles();
+        const bool imported = importer.import(folder);
         if (!imported) {
             bar.finish(QStringLiteral("failed"));
             failures.append(

@@ -49,8 +49,7 @@ int ImportCommand::run(const QStringList &args)
     }
 
     DownloadImporter importer(dataDir);
-    const bool imported = importer.importRecords(folder);
-    importer.placeFiles();
+    const bool imported = importer.import(folder);
     if (!imported)
         return fail(QStringLiteral("import of %1 failed: %2").arg(sn, importer.errorText()));
     out() << "imported " << sn << '\n';

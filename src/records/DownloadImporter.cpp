@@ -13,56 +13,66 @@ DownloadImporter::DownloadImporter(const QString &dataDir) : m_dataDir(dataDir) 
 
 DownloadImporter::~DownloadImporter() = default;
 
-bool DownloadImporter::importRecords(const QString &folder)
+bool DownloadImporter::import(const QString &folder)
 {
     m_folder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     m_serialNumber.clear();
     m_modelCode = 0;
-    m_imported = false;
+    m_strategy.reset();
+    m_failure = NoFailure;
     m_error.clear();
+    const bool imported = importFolder();
+    QDir(m_folder).removeRecursively();
+    return imported;
+}
 
+bool DownloadImporter::fail(Failure failure, const QString &text)
+{
+    m_failure = failure;
+    m_error = text;
+    return false;
+}
+
+bool DownloadImporter::importFolder()
+{
     DeviceFileBlock block;
-    if (block.readFile(m_folder + QStringLiteral("dev.dat")) <= 0) {
-        m_error = QStringLiteral("no device information (dev.dat) in %1").arg(m_folder);
-        return false;
-    }
+    const int read = block.readFile(m_folder + QStringLiteral("dev.dat"));
+    if (read <= 0)
+        return fail(NoDeviceBlock,
+                    QStringLiteral("no device information (dev.dat) in %1").arg(m_folder));
+    // A cut block would import under a cut serial number.
+    if (read < DeviceFileBlock::Size)
+        return fail(DeviceBlockDamaged, QStringLiteral("device block damaged"));
     const QString sn = block.serialNumber();
+    m_serialNumber = sn;
     if (!PlainName::isPlain(sn)) {
-        m_error = QStringLiteral("serial number \"%1\" is not a plain name")
-                      .arg(QString::fromLatin1(sn.toLatin1().toPercentEncoding()));
-        return false;
+        return fail(SerialNotPlain,
+                    QStringLiteral("serial number \"%1\" is not a plain name")
+                        .arg(QString::fromLatin1(sn.toLatin1().toPercentEncoding())));
     }
 
     DbOperator *store = DbOperator::instance();
     DbTransaction transaction(store);
-    if (!transaction.isActive()) {
-        m_error = QStringLiteral("the record store cannot be written");
-        return false;
-    }
-    if (!store->insertDevice(block)) {
-        m_error = QStringLiteral("the device %1 cannot be stored").arg(sn);
-        return false;
-    }
+    if (!transaction.isActive())
+        return fail(StoreFailed, QStringLiteral("the record store cannot be written"));
+    if (!store->insertDevice(block))
+        return fail(StoreFailed, QStringLiteral("the device %1 cannot be stored").arg(sn));
     m_modelCode = block.hwMajor;
     m_strategy = createSyncStrategy(m_modelCode);
     m_strategy->setModelCode(m_modelCode);
     m_strategy->setSerialNumber(sn);
     m_strategy->sync(m_folder);
-    if (!transaction.commit()) {
-        m_error = QStringLiteral("the records of %1 cannot be stored").arg(sn);
-        return false;
-    }
-    m_serialNumber = sn;
-    m_imported = true;
-    return true;
-}
 
-void DownloadImporter::placeFiles()
-{
-    if (m_folder.isEmpty())
-        return;
-    if (m_imported)
-        FilePlacement::placeFiles(m_folder, m_dataDir, m_serialNumber);
-    else
-        QDir(m_folder).removeRecursively();
+    // Files first, commit last: a failed commit takes the files back, a failed placement
+    // the rows.
+    FilePlacement placement(m_folder, m_dataDir, sn);
+    if (!placement.place()) {
+        placement.undo();
+        return fail(FilesNotPlaced, placement.errorText());
+    }
+    if (!transaction.commit()) {
+        placement.undo();
+        return fail(StoreFailed, QStringLiteral("the records of %1 cannot be stored").arg(sn));
+    }
+    return true;
 }

@@ -7,37 +7,49 @@
 class SyncStrategy;
 
 // Imports a finished download folder ("dev.dat" and the monitor's files) the way the
-// synchronisation dialog and vexa-cli do:
-//   1. read "dev.dat"; 2. store the device row; 3. run the family's sync strategy -
-//      steps 2 and 3 in one store transaction on the calling thread's connection, so a
-//      failure leaves none of the download's rows;
-//   4. placeFiles(): move the per-record files into "<dataDir>/<sn>/" and remove the folder.
-// A "dev.dat" that is missing, empty or carries a serial number that is not a plain name
-// imports nothing; placeFiles() then places nothing and only removes the folder.
+// synchronisation dialog and vexa-cli do, all of it or nothing:
+//   1. read "dev.dat" (the whole 30-byte block);
+//   2. in one store transaction on the calling thread's connection: store the device row,
+//      run the family's sync strategy, place the per-record files into "<dataDir>/<sn>/";
+//   3. commit. When any step fails the files placed are taken back and the rows rolled
+//      back, so rows never point at missing files and no file is lost to a failed import.
+// The download folder is removed in every case.
 class DownloadImporter
 {
 public:
+    enum Failure
+    {
+        NoFailure,
+        NoDeviceBlock,      // no "dev.dat", or an empty one
+        DeviceBlockDamaged, // "dev.dat" shorter than its block
+        SerialNotPlain,     // the serial number cannot name a folder
+        StoreFailed,        // the store could not be written (locked, full, damaged)
+        FilesNotPlaced      // a file could not be placed (folder not writable, disk full)
+    };
+
     explicit DownloadImporter(const QString &dataDir);
     ~DownloadImporter();
 
-    // Steps 1-3; true when the rows are stored.
-    bool importRecords(const QString &folder);
-    // Step 4 for the folder of the last importRecords(); files are placed only after a
-    // successful import.
-    void placeFiles();
+    // True when the rows are stored and the files placed.
+    bool import(const QString &folder);
 
+    // The serial number of "dev.dat" (also after a failure, once the block was read).
     QString serialNumber() const { return m_serialNumber; }
     int modelCode() const { return m_modelCode; }
     std::shared_ptr<SyncStrategy> strategy() const { return m_strategy; }
-    // Why the last importRecords() imported nothing (English, for logs and the CLI).
+    Failure failure() const { return m_failure; }
+    // Why the last import() failed (English, for logs and the CLI).
     QString errorText() const { return m_error; }
 
 private:
+    bool importFolder();
+    bool fail(Failure failure, const QString &text);
+
     QString m_dataDir;
     QString m_folder;
     QString m_serialNumber;
     int m_modelCode = 0;
-    bool m_imported = false;
     std::shared_ptr<SyncStrategy> m_strategy;
+    Failure m_failure = NoFailure;
     QString m_error;
 };

@@ -119,8 +119,7 @@ QString AcquisitionFixture::importDownload(const QString &path)
     if (path.isEmpty())
         return QString();
     DownloadImporter importer(m_dataDir);
-    const bool imported = importer.importRecords(path);
-    importer.placeFiles();
+    const bool imported = importer.import(path);
     return imported ? importer.serialNumber() : QString();
 }
 

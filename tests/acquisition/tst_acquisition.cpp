@@ -103,6 +103,8 @@ private slots:
     void nonPlainSerialRefused();
 
     void placeFiles();
+    void placementFailureImportsNothing_data();
+    void placementFailureImportsNothing();
     void importWithoutDeviceInformation_data();
     void importWithoutDeviceInformation();
     void holterRowNeedsItsFile();
@@ -678,8 +680,9 @@ void TestAcquisition::sameMonitorTwice()
     for (const QString &table : tables)
         counts.append(AcquisitionFixture::rows(table));
     const QString placed = f.dataDir() + "/TWICE/" + ct(0);
+    // Same size, other bytes: a complete earlier copy, which a new download leaves alone.
     QFile marker(placed);
-    QVERIFY(marker.open(QIODevice::Append));
+    QVERIFY(marker.open(QIODevice::ReadWrite));
     marker.write("kept");
     marker.close();
     const QStringList files = AcquisitionFixture::filesBelow(f.dataDir() + "/TWICE");
@@ -692,7 +695,7 @@ void TestAcquisition::sameMonitorTwice()
     QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir() + "/TWICE"), files);
     QFile check(placed);
     QVERIFY(check.open(QIODevice::ReadOnly));
-    QVERIFY(check.readAll().endsWith("kept"));
+    QVERIFY(check.readAll().startsWith("kept"));
     QVERIFY(f.tempFolders().isEmpty());
 }
 
@@ -757,8 +760,7 @@ void TestAcquisition::nonPlainSerialRefused()
     QFile::copy(evil.dir() + "/dev.dat", folder + "dev.dat");
     QFile::copy(evil.dir() + "/oxi.dat", folder + "oxi.dat");
     DownloadImporter importer(f.dataDir());
-    QVERIFY(!importer.importRecords(folder));
-    importer.placeFiles();
+    QVERIFY(!importer.import(folder));
     QCOMPARE(AcquisitionFixture::rows("tb_device"), 0);
     QVERIFY(!QDir(folder).exists());
     // Nothing was written anywhere but the data directory's store.
@@ -779,19 +781,71 @@ void TestAcquisition::placeFiles()
     w.appendRaw("20260314092653.wav", "voice");
     w.appendRaw("ecg.dat", "list");
     w.appendRaw("1dlc.dat", "list");
-    w.appendRaw("20260314092700", "second");
+    w.appendRaw("waveFile", "recording without a row");
+    w.appendRaw("20260314092700", "complete copy");
+    w.appendRaw("20260314092710", "same size");
     QDir().mkpath(folder + "sub");
     QDir().mkpath(f.dataDir() + "/PF1");
     MonitorImageWriter device(f.dataDir() + "/PF1");
-    device.appendRaw("20260314092700", "placed before");
+    device.appendRaw("20260314092700", "cut off");   // an earlier failure's short copy
+    device.appendRaw("20260314092710", "SAME SIZE"); // a complete earlier copy
 
-    FilePlacement::placeFiles(folder, f.dataDir(), "PF1");
-    QVERIFY(!QDir(folder).exists());
+    FilePlacement placement(folder, f.dataDir(), "PF1");
+    QVERIFY2(placement.place(), qPrintable(placement.errorText()));
     QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir() + "/PF1"),
-             (QStringList{"20260314092653", "20260314092653.wav", "20260314092700"}));
-    QFile kept(f.dataDir() + "/PF1/20260314092700");
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), QByteArray("placed before"));
+             (QStringList{"20260314092653", "20260314092653.wav", "20260314092700",
+                          "20260314092710"}));
+    const auto content = [&](const QString &name) {
+        QFile file(f.dataDir() + "/PF1/" + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    QCOMPARE(content("20260314092700"), QByteArray("complete copy"));
+    QCOMPARE(content("20260314092710"), QByteArray("SAME SIZE"));
+
+    // Taken back: the device folder is as it was.
+    placement.undo();
+    QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir() + "/PF1"),
+             (QStringList{"20260314092700", "20260314092710"}));
+    QCOMPARE(content("20260314092700"), QByteArray("cut off"));
+    QCOMPARE(content("20260314092710"), QByteArray("SAME SIZE"));
+}
+
+void TestAcquisition::placementFailureImportsNothing_data()
+{
+    QTest::addColumn<bool>("plainFile");
+    QTest::newRow("a plain file named as the device folder") << true;
+    QTest::newRow("a folder named as a record file") << false;
+}
+
+void TestAcquisition::placementFailureImportsNothing()
+{
+    QFETCH(bool, plainFile);
+    AcquisitionFixture f;
+    f.attach(f.fullImage(QStringLiteral("m"), "BLOCK1"));
+    const QString deviceFolder = f.dataDir() + "/BLOCK1";
+    if (plainFile) {
+        MonitorImageWriter(f.dataDir()).appendRaw("BLOCK1", "not a folder");
+    } else {
+        // The second ECG record's detail file cannot go where a folder sits; the first one's
+        // and the voice note may already have been placed and must be taken back.
+        MonitorImageWriter(deviceFolder + "/" + ct(60)).appendRaw("inside", "x");
+    }
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    const QString path = f.download(*manager, 0);
+    QVERIFY(!path.isEmpty());
+
+    DownloadImporter importer(f.dataDir());
+    QVERIFY(!importer.import(path));
+    QCOMPARE(importer.failure(), DownloadImporter::FilesNotPlaced);
+    for (const char *table : {"tb_device", "tb_user", "tb_devCheck", "tb_ecg", "tb_holter"})
+        QCOMPARE(AcquisitionFixture::rows(table), 0);
+    QVERIFY(f.tempFolders().isEmpty());
+    if (plainFile) {
+        QVERIFY(QFileInfo(deviceFolder).isFile());
+    } else {
+        QCOMPARE(AcquisitionFixture::filesBelow(deviceFolder), QStringList{ct(60) + "/inside"});
+    }
 }
 
 void TestAcquisition::importWithoutDeviceInformation_data()
@@ -811,8 +865,7 @@ void TestAcquisition::importWithoutDeviceInformation()
         w.appendRaw("dev.dat", QByteArray());
     w.addEcg(kTime, true);
     DownloadImporter importer(f.dataDir());
-    QVERIFY(!importer.importRecords(folder));
-    importer.placeFiles();
+    QVERIFY(!importer.import(folder));
     QVERIFY(!QDir(folder).exists());
     // Nothing lands in the data directory itself.
     QCOMPARE(QDir(f.dataDir()).entryList(QDir::Files), QStringList{"db_vexa.db"});
@@ -831,7 +884,7 @@ void TestAcquisition::holterRowNeedsItsFile()
     // Something that is not a file sits under the recording's name: no rename, no row.
     QDir().mkpath(folder + checktime + "/blocker");
     DownloadImporter importer(f.dataDir());
-    QVERIFY(importer.importRecords(folder));
+    QVERIFY(importer.import(folder));
     QCOMPARE(countType("HOLT", CheckType::Holter), 0);
     QCOMPARE(countType("HOLT", CheckType::Ecg), 1);
 }

@@ -125,13 +125,12 @@ void SyncDlg::onDownloadEnd(QString path)
 {
     if (!path.isEmpty()) {
         DownloadImporter importer(ConfigHelper::instance()->dataDir());
-        const bool imported = importer.importRecords(path);
+        const bool imported = importer.import(path);
         m_syncStrategy = importer.strategy();
         if (imported)
             emit downloadEnd(importer.serialNumber());
         else
             LogHelper::instance()->write(QStringLiteral("Import failed: ") + importer.errorText());
-        importer.placeFiles();
     }
     m_downloading = false;
     m_currentSerialNumber.clear();
