@@ -875,6 +875,99 @@
     </message>
 </context>
 <context>
+    <name>SettingDlg</name>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Tips:After modifying the language, restart the software.</source>
+        <translation>Tips:After modifying the language, restart the software.</translation>
+    </message>
+    <message>
+        <source>Data saved in:</source>
+        <translation>Data saved in:</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Distance unit:</source>
+        <translation>Distance unit:</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metric</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Imperial</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>Celsuis</source>
+        <translation>Celsuis</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Can not select subdirectory.</source>
+        <translation>Can not select subdirectory.</translation>
+    </message>
+    <message>
+        <source>%1 is already there. Nothing was moved; choose an empty folder for the data.</source>
+        <translation>%1 is already there. Nothing was moved; choose an empty folder for the data.</translation>
+    </message>
+    <message>
+        <source>The data directory %1 cannot be read. Nothing was moved.</source>
+        <translation>The data directory %1 cannot be read. Nothing was moved.</translation>
+    </message>
+    <message>
+        <source>A download is running. Move the data directory when it has finished.</source>
+        <translation>A download is running. Move the data directory when it has finished.</translation>
+    </message>
+    <message>
+        <source>The data directory could not be moved to %1.
+%2: %3
+Every file was put back; the data directory is still %4.</source>
+        <translation>The data directory could not be moved to %1.
+%2: %3
+Every file was put back; the data directory is still %4.</translation>
+    </message>
+    <message>
+        <source>The data directory could not be moved to %1.
+%2: %3
+The data directory is still %4, but these files could not be put back and are still in the new folder:
+%5</source>
+        <translation>The data directory could not be moved to %1.
+%2: %3
+The data directory is still %4, but these files could not be put back and are still in the new folder:
+%5</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
     <name>SimulatedBackend</name>
     <message>
         <source>Monitor image %1 is not a directory.</source>

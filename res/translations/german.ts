@@ -875,6 +875,99 @@
     </message>
 </context>
 <context>
+    <name>SettingDlg</name>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Tips:After modifying the language, restart the software.</source>
+        <translation>Hinweis: Eine geänderte Sprache gilt nach dem Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>Data saved in:</source>
+        <translation>Daten gespeichert in:</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Distance unit:</source>
+        <translation>Entfernungseinheit:</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Angloamerikanisch</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Celsuis</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Can not select subdirectory.</source>
+        <translation>Ein Unterordner des Datenverzeichnisses kann nicht gewählt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is already there. Nothing was moved; choose an empty folder for the data.</source>
+        <translation>%1 ist bereits vorhanden. Es wurde nichts verschoben; bitte einen leeren Ordner für die Daten wählen.</translation>
+    </message>
+    <message>
+        <source>The data directory %1 cannot be read. Nothing was moved.</source>
+        <translation>Das Datenverzeichnis %1 kann nicht gelesen werden. Es wurde nichts verschoben.</translation>
+    </message>
+    <message>
+        <source>A download is running. Move the data directory when it has finished.</source>
+        <translation>Ein Download läuft. Bitte das Datenverzeichnis erst nach seinem Ende verschieben.</translation>
+    </message>
+    <message>
+        <source>The data directory could not be moved to %1.
+%2: %3
+Every file was put back; the data directory is still %4.</source>
+        <translation>Das Datenverzeichnis konnte nicht nach %1 verschoben werden.
+%2: %3
+Alle Dateien sind wieder an ihrem Platz; Datenverzeichnis bleibt %4.</translation>
+    </message>
+    <message>
+        <source>The data directory could not be moved to %1.
+%2: %3
+The data directory is still %4, but these files could not be put back and are still in the new folder:
+%5</source>
+        <translation>Das Datenverzeichnis konnte nicht nach %1 verschoben werden.
+%2: %3
+Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werden und liegen noch im neuen Ordner:
+%5</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+</context>
+<context>
     <name>SimulatedBackend</name>
     <message>
         <source>Monitor image %1 is not a directory.</source>

@@ -875,6 +875,99 @@
     </message>
 </context>
 <context>
+    <name>SettingDlg</name>
+    <message>
+        <source>Setting</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Dil:</translation>
+    </message>
+    <message>
+        <source>Tips:After modifying the language, restart the software.</source>
+        <translation>İpucu: Dil değişikliği programı yeniden başlattıktan sonra geçerli olur.</translation>
+    </message>
+    <message>
+        <source>Data saved in:</source>
+        <translation>Veri Klasörü:</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Gözat</translation>
+    </message>
+    <message>
+        <source>Distance unit:</source>
+        <translation>Mesafe Birimi:</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrik</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>İngiliz</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Sıcaklık:</translation>
+    </message>
+    <message>
+        <source>Celsuis</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Can not select subdirectory.</source>
+        <translation>Veri klasörünün bir alt klasörü seçilemez.</translation>
+    </message>
+    <message>
+        <source>%1 is already there. Nothing was moved; choose an empty folder for the data.</source>
+        <translation>%1 zaten var. Hiçbir şey taşınmadı; veriler için boş bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The data directory %1 cannot be read. Nothing was moved.</source>
+        <translation>%1 veri klasörü okunamıyor. Hiçbir şey taşınmadı.</translation>
+    </message>
+    <message>
+        <source>A download is running. Move the data directory when it has finished.</source>
+        <translation>Bir indirme sürüyor. Veri klasörünü indirme bittikten sonra taşıyın.</translation>
+    </message>
+    <message>
+        <source>The data directory could not be moved to %1.
+%2: %3
+Every file was put back; the data directory is still %4.</source>
+        <translation>Veri klasörü %1 konumuna taşınamadı.
+%2: %3
+Tüm dosyalar yerine geri kondu; veri klasörü hâlâ %4.</translation>
+    </message>
+    <message>
+        <source>The data directory could not be moved to %1.
+%2: %3
+The data directory is still %4, but these files could not be put back and are still in the new folder:
+%5</source>
+        <translation>Veri klasörü %1 konumuna taşınamadı.
+%2: %3
+Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde duruyor:
+%5</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+</context>
+<context>
     <name>SimulatedBackend</name>
     <message>
         <source>Monitor image %1 is not a directory.</source>

@@ -29,11 +29,27 @@ LogHelper *LogHelper::instance()
 
 void LogHelper::write(const QString &message)
 {
+    QMutexLocker lock(&m_mutex);
     if (!m_open)
         return;
-    QMutexLocker lock(&m_mutex);
     const QString line =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
         QLatin1Char(' ') + message + QStringLiteral("\r\n");
     m_file.write(line.toUtf8());
+}
+
+void LogHelper::flush()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_open)
+        m_file.flush();
+}
+
+void LogHelper::reopen(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_open)
+        m_file.close();
+    m_file.setFileName(path);
+    m_open = m_file.open(QIODevice::WriteOnly | QIODevice::Append);
 }

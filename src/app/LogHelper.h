@@ -23,6 +23,10 @@ public:
     static QString fileName() { return QStringLiteral("VexaBrowser.log"); }
 
     void write(const QString &message);
+    // Hands the lines written so far to the file system.
+    void flush();
+    // Goes on in the file at path (appending), as after the data directory has moved.
+    void reopen(const QString &path);
     bool isOpen() const { return m_open; }
 
 private:

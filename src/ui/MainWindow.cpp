@@ -7,6 +7,7 @@
 #include "ui/Aboutme.h"
 #include "ui/BatchReportAction.h"
 #include "ui/CheckDispController.h"
+#include "ui/SettingDlg.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/IOnConfigChanged.h"
@@ -155,7 +156,14 @@ void MainWindow::on_btnAbout_clicked()
 
 void MainWindow::on_btnSetting_clicked()
 {
-    // The settings dialog opens here; its configChange() is connected to onConfigChanged().
+    auto *setting = new SettingDlg(this);
+    QPointer<SyncDlg> syncDlg = qobject_cast<SyncDlg *>(m_syncDlg);
+    setting->setDownloadRunning([syncDlg] { return syncDlg && syncDlg->isDownloading(); });
+    connect(setting, &SettingDlg::configChange, this, &MainWindow::onConfigChanged);
+    setting->setAttribute(Qt::WA_DeleteOnClose);
+    setting->setModal(true);
+    m_settingDlg = setting;
+    setting->show();
 }
 
 void MainWindow::on_btnPrint_clicked()
@@ -185,7 +193,9 @@ void MainWindow::onConnectChanged(const QStringList &lostConn, const QStringList
             }
         }
     }
-    if (!newConn.isEmpty() && !m_controller->viewerOpen() && m_syncDlg)
+    // No download may start while the data directory moves.
+    const bool moving = m_settingDlg && m_settingDlg->isMoving();
+    if (!newConn.isEmpty() && !m_controller->viewerOpen() && m_syncDlg && !moving)
         m_syncDlg->show();
 
     QStandardItem *current = currentNode();

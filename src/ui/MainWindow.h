@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/SettingDlg.h"
+
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPointer>
 #include <QStringList>
 
 class CheckDispController;
@@ -27,6 +30,8 @@ public:
     CheckDispController *controller() const { return m_controller; }
     TreeModelHelper *treeHelper() const { return m_treeHelper; }
     QDialog *syncDlg() const { return m_syncDlg; }
+    // The open settings dialog, if any.
+    SettingDlg *settingDlg() const { return m_settingDlg; }
     // Serial number of the device of the current tree node.
     QString currentSn() const { return m_currentSn; }
 
@@ -54,5 +59,6 @@ private:
     CheckDispController *m_controller;
     TreeModelHelper *m_treeHelper;
     QDialog *m_syncDlg = nullptr;
+    QPointer<SettingDlg> m_settingDlg;
     QString m_currentSn;
 };

@@ -1,0 +1,573 @@
+#include "BrowserFixture.h"
+
+#include "app/ConfigHelper.h"
+#include "app/LanguageChoice.h"
+#include "app/LogHelper.h"
+#include "store/DbOperator.h"
+#include "ui/DialogSeam.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingDlg.h"
+#include "ui/UiResources.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace fixture;
+
+namespace {
+
+const char *const kTables[] = {
+    "tb_device",     "tb_user",      "tb_devUser",          "tb_check", "tb_devCheck",
+    "tb_ecg",        "tb_oxi",       "tb_temperature",      "tb_pedo",  "tb_nibp",
+    "tb_dailycheck", "tb_spotcheck", "tb_dailycheck_tactis"};
+
+// Relative path -> SHA-256 of every file below dir, the log and the configuration excepted
+// (both are written again while the program runs).
+QMap<QString, QByteArray> recordFiles(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(dir).relativeFilePath(path);
+        if (relative == "config.ini" || relative == "VexaBrowser.log")
+            continue;
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        files.insert(relative, QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
+    }
+    return files;
+}
+
+QStringList entries(const QString &dir)
+{
+    QStringList list;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        list << QDir(dir).relativeFilePath(it.next());
+    list.sort();
+    return list;
+}
+
+// Row counts of the record tables, read with plain SQL on a connection of its own.
+QMap<QString, int> rowCounts(const QString &dbPath)
+{
+    QMap<QString, int> counts;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "plain");
+        db.setDatabaseName(dbPath);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (db.open()) {
+            for (const char *table : kTables) {
+                QSqlQuery q(db);
+                counts.insert(table, q.exec(QString("select count(*) from ") + table) && q.next()
+                                         ? q.value(0).toInt()
+                                         : -1);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("plain");
+    return counts;
+}
+
+QString defaultDir()
+{
+    return ConfigHelper::defaultDataDir(QDir::homePath());
+}
+
+bool sameFileSystem(const QString &a, const QString &b)
+{
+    struct stat sa, sb;
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev;
+}
+
+void wait(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void accept(SettingDlg &dlg)
+{
+    dlg.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+}
+
+void screenshot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VEXA_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(dir + "/" + name);
+}
+
+// Child process: fills a store in its own home, writes what it holds to `manifest`, then
+// moves the data directory to `dest` with file writes limited to `limit` bytes.
+int runMoveChild(const QString &dest, qint64 limit, const QString &manifest)
+{
+    vexa::initUiResources();
+    fillStore();
+    LogHelper::instance()->write("before the move");
+    ConfigHelper::instance()->save();
+    {
+        QFile out(manifest);
+        if (!out.open(QIODevice::WriteOnly))
+            return 3;
+        const auto files = recordFiles(dataDir());
+        for (auto it = files.begin(); it != files.end(); ++it)
+            out.write("file " + it.key().toUtf8() + " " + it.value().toHex() + "\n");
+        const auto counts = rowCounts(dataDir() + "/db_vexa.db");
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            out.write("rows " + it.key().toUtf8() + " " + QByteArray::number(it.value()) + "\n");
+    }
+    // Writes beyond `limit` bytes now fail with EFBIG instead of killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit rl{rlim_t(limit), rlim_t(limit)};
+    if (setrlimit(RLIMIT_FSIZE, &rl) != 0)
+        return 4;
+    SettingDlg dlg;
+    dlg.show();
+    dlg.findChild<QLineEdit *>("editDataDir")->setText(dest);
+    accept(dlg);
+    wait([&] { return !dlg.isMoving(); });
+    return 0;
+}
+
+} // namespace
+
+class TestSettingDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void moveArrivesWhole_data();
+    void moveArrivesWhole();
+    void refusedMoveChangesNothing_data();
+    void refusedMoveChangesNothing();
+    void moveRefusesKeysAndClose();
+    void failedWriteKeepsEverything_data();
+    void failedWriteKeepsEverything();
+    void unitGroupsFollowStoredDevices_data();
+    void unitGroupsFollowStoredDevices();
+    void unitsAreStored();
+    void languageList_data();
+    void languageList();
+    void germanChosenStartsGerman();
+
+private:
+    QTemporaryDir m_tmp;
+};
+
+void TestSettingDlg::initTestCase()
+{
+    vexa::initUiResources();
+    QVERIFY(m_tmp.isValid());
+}
+
+// Every case starts from the filled store in the default data directory.
+void TestSettingDlg::init()
+{
+    ConfigHelper *config = ConfigHelper::instance();
+    DbOperator::instance()->closeDatabase();
+    QDir(config->dataDir()).removeRecursively();
+    QDir(defaultDir()).removeRecursively();
+    QDir().mkpath(defaultDir());
+    config->setDataDir(defaultDir());
+    config->setLanguage(0);
+    config->setTempUnit(true);
+    config->setDistanceUnit(true);
+    LogHelper::instance()->reopen(defaultDir() + "/VexaBrowser.log");
+    QVERIFY(DbOperator::instance()->openDatabase());
+    fillStore();
+    LogHelper::instance()->write("a line before the move");
+    LogHelper::instance()->flush();
+    config->save();
+    DialogSeam::clear();
+}
+
+void TestSettingDlg::cleanup()
+{
+    DialogSeam::clear();
+}
+
+void TestSettingDlg::moveArrivesWhole_data()
+{
+    QTest::addColumn<QString>("dest");
+    QTest::addColumn<bool>("otherFileSystem");
+    QTest::newRow("empty folder") << m_tmp.path() + "/moved" << false;
+    QTest::newRow("sibling named like the data directory") << defaultDir() + "2" << false;
+    QTest::newRow("other file system") << QString("/dev/shm/vexa-settings-test/data") << true;
+}
+
+void TestSettingDlg::moveArrivesWhole()
+{
+    QFETCH(QString, dest);
+    QFETCH(bool, otherFileSystem);
+    QDir(dest).removeRecursively();
+    QVERIFY(QDir().mkpath(dest));
+    if (otherFileSystem && sameFileSystem(dest, defaultDir()))
+        QSKIP("/dev/shm is on the same file system here");
+
+    const QString old = defaultDir();
+    const auto before = recordFiles(old);
+    QVERIFY(before.contains("db_vexa.db"));
+    QVERIFY(before.contains("VX0001/20160601100200.wav"));
+    QFile oldLog(old + "/VexaBrowser.log");
+    QVERIFY(oldLog.open(QIODevice::ReadOnly));
+    const QByteArray logBefore = oldLog.readAll();
+    oldLog.close();
+    QVERIFY(logBefore.contains("a line before the move"));
+
+    SettingDlg dlg;
+    dlg.show();
+    QCOMPARE(dlg.findChild<QLineEdit *>("editDataDir")->text(), old);
+    screenshot(&dlg, "setting-before.png");
+    dlg.findChild<QLineEdit *>("editDataDir")->setText(dest);
+    QSignalSpy changed(&dlg, &SettingDlg::configChange);
+    accept(dlg);
+    QVERIFY(dlg.isMoving());
+    wait([&] { return !dlg.isMoving(); });
+
+    QVERIFY2(DialogSeam::requests().isEmpty(), qPrintable(DialogSeam::requests().value(0).text));
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(recordFiles(dest), before);
+    QFile newLog(dest + "/VexaBrowser.log");
+    QVERIFY(newLog.open(QIODevice::ReadOnly));
+    QVERIFY(newLog.readAll().startsWith(logBefore));
+    QVERIFY(QFile::exists(dest + "/config.ini"));
+    // The old folder keeps only the pointer to the new place.
+    QCOMPARE(entries(old), QStringList{"config.ini"});
+    QCOMPARE(QSettings(old + "/config.ini", QSettings::IniFormat).value("dataDir").toString(),
+             dest);
+
+    // The store answers from the new place, on the GUI thread's own connection.
+    QCOMPARE(ConfigHelper::instance()->dataDir(), dest);
+    QCOMPARE(DbOperator::instance()->databasePath(), dest + "/db_vexa.db");
+    QSqlDatabase db = DbOperator::instance()->connection();
+    QCOMPARE(db.connectionName(), QString("db_vexa"));
+    QCOMPARE(db.databaseName(), dest + "/db_vexa.db");
+    QCOMPARE(DbOperator::instance()->queryChecks(snVexa, 1, QString()).size(), 3);
+    QCOMPARE(DbOperator::instance()->queryChecks(snVexa, 16, QString()).size(), 7);
+    QVERIFY(DbOperator::instance()->insertOxi(snVexa, {recordAt<OxiRecord>(90)}));
+    QCOMPARE(rowCounts(dest + "/db_vexa.db").value("tb_oxi"), 3);
+
+    // The next start reads the default location and finds the moved directory.
+    const ConfigHelper nextStart(QDir::homePath());
+    QCOMPARE(nextStart.dataDir(), dest);
+    QDir(dest).removeRecursively();
+}
+
+void TestSettingDlg::refusedMoveChangesNothing_data()
+{
+    QTest::addColumn<QString>("dest");
+    QTest::addColumn<QString>("existing"); // a file already in dest
+    QTest::addColumn<bool>("downloading");
+    QTest::addColumn<QString>("message");
+    const QString other = m_tmp.path() + "/other";
+    QTest::newRow("subdirectory") << defaultDir() + "/sub" << QString() << false
+                                  << "Can not select subdirectory.";
+    QTest::newRow("subdirectory with trailing slash")
+        << defaultDir() + "/sub/" << QString() << false << "Can not select subdirectory.";
+    QTest::newRow("folder with its own database")
+        << other << "db_vexa.db" << false << other + "/db_vexa.db is already there.";
+    QTest::newRow("folder with a record file of the same name")
+        << other << "VX0001/20160601100200.wav" << false
+        << other + "/VX0001/20160601100200.wav is already there.";
+    QTest::newRow("download running") << other << QString() << true << "A download is running.";
+}
+
+void TestSettingDlg::refusedMoveChangesNothing()
+{
+    QFETCH(QString, dest);
+    QFETCH(QString, existing);
+    QFETCH(bool, downloading);
+    QFETCH(QString, message);
+    QDir(dest).removeRecursively();
+    if (!existing.isEmpty())
+        writeFile(dest + "/" + existing, "someone else's file");
+    const QStringList destBefore = QFileInfo::exists(dest) ? entries(dest) : QStringList();
+    const QString old = defaultDir();
+    const auto before = recordFiles(old);
+
+    SettingDlg dlg;
+    dlg.setDownloadRunning([downloading] { return downloading; });
+    dlg.show();
+    dlg.findChild<QLineEdit *>("editDataDir")->setText(dest);
+    dlg.findChild<QRadioButton *>("radioFahrenheight")->setChecked(true);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    accept(dlg);
+
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().first().title, QString("Message"));
+    QVERIFY2(DialogSeam::requests().first().text.startsWith(message),
+             qPrintable(DialogSeam::requests().first().text));
+    QVERIFY(!dlg.isMoving());
+    QVERIFY(dlg.isVisible()); // still open, nothing saved
+    QVERIFY(ConfigHelper::instance()->tempUnit());
+    QCOMPARE(ConfigHelper::instance()->dataDir(), old);
+    QCOMPARE(recordFiles(old), before);
+    QCOMPARE(QFileInfo::exists(dest) ? entries(dest) : QStringList(), destBefore);
+    QCOMPARE(DbOperator::instance()->queryChecks(snVexa, 1, QString()).size(), 3);
+    QDir(dest).removeRecursively();
+}
+
+void TestSettingDlg::moveRefusesKeysAndClose()
+{
+    // Another connection holds the database's write lock: the move waits for it after
+    // every other file has arrived, which keeps it running while the keys are tried.
+    const QString dest = m_tmp.path() + "/held";
+    QDir(dest).removeRecursively();
+    QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+    holder.setDatabaseName(defaultDir() + "/db_vexa.db");
+    QVERIFY(holder.open());
+    QVERIFY(QSqlQuery(holder).exec("begin immediate"));
+
+    auto dlg = std::make_unique<SettingDlg>();
+    dlg->show();
+    dlg->findChild<QLineEdit *>("editDataDir")->setText(dest);
+    accept(*dlg);
+    QVERIFY(dlg->isMoving());
+    QProgressBar *progress = dlg->findChild<QProgressBar *>("progressBar");
+    QVERIFY(progress->isVisible());
+    QVERIFY(!dlg->findChild<QDialogButtonBox *>("buttonBox")->isVisible());
+    // Every file but the database has arrived.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        progress->maximum() > 1 && progress->value() == progress->maximum() - 1, 60000);
+    screenshot(dlg.get(), "setting-moving.png");
+
+    for (int key : {Qt::Key_Escape, Qt::Key_End, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(dlg.get(), Qt::Key(key));
+    QVERIFY(!dlg->close());
+    QVERIFY(dlg->isVisible());
+    QVERIFY(dlg->isMoving());
+
+    QVERIFY(QSqlQuery(holder).exec("rollback"));
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase("holder");
+    wait([&] { return !dlg->isMoving(); });
+    QVERIFY(!dlg->isVisible());
+    QVERIFY2(DialogSeam::requests().isEmpty(), qPrintable(DialogSeam::requests().value(0).text));
+    QCOMPARE(ConfigHelper::instance()->dataDir(), dest);
+    QDir(dest).removeRecursively();
+}
+
+void TestSettingDlg::failedWriteKeepsEverything_data()
+{
+    QTest::addColumn<QString>("dest");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QString>("failingFile");
+    // The store's database is far larger than 16000 bytes; each ECG wave is 15,021 bytes.
+    QTest::newRow("renamed files, database copy fails")
+        << m_tmp.path() + "/limited" << qint64(16000) << "db_vexa.db";
+    QTest::newRow("other file system, database copy fails after every file was copied")
+        << QString("/dev/shm/vexa-settings-test/limited") << qint64(16000) << "db_vexa.db";
+    QTest::newRow("other file system, a record file copy fails")
+        << QString("/dev/shm/vexa-settings-test/limited") << qint64(10000)
+        << "VX0001/20160601100100";
+}
+
+void TestSettingDlg::failedWriteKeepsEverything()
+{
+    QFETCH(QString, dest);
+    QFETCH(qint64, limit);
+    QFETCH(QString, failingFile);
+    QDir(dest).removeRecursively();
+    QVERIFY(QDir().mkpath(dest));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString old = ConfigHelper::defaultDataDir(home.path());
+    QVERIFY(QDir().mkpath(old));
+    if (dest.startsWith("/dev/shm") && sameFileSystem(dest, old))
+        QSKIP("/dev/shm is on the same file system here");
+
+    const QString manifest = m_tmp.path() + "/manifest";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("VEXA_AUTO_ANSWER", "Ok");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--move-child", dest, QString::number(limit), manifest});
+    QVERIFY(child.waitForFinished(300000));
+    const QString errors = QString::fromUtf8(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, qPrintable(errors));
+    QVERIFY2(errors.contains("auto-answered message box \"Message\" \"The data directory could "
+                             "not be moved to " +
+                             dest + ".\n" + old + "/" + failingFile + ": "),
+             qPrintable(errors));
+    QVERIFY2(errors.contains("Every file was put back; the data directory is still " + old),
+             qPrintable(errors));
+
+    // Every file is back with its bytes, the store holds every row, nothing is left behind.
+    QFile list(manifest);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QMap<QString, QByteArray> files;
+    QMap<QString, int> counts;
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 3 && parts[0] == "file")
+            files.insert(QString::fromUtf8(parts[1]), QByteArray::fromHex(parts[2]));
+        else if (parts.size() == 3 && parts[0] == "rows")
+            counts.insert(QString::fromUtf8(parts[1]), parts[2].toInt());
+    }
+    QVERIFY(files.contains("db_vexa.db"));
+    QVERIFY(files.contains("VX0001/20160601100100"));
+    QCOMPARE(files.size(), 18); // the database, 9 ECG waves and 8 voice notes
+    QCOMPARE(recordFiles(old), files);
+    QCOMPARE(rowCounts(old + "/db_vexa.db"), counts);
+    QCOMPARE(counts.value("tb_ecg"), 3);
+    QCOMPARE(counts.value("tb_dailycheck"), 7);
+    QCOMPARE(entries(dest), QStringList());
+    QCOMPARE(QSettings(old + "/config.ini", QSettings::IniFormat).value("dataDir").toString(), old);
+    QCOMPARE(ConfigHelper(home.path()).dataDir(), old);
+    QDir(dest).removeRecursively();
+}
+
+void TestSettingDlg::unitGroupsFollowStoredDevices_data()
+{
+    QTest::addColumn<QList<int>>("models");
+    QTest::addColumn<bool>("temperature");
+    QTest::addColumn<bool>("distance");
+    QTest::newRow("no device") << QList<int>{} << false << false;
+    QTest::newRow("HeartCheck only (5)") << QList<int>{5} << false << false;
+    QTest::newRow("ECG, oximeter and daily check (1), ECG only (49)")
+        << QList<int>{1, 49} << false << false;
+    QTest::newRow("with thermometer and pedometer (8)") << QList<int>{1, 8} << true << true;
+}
+
+void TestSettingDlg::unitGroupsFollowStoredDevices()
+{
+    QFETCH(QList<int>, models);
+    clearStore();
+    for (int i = 0; i < models.size(); ++i)
+        QVERIFY(DbOperator::instance()->insertDevice(device(QString("SN%1").arg(i), models[i])));
+    SettingDlg dlg;
+    dlg.show();
+    QTEST(dlg.findChild<QGroupBox *>("gbxTemp")->isVisible(), "temperature");
+    QTEST(dlg.findChild<QGroupBox *>("gbxDistance")->isVisible(), "distance");
+}
+
+void TestSettingDlg::unitsAreStored()
+{
+    SettingDlg dlg;
+    dlg.show();
+    QVERIFY(dlg.findChild<QRadioButton *>("radioCelsuis")->isChecked());
+    QVERIFY(dlg.findChild<QRadioButton *>("radioMetric")->isChecked());
+    dlg.findChild<QRadioButton *>("radioFahrenheight")->setChecked(true);
+    dlg.findChild<QRadioButton *>("radioImperial")->setChecked(true);
+    QSignalSpy changed(&dlg, &SettingDlg::configChange);
+    accept(dlg);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!ConfigHelper::instance()->tempUnit());
+    QVERIFY(!ConfigHelper::instance()->distanceUnit());
+    QCOMPARE(ConfigHelper::instance()->dataDir(), defaultDir());
+
+    SettingDlg again;
+    QVERIFY(again.findChild<QRadioButton *>("radioFahrenheight")->isChecked());
+    QVERIFY(again.findChild<QRadioButton *>("radioImperial")->isChecked());
+}
+
+void TestSettingDlg::languageList_data()
+{
+    QTest::addColumn<int>("configured");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("choose"); // empty: leave as shown
+    QTest::addColumn<int>("stored");
+    QTest::newRow("German kept") << 2 << "Deutsch" << QString() << 2;
+    QTest::newRow("Turkish kept") << 1 << QString::fromUtf8("Türkçe") << QString() << 1;
+    QTest::newRow("English to German") << 0 << "English"
+                                       << "Deutsch" << 2;
+    QTest::newRow("German to Turkish") << 2 << "Deutsch" << QString::fromUtf8("Türkçe") << 1;
+    QTest::newRow("Turkish to English") << 1 << QString::fromUtf8("Türkçe") << "English" << 0;
+}
+
+void TestSettingDlg::languageList()
+{
+    QFETCH(int, configured);
+    QFETCH(QString, choose);
+    ConfigHelper::instance()->setLanguage(configured);
+    SettingDlg dlg;
+    dlg.show();
+    auto *combo = dlg.findChild<QComboBox *>("comboBox");
+    QStringList names;
+    for (int i = 0; i < combo->count(); ++i)
+        names << combo->itemText(i);
+    QCOMPARE(names, (QStringList{"English", "Deutsch", QString::fromUtf8("Türkçe")}));
+    QTEST(combo->currentText(), "shown");
+    if (!choose.isEmpty())
+        combo->setCurrentText(choose);
+    accept(dlg);
+    QTEST(ConfigHelper::instance()->language(), "stored");
+}
+
+void TestSettingDlg::germanChosenStartsGerman()
+{
+    {
+        SettingDlg dlg;
+        dlg.show();
+        dlg.findChild<QComboBox *>("comboBox")->setCurrentText("Deutsch");
+        accept(dlg);
+    }
+    ConfigHelper::instance()->save(); // as at exit
+
+    // The next start: configuration read from disk, locale and translation from it.
+    const ConfigHelper nextStart(QDir::homePath());
+    QCOMPARE(nextStart.language(), 2);
+    const LanguageChoice language(nextStart.language());
+    QTranslator translator;
+    QVERIFY(translator.load(language.translationPath()));
+    QCoreApplication::installTranslator(&translator);
+    {
+        MainWindow window;
+        window.show();
+        QCOMPARE(window.findChild<QPushButton *>("btnConn")->text(), QString("Verbinden"));
+        QCOMPARE(window.findChild<QPushButton *>("btnPDF")->text(), QString("Als PDF speichern"));
+        QCOMPARE(window.findChild<QPushButton *>("btnSetting")->text(), QString("Einstellungen"));
+        screenshot(&window, "mainwindow-german.png");
+
+        // The settings dialog of the German program speaks German too.
+        QTest::mouseClick(window.findChild<QPushButton *>("btnSetting"), Qt::LeftButton);
+        QVERIFY(window.settingDlg());
+        QCOMPARE(window.settingDlg()->windowTitle(), QString("Einstellungen"));
+        window.settingDlg()->close();
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--move-child") == 0)
+        return runMoveChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong(),
+                            QString::fromLocal8Bit(argv[4]));
+    TestSettingDlg test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settingdlg.moc"
