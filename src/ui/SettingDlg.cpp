@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -40,6 +41,7 @@ SettingDlg::SettingDlg(QWidget *parent) : QDialog(parent), ui(new Ui::SettingDlg
 
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    connect(ui->editDataDir, &QLineEdit::textChanged, ui->editDataDir, &QLineEdit::setToolTip);
     ui->editDataDir->setText(config->dataDir());
     ui->progressBar->hide();
 }
