@@ -349,6 +349,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceManager</name>
+    <message>
+        <source>A monitor is connected, but this user may not open it (%1). Install the program&apos;s udev rule, then unplug and plug in the monitor.</source>
+        <translation>Ein Monitor ist angeschlossen, aber dieser Benutzer darf ihn nicht öffnen (%1). Installieren Sie die udev-Regel des Programms, ziehen Sie dann den Monitor ab und schließen Sie ihn wieder an.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceWidget</name>
     <message>
         <source>Serial Number:</source>

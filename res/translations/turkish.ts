@@ -349,6 +349,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceManager</name>
+    <message>
+        <source>A monitor is connected, but this user may not open it (%1). Install the program&apos;s udev rule, then unplug and plug in the monitor.</source>
+        <translation>Bir monitör bağlı, ancak bu kullanıcı onu açamıyor (%1). Programın udev kuralını yükleyin, ardından monitörü çıkarıp yeniden takın.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceWidget</name>
     <message>
         <source>Serial Number:</source>

@@ -36,6 +36,8 @@ void LogHelper::write(const QString &message)
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
         QLatin1Char(' ') + message + QStringLiteral("\r\n");
     m_file.write(line.toUtf8());
+    // Each line reaches the file at once, so a crash or a kill keeps the lines before it.
+    m_file.flush();
 }
 
 void LogHelper::flush()

@@ -2,8 +2,10 @@
 
 #include "cli/AttachedMonitors.h"
 #include "device/DevFilter.h"
+#include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
 
+#include <QMap>
 #include <QTextStream>
 
 QString DevicesCommand::summary() const
@@ -21,6 +23,13 @@ int DevicesCommand::run(const QStringList &args)
         out() << device->serialNumber() << '\t' << model << '\t' << DevFilter::modelName(model)
               << '\t' << device->version() << '\n';
     }
+    const QMap<QByteArray, QString> inaccessible = monitors.manager()->inaccessibleMonitors();
+    for (auto it = inaccessible.cbegin(); it != inaccessible.cend(); ++it)
+        out() << QString::fromLocal8Bit(it.key()) << "\tno access\n";
     out().flush();
-    return Success;
+    for (auto it = inaccessible.cbegin(); it != inaccessible.cend(); ++it)
+        err() << "vexa-cli: " << DeviceManager::accessHint(QString::fromLocal8Bit(it.key()))
+              << '\n';
+    err().flush();
+    return inaccessible.isEmpty() ? Success : Failure;
 }

@@ -51,6 +51,19 @@ QList<std::shared_ptr<VexaDevice>> DeviceManager::devices() const
     return m_devices;
 }
 
+QMap<QByteArray, QString> DeviceManager::inaccessibleMonitors() const
+{
+    QMutexLocker lock(&m_listMutex);
+    return m_inaccessible;
+}
+
+QString DeviceManager::accessHint(const QString &path)
+{
+    return tr("A monitor is connected, but this user may not open it (%1). Install the "
+              "program's udev rule, then unplug and plug in the monitor.")
+        .arg(path);
+}
+
 void DeviceManager::download(int index)
 {
     const QList<std::shared_ptr<VexaDevice>> list = devices();
@@ -127,8 +140,20 @@ void DeviceManager::openNewDevices(bool &changed)
     QSet<QByteArray> held;
     for (const std::shared_ptr<VexaDevice> &device : devices())
         held.insert(device->devicePath());
-    // A refused monitor is looked at again only after it was unplugged.
+    // A refused monitor is looked at again only after it was unplugged; one that could not
+    // be opened is told about again after it was plugged in again.
     m_refusedPaths.intersect(QSet<QByteArray>(attached.begin(), attached.end()));
+    {
+        QMutexLocker lock(&m_listMutex);
+        for (auto it = m_inaccessible.begin(); it != m_inaccessible.end();) {
+            if (attached.contains(it.key())) {
+                ++it;
+            } else {
+                it = m_inaccessible.erase(it);
+                changed = true;
+            }
+        }
+    }
 
     int room = MaxDevices - devices().size();
     for (const QByteArray &path : attached) {
@@ -140,7 +165,10 @@ void DeviceManager::openNewDevices(bool &changed)
         auto device = std::make_shared<VexaDevice>(nullptr, m_backend);
         device->setDevicePath(path);
         device->setLog(m_log);
-        if (!device->init())
+        const bool answered = device->init();
+        if (noteAccess(path))
+            changed = true;
+        if (!answered)
             continue;
         if (!PlainName::isPlain(device->serialNumber())) {
             // Shown percent-encoded: the text comes from the monitor.
@@ -162,6 +190,21 @@ void DeviceManager::openNewDevices(bool &changed)
                 .arg(device->serialNumber())
                 .arg(device->info().hwMajor));
     }
+}
+
+bool DeviceManager::noteAccess(const QByteArray &path)
+{
+    const QString error = m_backend->openError(path);
+    {
+        QMutexLocker lock(&m_listMutex);
+        if (error.isEmpty())
+            return m_inaccessible.remove(path) > 0;
+        if (m_inaccessible.contains(path))
+            return false;
+        m_inaccessible.insert(path, error);
+    }
+    log(QStringLiteral("cannot open device %1: %2").arg(QString::fromLocal8Bit(path), error));
+    return true;
 }
 
 void DeviceManager::onDeviceDownloadEnd(bool isComplete, QString path)

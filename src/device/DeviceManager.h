@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
@@ -22,8 +23,8 @@ class VexaDevice;
 // holds yet. A finished download arrives here; a failed one has its folder removed.
 //
 // Threads: constructed and destroyed in the GUI thread; onRefreshDevice and
-// onDeviceDownloadEnd run in the discovery thread. devices() and download() may be called
-// from any thread.
+// onDeviceDownloadEnd run in the discovery thread. devices(), inaccessibleMonitors() and
+// download() may be called from any thread.
 class DeviceManager : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,11 @@ public:
     ~DeviceManager() override;
 
     QList<std::shared_ptr<VexaDevice>> devices() const;
+    // Monitors that are attached but that this user may not open: path -> the open error.
+    // Each is logged once per plug-in; opening is tried again on every refresh.
+    QMap<QByteArray, QString> inaccessibleMonitors() const;
+    // What the user is told about such a monitor.
+    static QString accessHint(const QString &path);
     // Starts the download of the device at index; any other index is ignored.
     void download(int index);
     // Starts the download of device if it is still listed; false when it is not.
@@ -65,6 +71,9 @@ public slots:
 private:
     bool pingTwice(VexaDevice &device);
     void openNewDevices(bool &changed);
+    // After an open attempt: notes the monitor at path as not openable when the backend says
+    // so (logged once), or forgets that it was. True when the noted set changed.
+    bool noteAccess(const QByteArray &path);
     void log(const QString &message);
 
     QList<std::shared_ptr<VexaDevice>> m_devices;
@@ -74,5 +83,6 @@ private:
     std::shared_ptr<HidBackend> m_backend;
     std::atomic<bool> m_refreshQueued{false};
     QSet<QByteArray> m_refusedPaths; // monitors refused for their serial number, still attached
+    QMap<QByteArray, QString> m_inaccessible; // under m_listMutex
     LogHelper *m_log = nullptr;
 };

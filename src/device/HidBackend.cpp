@@ -12,6 +12,11 @@ std::shared_ptr<HidBackend> defaultInstance;
 
 HidBackend::~HidBackend() = default;
 
+QString HidBackend::openError(const QByteArray &) const
+{
+    return QString();
+}
+
 std::shared_ptr<HidBackend> HidBackend::defaultBackend()
 {
     QMutexLocker lock(&defaultMutex);

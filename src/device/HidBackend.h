@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 #include <memory>
 
@@ -23,6 +24,10 @@ public:
     virtual QList<QByteArray> enumerate() = 0;
     // Opens the device at path; 0 when it is not there or cannot be opened.
     virtual Handle open(const QByteArray &path) = 0;
+    // Why the last open() of path failed, in words (for example "Permission denied"); empty
+    // when it succeeded or the backend cannot tell. A monitor that enumerates but cannot be
+    // opened is one this user may not use.
+    virtual QString openError(const QByteArray &path) const;
     // Writes one output report (report id first). Bytes written, or -1 on failure.
     virtual int write(Handle handle, const unsigned char *report, int length) = 0;
     // Reads one input report into report (at most length bytes), waiting up to timeoutMs.

@@ -4,6 +4,9 @@
 
 #include <QMutexLocker>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 // hidapi's enumerate/open/close are not safe to run in parallel.
 QMutex &hidapiMutex()
@@ -37,13 +40,28 @@ QList<QByteArray> HidapiBackend::enumerate()
 HidBackend::Handle HidapiBackend::open(const QByteArray &path)
 {
     QMutexLocker lock(&hidapiMutex());
+    errno = 0;
     hid_device *dev = hid_open_path(path.constData());
-    if (!dev)
-        return 0;
+    const int openErrno = errno;
     QMutexLocker handles(&m_handlesMutex);
+    if (!dev) {
+        // hidraw's open(2) leaves errno behind (EACCES for a node this user may not open).
+        const wchar_t *hidText = hid_error(nullptr);
+        QString text = openErrno != 0 ? QString::fromLocal8Bit(std::strerror(openErrno))
+                                      : QString::fromWCharArray(hidText ? hidText : L"");
+        m_openErrors.insert(path, text.isEmpty() ? QStringLiteral("cannot open") : text);
+        return 0;
+    }
+    m_openErrors.remove(path);
     const Handle handle = m_nextHandle++;
     m_devices.insert(handle, dev);
     return handle;
+}
+
+QString HidapiBackend::openError(const QByteArray &path) const
+{
+    QMutexLocker lock(&m_handlesMutex);
+    return m_openErrors.value(path);
 }
 
 hid_device *HidapiBackend::device(Handle handle)

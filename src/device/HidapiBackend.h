@@ -21,6 +21,7 @@ public:
 
     QList<QByteArray> enumerate() override;
     Handle open(const QByteArray &path) override;
+    QString openError(const QByteArray &path) const override;
     int write(Handle handle, const unsigned char *report, int length) override;
     int read(Handle handle, unsigned char *report, int length, int timeoutMs) override;
     void close(Handle handle) override;
@@ -28,7 +29,8 @@ public:
 private:
     hid_device_ *device(Handle handle);
 
-    QMutex m_handlesMutex;
+    mutable QMutex m_handlesMutex;
     QHash<Handle, hid_device_ *> m_devices;
+    QHash<QByteArray, QString> m_openErrors; // path -> why its last open failed
     Handle m_nextHandle = 1;
 };

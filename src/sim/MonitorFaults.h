@@ -19,4 +19,7 @@ struct MonitorFaults
     int unplugAfterReports = -1;
     // Time each report takes in either direction; 1000 us models USB full speed.
     int reportLatencyUs = 0;
+    // Opening the device fails with this error, as a device node that this user may not open
+    // does ("Permission denied"); empty: opening works.
+    QString openError;
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -18,7 +19,14 @@ std::shared_ptr<SimulatedBackend> SimulatedBackend::fromImages(const QStringList
 {
     auto backend = std::make_shared<SimulatedBackend>();
     for (const QString &dir : imageDirs) {
-        if (backend->attach(dir) < 0) {
+        MonitorFaults faults;
+        QFile openError(QDir(dir).filePath(QStringLiteral("open-error")));
+        if (openError.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            faults.openError = QString::fromUtf8(openError.readLine()).trimmed();
+            if (faults.openError.isEmpty())
+                faults.openError = QStringLiteral("Permission denied");
+        }
+        if (backend->attach(dir, faults) < 0) {
             if (error)
                 *error = QCoreApplication::translate("SimulatedBackend",
                                                      "Monitor image %1 is not a directory.")
@@ -110,9 +118,21 @@ HidBackend::Handle SimulatedBackend::open(const QByteArray &path)
     const std::shared_ptr<SimulatedMonitor> monitor = ok ? m_monitors.value(id) : nullptr;
     if (!monitor || !monitor->isPlugged())
         return 0;
+    const QString refusal = monitor->faults().openError;
+    if (!refusal.isEmpty()) {
+        m_openErrors.insert(path, refusal);
+        return 0;
+    }
+    m_openErrors.remove(path);
     const Handle handle = m_nextHandle++;
     m_handles.insert(handle, monitor);
     return handle;
+}
+
+QString SimulatedBackend::openError(const QByteArray &path) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_openErrors.value(path);
 }
 
 std::shared_ptr<SimulatedMonitor> SimulatedBackend::monitorOf(Handle handle) const

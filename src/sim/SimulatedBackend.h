@@ -23,7 +23,9 @@ public:
     ~SimulatedBackend() override;
 
     // A backend with one monitor per image directory; null with *error set when a directory
-    // does not exist.
+    // does not exist. An image directory holding a file "open-error" gives a monitor that
+    // cannot be opened, with that file's first line as the error ("Permission denied" when
+    // the file is empty).
     static std::shared_ptr<SimulatedBackend> fromImages(const QStringList &imageDirs,
                                                         QString *error = nullptr);
     // Makes a backend of imageDirs the process-wide default (--simulate).
@@ -42,6 +44,7 @@ public:
 
     QList<QByteArray> enumerate() override;
     Handle open(const QByteArray &path) override;
+    QString openError(const QByteArray &path) const override;
     int write(Handle handle, const unsigned char *report, int length) override;
     int read(Handle handle, unsigned char *report, int length, int timeoutMs) override;
     void close(Handle handle) override;
@@ -52,6 +55,7 @@ private:
     mutable QMutex m_mutex;
     QMap<int, std::shared_ptr<SimulatedMonitor>> m_monitors; // attached, by id
     QHash<Handle, std::shared_ptr<SimulatedMonitor>> m_handles;
+    QHash<QByteArray, QString> m_openErrors; // path -> why its last open failed
     int m_nextId = 1;
     Handle m_nextHandle = 1;
     int m_readWaitLimit = -1;

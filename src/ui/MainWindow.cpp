@@ -63,6 +63,14 @@ MainWindow::MainWindow(QWidget *parent)
     connect(syncDlg, &SyncDlg::downloadEnd, this, &MainWindow::onDownloadEnd);
     connect(syncDlg, &SyncDlg::connectChange, this, &MainWindow::onConnectChanged,
             Qt::QueuedConnection);
+    // A monitor this user may not open: the dialog says why.
+    connect(
+        syncDlg, &SyncDlg::accessRefused, this,
+        [this] {
+            if (!m_controller->viewerOpen() && m_syncDlg)
+                m_syncDlg->show();
+        },
+        Qt::QueuedConnection);
 
     QFile qss(QStringLiteral(":/res/qss/mainwindow.qss"));
     if (qss.open(QIODevice::ReadOnly))

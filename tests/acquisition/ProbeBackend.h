@@ -51,6 +51,7 @@ public:
             m_handles[handle] = State{path};
         return handle;
     }
+    QString openError(const QByteArray &path) const override { return m_inner->openError(path); }
     int write(Handle handle, const unsigned char *report, int length) override
     {
         {

@@ -101,6 +101,7 @@ private slots:
     void oneWorkerPerMonitorAtMostTen();
     void downloadIndexOutOfRange();
     void nonPlainSerialRefused();
+    void monitorThatCannotBeOpened();
 
     void placeFiles();
     void placementFailureImportsNothing_data();
@@ -769,6 +770,51 @@ void TestAcquisition::nonPlainSerialRefused()
     for (const QString &file : all)
         QVERIFY2(file.startsWith("images/") || file.startsWith("data/") || file == "device.log",
                  qPrintable(file));
+}
+
+void TestAcquisition::monitorThatCannotBeOpened()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter locked = f.image(QStringLiteral("locked"));
+    locked.writeDevice(3, "LOCKED1");
+    MonitorFaults denied;
+    denied.openError = QStringLiteral("Permission denied");
+    const int lockedId = f.attach(locked, denied);
+    MonitorImageWriter good = f.image(QStringLiteral("good"));
+    good.writeDevice(3, "GOOD1");
+    f.attach(good);
+    auto manager = f.makeManager();
+    QSignalSpy changed(manager.get(), &DeviceManager::hasNewConnect);
+
+    for (int i = 0; i < 3; ++i)
+        f.refresh(*manager);
+    QCOMPARE(manager->devices().size(), 1);
+    QCOMPARE(manager->devices().first()->serialNumber(), QStringLiteral("GOOD1"));
+    QMap<QByteArray, QString> expected{{"sim:1", "Permission denied"}};
+    QCOMPARE(manager->inaccessibleMonitors(), expected);
+    QCOMPARE(changed.size(), 1);
+
+    // Unplugged, it is forgotten; plugged in again, it is told about again.
+    f.sim().detach(lockedId);
+    f.refresh(*manager);
+    QVERIFY(manager->inaccessibleMonitors().isEmpty());
+    QCOMPARE(changed.size(), 2);
+    const int againId = f.attach(locked, denied);
+    f.refresh(*manager);
+    f.refresh(*manager);
+    expected = {{SimulatedBackend::pathOf(againId), "Permission denied"}};
+    QCOMPARE(manager->inaccessibleMonitors(), expected);
+
+    // Access granted while attached (a rule applied by hand): the monitor is opened.
+    f.sim().monitor(againId)->setFaults(MonitorFaults());
+    f.refresh(*manager);
+    QVERIFY(manager->inaccessibleMonitors().isEmpty());
+    QCOMPARE(manager->devices().size(), 2);
+
+    manager.reset();
+    const QStringList lines = linesContaining(f.takeLog(), "cannot open device");
+    QCOMPARE(lines, (QStringList{"cannot open device sim:1: Permission denied",
+                                 "cannot open device sim:3: Permission denied"}));
 }
 
 void TestAcquisition::placeFiles()

@@ -60,6 +60,7 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void devices();
+    void devicesWithMonitorThatCannotBeOpened();
     void downloadMatchesDialog();
     void importMatchesDownload();
     void importOfALeftDownloadFolder();
@@ -102,6 +103,41 @@ void TestAcquisitionCli::devices()
         cli({"--data-dir", f.dataDir(), "--simulate", a.dir(), "--simulate", b.dir(), "devices"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QStringLiteral("DEVA\t3\tVexa Plus\tV3.2\n000000\t5\tCardilo\tV4.1\n"));
+}
+
+void TestAcquisitionCli::devicesWithMonitorThatCannotBeOpened()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter a = f.image("a");
+    a.writeDevice(3, "DEVA");
+    MonitorImageWriter locked = f.image("locked");
+    locked.writeDevice(3, "LOCKED1");
+    QFile marker(locked.dir() + "/open-error");
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    QVERIFY(marker.write("Permission denied\n") > 0);
+    marker.close();
+
+    const Run run = cli(
+        {"--data-dir", f.dataDir(), "--simulate", a.dir(), "--simulate", locked.dir(), "devices"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QStringLiteral("DEVA\t3\tVexa Plus\tV3.2\nsim:2\tno access\n"));
+    QCOMPARE(run.err,
+             QStringLiteral("vexa-cli: A monitor is connected, but this user may not open it "
+                            "(sim:2). Install the program's udev rule, then unplug and plug in "
+                            "the monitor.\n"));
+
+    QFile log(f.dataDir() + "/VexaBrowser.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    int found = 0;
+    for (const QByteArray &line : lines) {
+        if (line.contains("cannot open device")) {
+            ++found;
+            QVERIFY2(line.trimmed().endsWith("cannot open device sim:2: Permission denied"),
+                     line.constData());
+        }
+    }
+    QCOMPARE(found, 1);
 }
 
 void TestAcquisitionCli::downloadMatchesDialog()

@@ -83,6 +83,8 @@ private slots:
     void deviceCard();
     void deviceCardStaysCompactWhenStretched();
     void mainWindowShowsDialogForNewMonitor();
+    void hintForMonitorThatCannotBeOpened();
+    void mainWindowShowsDialogForMonitorThatCannotBeOpened();
 };
 
 void TestSyncDlg::form()
@@ -400,6 +402,53 @@ void TestSyncDlg::mainWindowShowsDialogForNewMonitor()
     QCOMPARE(DbOperator::instance()->countChecks("DEMO3", CheckType::Ecg), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!window.treeModel()->findItems("DEMO3", Qt::MatchContains).isEmpty(),
                              10000);
+    HidBackend::setDefault(nullptr);
+}
+
+void TestSyncDlg::hintForMonitorThatCannotBeOpened()
+{
+    AcquisitionFixture f;
+    MonitorFaults denied;
+    denied.openError = QStringLiteral("Permission denied");
+    const int id = f.attach(smallImage(f, "locked", "LOCKED1"), denied);
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    dlg.show();
+    QSignalSpy refused(&dlg, &SyncDlg::accessRefused);
+    auto *hint = dlg.findChild<QLabel *>(QStringLiteral("labelAccessHint"));
+    QVERIFY(hint);
+    QVERIFY(!hint->isVisible());
+
+    AcquisitionFixture::refresh(*dlg.manager());
+    AcquisitionFixture::refresh(*dlg.manager());
+    QCOMPARE(list(dlg)->count(), 0);
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(),
+             QStringLiteral("A monitor is connected, but this user may not open it (sim:1). "
+                            "Install the program's udev rule, then unplug and plug in the "
+                            "monitor."));
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().first().toStringList(), QStringList{"sim:1"});
+
+    f.sim().detach(id);
+    AcquisitionFixture::refresh(*dlg.manager());
+    QVERIFY(!hint->isVisible());
+    QCOMPARE(refused.size(), 1);
+}
+
+void TestSyncDlg::mainWindowShowsDialogForMonitorThatCannotBeOpened()
+{
+    AcquisitionFixture f;
+    HidBackend::setDefault(f.backendPtr());
+    MonitorFaults denied;
+    denied.openError = QStringLiteral("Permission denied");
+    f.attach(smallImage(f, "locked", "LOCKED1"), denied);
+    MainWindow window;
+    window.show();
+    auto *dlg = qobject_cast<SyncDlg *>(window.syncDlg());
+    QVERIFY(dlg);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->isVisible(), 60000);
+    QVERIFY(dlg->findChild<QLabel *>(QStringLiteral("labelAccessHint"))->isVisible());
+    QCOMPARE(list(*dlg)->count(), 0);
     HidBackend::setDefault(nullptr);
 }
 

@@ -19,6 +19,7 @@ private slots:
     void sizeBoundary();
     void appendsAcrossStarts();
     void unopenableLogDropsLines();
+    void lineIsInTheFileBeforeTheLogCloses();
     void linesFromThreadsNeverInterleave();
 
 private:
@@ -92,6 +93,15 @@ void TestLogHelper::appendsAcrossStarts()
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines.at(0).endsWith(" one\r"));
     QVERIFY(lines.at(1).endsWith(" two\r"));
+}
+
+void TestLogHelper::lineIsInTheFileBeforeTheLogCloses()
+{
+    // A program that crashes or is killed never closes its log.
+    const QString path = m_dir.filePath("unclosed.log");
+    LogHelper log(path);
+    log.write("before the crash");
+    QVERIFY(readAll(path).endsWith(" before the crash\r\n"));
 }
 
 void TestLogHelper::unopenableLogDropsLines()

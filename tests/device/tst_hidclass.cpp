@@ -191,7 +191,15 @@ void TestHidClass::hidapiRefusesUnknownDevices()
 {
     // No monitor is attached to a test machine: only the failure paths can be seen.
     HidapiBackend backend;
+    QVERIFY(backend.openError("/dev/no-such-hidraw").isEmpty());
     QCOMPARE(backend.open("/dev/no-such-hidraw"), 0);
+    // The reason is the system's, for the path that was tried.
+    QCOMPARE(backend.openError("/dev/no-such-hidraw"), QStringLiteral("No such file or directory"));
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    const QByteArray belowFile = QFile::encodeName(file.fileName()) + "/hidraw0";
+    QCOMPARE(backend.open(belowFile), 0);
+    QCOMPARE(backend.openError(belowFile), QStringLiteral("Not a directory"));
     unsigned char report[65] = {};
     QCOMPARE(backend.write(0, report, 65), -1);
     QCOMPARE(backend.read(0, report, 64, 10), -1);

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QListWidgetItem>
+#include <QMap>
 
 namespace {
 const QSize kRowSizeHint(10, 100);
@@ -77,6 +78,27 @@ void SyncDlg::refreshDevList()
     if (ui->listWidget->selectedItems().isEmpty() && ui->listWidget->count() > 0)
         ui->listWidget->setCurrentRow(0);
     emit connectChange(lost, appeared);
+    showAccessHint();
+}
+
+void SyncDlg::showAccessHint()
+{
+    QStringList paths;
+    QStringList refused;
+    QStringList hints;
+    const QMap<QByteArray, QString> inaccessible = m_manager->inaccessibleMonitors();
+    for (auto it = inaccessible.cbegin(); it != inaccessible.cend(); ++it) {
+        const QString path = QString::fromLocal8Bit(it.key());
+        paths.append(path);
+        hints.append(DeviceManager::accessHint(path));
+        if (!m_inaccessiblePaths.contains(path))
+            refused.append(path);
+    }
+    m_inaccessiblePaths = paths;
+    ui->labelAccessHint->setText(hints.join(QLatin1Char('\n')));
+    ui->labelAccessHint->setVisible(!hints.isEmpty());
+    if (!refused.isEmpty())
+        emit accessRefused(refused);
 }
 
 void SyncDlg::startSelectedDownload()

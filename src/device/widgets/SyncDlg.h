@@ -36,6 +36,8 @@ public:
 signals:
     void downloadEnd(QString sn);
     void connectChange(QStringList lostConnect, QStringList newConnect);
+    // Monitors were plugged in that this user may not open (the dialog shows why).
+    void accessRefused(QStringList paths);
 
 public slots:
     void refreshDevList();
@@ -49,10 +51,12 @@ private slots:
 
 private:
     void startSelectedDownload();
+    void showAccessHint();
 
     DeviceManager *m_manager;
     bool m_downloading = false;
     QString m_currentSerialNumber;
+    QStringList m_inaccessiblePaths;
     std::shared_ptr<SyncStrategy> m_syncStrategy;
     Ui::SyncDlg *ui;
 };
