@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardItem>
 
@@ -78,7 +77,10 @@ void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn
 
     const BusyCursor busy;
     const bool saved = PagedReportWriter::writePdfFile(
-        path, [&output](QPdfWriter *pdf) { return output->paint(pdf, true); });
+        path, [&output](QPdfWriter *pdf) {
+            PagedReportWriter writer(pdf, true);
+            return output->paint(writer);
+        });
     if (!saved)
         failed();
 }
@@ -90,12 +92,12 @@ void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
         return;
 
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, m_parent);
-    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+    if (!ReportPrinter::choose(&printer, m_parent))
         return;
-    ReportPrinter::prepare(&printer);
     const BusyCursor busy;
-    output->paint(&printer, false);
+    PagedReportWriter writer(&printer);
+    ReportPrinter::limitPages(&printer, &writer);
+    output->paint(writer);
 }
 
 void BatchReportAction::failed() const

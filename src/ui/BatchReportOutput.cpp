@@ -49,9 +49,8 @@ QString BatchReportOutput::defaultPdfName(const QDateTime &now) const
            stamp + QStringLiteral(".pdf");
 }
 
-int BatchReportOutput::paint(QPagedPaintDevice *device, bool withWindow) const
+int BatchReportOutput::paint(PagedReportWriter &writer) const
 {
-    PagedReportWriter writer(device, withWindow);
     if (!writer.begin())
         return -1;
     const bool celsius = ConfigHelper::instance()->tempUnit();

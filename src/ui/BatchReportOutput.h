@@ -5,7 +5,7 @@
 #include <QString>
 
 class CheckDispController;
-class QPagedPaintDevice;
+class PagedReportWriter;
 
 // The ECG reports of records selected in the record list (check types 1, 16, 32 and 256)
 // as one page sequence on one paged device: each record's pages in list order, a new page
@@ -33,11 +33,10 @@ public:
     // the record's own time when there is exactly one row, else now.
     QString defaultPdfName(const QDateTime &now) const;
 
-    // Paints every reviewable row's report onto device, which should be prepared (A4, full
-    // page, margins 0: PagedReportWriter::preparePdf, ReportPrinter::prepare). withWindow as
-    // for PagedReportWriter. Returns the pages painted, -1 when painting could not start or
-    // finish on the device.
-    int paint(QPagedPaintDevice *device, bool withWindow) const;
+    // Paints every reviewable row's report through writer, whose device should be prepared
+    // (A4, full page, margins 0: PagedReportWriter::preparePdf, ReportPrinter::choose).
+    // Returns the pages painted, -1 when painting could not start or finish on the device.
+    int paint(PagedReportWriter &writer) const;
 
 private:
     CheckDispController *m_controller;

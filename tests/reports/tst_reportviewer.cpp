@@ -22,6 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -285,25 +288,50 @@ void TestReportViewer::cancelledDialogsDoNothing()
 void TestReportViewer::print_data()
 {
     QTest::addColumn<double>("seconds");
-    QTest::addColumn<int>("pages");
-    QTest::newRow("one sheet") << 30.0 << 1;
-    QTest::newRow("three sheets") << 78.0 << 3;
+    QTest::addColumn<int>("fromPage"); // 0: every page
+    QTest::addColumn<int>("toPage");
+    QTest::addColumn<QStringList>("pageMarks"); // page number printed on each sheet
+    QTest::newRow("one sheet") << 30.0 << 0 << 0 << QStringList{""};
+    QTest::newRow("three sheets") << 78.0 << 0 << 0 << QStringList{"1/3", "2/3", "3/3"};
+    QTest::newRow("pages 2 to 3") << 78.0 << 2 << 3 << QStringList{"2/3", "3/3"};
+    QTest::newRow("page 2 alone") << 78.0 << 2 << 2 << QStringList{"2/3"};
+    QTest::newRow("page 1 of 3") << 78.0 << 1 << 1 << QStringList{"1/3"};
 }
 
 void TestReportViewer::print()
 {
     QFETCH(double, seconds);
-    QFETCH(int, pages);
+    QFETCH(int, fromPage);
+    QFETCH(int, toPage);
+    QFETCH(QStringList, pageMarks);
     ReportViewer viewer;
     Record record(seconds);
     record.load(viewer);
-    const QString path = m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(pages));
-    DialogSeam::queuePrintToFile(path);
+    const QString path = m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(QTest::currentDataTag()));
+    QPageLayout offered;
+    DialogSeam::queueDialogResult(QDialog::Accepted, [&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        QVERIFY(print);
+        offered = print->printer()->pageLayout();
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(path);
+        if (fromPage > 0) {
+            print->printer()->setPrintRange(QPrinter::PageRange);
+            print->printer()->setFromTo(fromPage, toPage);
+        }
+    });
     button(viewer, "btnPrint1")->click();
+
+    // The dialog offers A4 portrait.
+    QCOMPARE(offered.pageSize().id(), QPageSize::A4);
+    QCOMPARE(offered.orientation(), QPageLayout::Portrait);
     const QStringList texts = pdfPageTexts(path);
-    QCOMPARE(texts.size(), pages);
-    if (pages > 1)
-        QVERIFY(texts.last().contains(QStringLiteral("%1/%1").arg(pages)));
+    QCOMPARE(texts.size(), pageMarks.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        QVERIFY(texts.at(i).contains(QLatin1String("Report")));
+        if (!pageMarks.at(i).isEmpty())
+            QVERIFY2(texts.at(i).contains(pageMarks.at(i)), qPrintable(texts.at(i)));
+    }
 }
 
 void TestReportViewer::saveJpg()

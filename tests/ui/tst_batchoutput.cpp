@@ -50,6 +50,7 @@ private slots:
     void fullDiskKeepsEarlierFile();
     void printGivesTheSamePages();
     void cancelledPrintPrintsNothing();
+    void printsTheChosenPages();
     void lastSaveDirFollowsChoice();
 
 private:
@@ -505,6 +506,32 @@ void TestBatchOutput::cancelledPrintPrintsNothing()
     QCOMPARE(DialogSeam::requests().size(), 1);
     QCOMPARE(DialogSeam::pendingAnswers(), 0);
     QVERIFY(!QFile::exists(out));
+}
+
+void TestBatchOutput::printsTheChosenPages()
+{
+    // Pages 2 to 4 of the six of the three ECG Recorder records (1 + 2 + 3 pages, newest
+    // first): the second record's two pages and the first page of the third.
+    openWindow();
+    select(node(snVexa, 1));
+    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    const QString out = m_out.path() + QStringLiteral("/range.pdf");
+    DialogSeam::queueDialogResult(QDialog::Accepted, [out](QDialog *dialog) {
+        QPrinter *printer = qobject_cast<QPrintDialog *>(dialog)->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(out);
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(2, 4);
+    });
+    click("btnPrint");
+    QCOMPARE(pageCount(out), 3);
+    const QStringList marks{"1/2", "2/2", "1/3"};
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = pageText(out, page);
+        QVERIFY2(text.contains(marks.at(page - 1)), qPrintable(text));
+    }
+    QVERIFY(pageText(out, 1).contains(QStringLiteral("61/min"))); // the second record's HR
+    QVERIFY(pageText(out, 3).contains(QStringLiteral("60/min")));
 }
 
 void TestBatchOutput::lastSaveDirFollowsChoice()

@@ -50,6 +50,12 @@ bool PagedReportWriter::writePdfFile(const QString &path,
     return ok;
 }
 
+void PagedReportWriter::setPageRange(int first, int last)
+{
+    m_firstPage = first;
+    m_lastPage = last;
+}
+
 bool PagedReportWriter::begin()
 {
     if (!m_device || !m_painter.begin(m_device))
@@ -69,6 +75,9 @@ void PagedReportWriter::append(BasePaintHelper &helper)
     helper.setPainter(&m_painter);
     const QRectF page = BasePaintHelper::printPageRect(m_scale);
     for (int i = 0; i < helper.pageCount(); ++i) {
+        const int number = ++m_pagesSeen;
+        if ((m_firstPage > 0 && number < m_firstPage) || (m_lastPage > 0 && number > m_lastPage))
+            continue;
         if (m_pages > 0)
             m_device->newPage();
         helper.paintPage(page, i);

@@ -38,11 +38,16 @@ public:
     explicit PagedReportWriter(QPagedPaintDevice *device, bool withWindow = false);
     ~PagedReportWriter();
 
+    // Paints only pages first ... last of the whole session (1-based, inclusive; 0 leaves
+    // that end open): a page range chosen in a print dialog. Call before the first append().
+    void setPageRange(int first, int last);
+
     bool begin();
     void append(BasePaintHelper &helper);
     bool end();
 
     double scale() const { return m_scale; }
+    // Pages painted onto the device (those in the page range).
     int pagesWritten() const { return m_pages; }
     QPainter *painter() { return &m_painter; }
 
@@ -52,4 +57,7 @@ private:
     QPainter m_painter;
     double m_scale = 0.0;
     int m_pages = 0;
+    int m_pagesSeen = 0; // pages of the session so far, painted or left out
+    int m_firstPage = 0;
+    int m_lastPage = 0;
 };

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <cstring>
@@ -131,14 +130,13 @@ void ReportViewer::on_btnZoomOut_clicked()
 
 void ReportViewer::on_btnPrint1_clicked()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
-        return;
-    ReportPrinter::prepare(&printer);
     ReportHelper helper;
     helper.setRecord(reportData());
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ReportPrinter::choose(&printer, this, helper.pageCount()))
+        return;
     PagedReportWriter writer(&printer);
+    ReportPrinter::limitPages(&printer, &writer);
     if (!writer.begin())
         return;
     writer.append(helper);
