@@ -559,10 +559,6 @@
         <source>create pdf failed</source>
         <translation>create pdf failed</translation>
     </message>
-    <message>
-        <source>Report</source>
-        <translation>Report</translation>
-    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -615,6 +611,21 @@
     <message>
         <source>No Data</source>
         <translation>No Data</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFileDialog</name>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 already exists. Do you want to replace it?</translation>
     </message>
 </context>
 <context>

@@ -559,10 +559,6 @@
         <source>create pdf failed</source>
         <translation>PDF konnte nicht erstellt werden</translation>
     </message>
-    <message>
-        <source>Report</source>
-        <translation>Bericht</translation>
-    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -615,6 +611,21 @@
     <message>
         <source>No Data</source>
         <translation>Keine Daten</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFileDialog</name>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>

@@ -559,10 +559,6 @@
         <source>create pdf failed</source>
         <translation>PDF oluşturulamadı</translation>
     </message>
-    <message>
-        <source>Report</source>
-        <translation>Rapor</translation>
-    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -615,6 +611,21 @@
     <message>
         <source>No Data</source>
         <translation>Veri yok</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFileDialog</name>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 zaten var. Değiştirmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 
 namespace {
@@ -84,7 +85,7 @@ void ConfigHelper::read(const QString &dir)
     m_distance = readBool(s, "distance", true);
     m_language = readInt(s, "language", 0);
     m_firstStart = readBool(s, "firstStart", true);
-    m_lastSaveDir = s.value(QStringLiteral("lastSaveDir"), QDir::currentPath()).toString();
+    m_lastSaveDir = s.value(QStringLiteral("lastSaveDir"), documentsDir()).toString();
     m_maxSize = readBool(s, "maxSize", false);
     const QVariant pos = s.value(QStringLiteral("mainwindowPos"));
     m_mainwindowPos = pos.type() == QVariant::Point ? pos.toPoint() : QPoint(0, 0);
@@ -92,6 +93,12 @@ void ConfigHelper::read(const QString &dir)
     m_mainwindowSize = size.type() == QVariant::Size ? size.toSize() : QSize();
     m_totalLinesPerPage = readInt(s, "totalLinesPerPage", 30);
     m_dbPassword = s.value(QStringLiteral("dbPassword"), QStringLiteral("tarn")).toString();
+}
+
+QString ConfigHelper::documentsDir()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void ConfigHelper::setLastSaveDir(const QString &filePath)

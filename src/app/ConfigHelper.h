@@ -35,7 +35,10 @@ public:
     void setDistanceUnit(bool metric) { m_distance = metric; }
     int language() const { return m_language; }
     void setLanguage(int language) { m_language = language; }
+    // The folder of the last file saved; the user's documents folder (home when there is
+    // none) until a file was saved.
     QString lastSaveDir() const { return m_lastSaveDir; }
+    static QString documentsDir();
     // Keeps the folder of filePath: the text before the last '/', or the whole text.
     void setLastSaveDir(const QString &filePath);
     QString dataDir() const;

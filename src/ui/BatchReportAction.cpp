@@ -1,12 +1,11 @@
 #include "ui/BatchReportAction.h"
 
-#include "app/ConfigHelper.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/widgets/ReportPrinter.h"
 #include "ui/BatchReportOutput.h"
 #include "ui/CheckDispController.h"
-#include "ui/DialogSeam.h"
 #include "ui/MyMessageBox.h"
+#include "ui/OutputFileDialog.h"
 #include "ui/TreeModelHelper.h"
 
 #include <QApplication>
@@ -65,22 +64,18 @@ void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn
     if (!output)
         return;
 
-    ConfigHelper *config = ConfigHelper::instance();
-    const QString defaultName = output->defaultPdfName(QDateTime::currentDateTime());
-    const QString path =
-        DialogSeam::getSaveFileName(m_parent, QCoreApplication::translate("MainWindow", "Save As"),
-                                    config->lastSaveDir() + QLatin1Char('/') + defaultName,
-                                    QCoreApplication::translate("MainWindow", "PDF File(*.pdf)"));
+    const QString path = OutputFileDialog::getSaveFileName(
+        m_parent, QCoreApplication::translate("MainWindow", "Save As"),
+        output->defaultPdfName(QDateTime::currentDateTime()),
+        QCoreApplication::translate("MainWindow", "PDF File(*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    config->setLastSaveDir(path);
 
     const BusyCursor busy;
-    const bool saved = PagedReportWriter::writePdfFile(
-        path, [&output](QPdfWriter *pdf) {
-            PagedReportWriter writer(pdf, true);
-            return output->paint(writer);
-        });
+    const bool saved = PagedReportWriter::writePdfFile(path, [&output](QPdfWriter *pdf) {
+        PagedReportWriter writer(pdf, true);
+        return output->paint(writer);
+    });
     if (!saved)
         failed();
 }

@@ -6,6 +6,7 @@
 #include "reports/paint/ReportHelper.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
+#include "ui/OutputFileDialog.h"
 #include "ui/ReviewSnapshot.h"
 
 #include <QCoreApplication>
@@ -45,8 +46,7 @@ QString BatchReportOutput::defaultPdfName(const QDateTime &now) const
     const QString stamp = m_rows.size() == 1
                               ? m_controller->model()->entry(m_rows.first()).checktime()
                               : now.toString(QStringLiteral("yyyyMMddHHmmss"));
-    return QStringLiteral("%1_%2_").arg(m_sn, QCoreApplication::translate("MainWindow", "Report")) +
-           stamp + QStringLiteral(".pdf");
+    return OutputFileDialog::defaultName(m_sn, stamp, QStringLiteral("pdf"));
 }
 
 int BatchReportOutput::paint(PagedReportWriter &writer) const

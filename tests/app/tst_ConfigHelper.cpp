@@ -16,6 +16,7 @@ private slots:
     void roundTrip();
     void invalidStoredValues_data();
     void invalidStoredValues();
+    void firstSaveDirIsTheDocumentsFolder();
     void lastSaveDirKeepsFolder_data();
     void lastSaveDirKeepsFolder();
     void chosenDataDirIsFoundAtNextStart();
@@ -39,19 +40,32 @@ private:
 void TestConfigHelper::defaults()
 {
     QTemporaryDir home;
+    QDir(QDir::homePath() + "/Documents").removeRecursively();
     ConfigHelper config(home.path());
     QCOMPARE(config.dataDir(), home.path() + "/AppData/Local/VexaBrowser");
     QVERIFY(QFileInfo(config.dataDir()).isDir());
     QCOMPARE(config.tempUnit(), true);
     QCOMPARE(config.distanceUnit(), true);
     QCOMPARE(config.language(), 0);
-    QCOMPARE(config.lastSaveDir(), QDir::currentPath());
+    // No documents folder in this test's home: the home folder.
+    QCOMPARE(config.lastSaveDir(), QDir::homePath());
     QCOMPARE(config.firstStart(), true);
     QVERIFY(!config.mainwindowSize().isValid());
     QCOMPARE(config.mainwindowPos(), QPoint(0, 0));
     QCOMPARE(config.maxSize(), false);
     QCOMPARE(config.totalLinesPerPage(), 30);
     QCOMPARE(config.dbPassword(), QString("tarn"));
+}
+
+void TestConfigHelper::firstSaveDirIsTheDocumentsFolder()
+{
+    // The XDG default of the documents folder, as the file manager shows it.
+    const QString documents = QDir::homePath() + "/Documents";
+    QVERIFY(QDir().mkpath(documents));
+    QTemporaryDir home;
+    ConfigHelper config(home.path());
+    QCOMPARE(config.lastSaveDir(), documents);
+    QDir(documents).removeRecursively();
 }
 
 void TestConfigHelper::roundTrip()

@@ -82,6 +82,11 @@ private slots:
     void outputOnAFillingDisk_data();
     void outputOnAFillingDisk();
     void cancelledDialogsDoNothing();
+    void typedNameGetsTheExtension_data();
+    void typedNameGetsTheExtension();
+    void replacingAFileNamedWithoutExtensionIsAsked_data();
+    void replacingAFileNamedWithoutExtensionIsAsked();
+    void goneLastFolderStartsInDocuments();
     void print_data();
     void print();
     void saveJpg();
@@ -162,7 +167,7 @@ void TestReportViewer::savePdf()
     QCOMPARE(requests.first().kind, DialogSeam::SaveFileName);
     QCOMPARE(requests.first().title, QStringLiteral("Save As"));
     QCOMPARE(requests.first().filter, QStringLiteral("PDF File(*.pdf)"));
-    QCOMPARE(requests.first().dir, m_dir.path() + "/Report_SN123_20260105103015.pdf");
+    QCOMPARE(requests.first().dir, m_dir.path() + "/SN123_Report_20260105103015.pdf");
     QCOMPARE(ConfigHelper::instance()->lastSaveDir(), QFileInfo(path).path());
 
     const QStringList texts = pdfPageTexts(path);
@@ -285,6 +290,94 @@ void TestReportViewer::cancelledDialogsDoNothing()
     QCOMPARE(ConfigHelper::instance()->lastSaveDir(), before);
 }
 
+void TestReportViewer::typedNameGetsTheExtension_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("pdf") << "btnPDF1"
+                         << "typed-a"
+                         << "typed-a.pdf";
+    QTest::newRow("jpg") << "btnSaveJpg"
+                         << "typed-b"
+                         << "typed-b.jpg";
+    QTest::newRow("pdf with its extension") << "btnPDF1"
+                                            << "typed-c.pdf"
+                                            << "typed-c.pdf";
+    QTest::newRow("another extension stays") << "btnPDF1"
+                                             << "typed-d.ecg"
+                                             << "typed-d.ecg";
+}
+
+void TestReportViewer::typedNameGetsTheExtension()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    ReportViewer viewer;
+    Record record(10);
+    record.load(viewer);
+    const QString folder = m_dir.filePath(QStringLiteral("typed"));
+    QVERIFY(QDir().mkpath(folder));
+    DialogSeam::queueFileName(folder + QLatin1Char('/') + typed);
+    button(viewer, qPrintable(buttonName))->click();
+    QCOMPARE(DialogSeam::requests().size(), 1); // saved without any message
+    QVERIFY(QFileInfo(folder + QLatin1Char('/') + saved).size() > 1000);
+    if (typed != saved)
+        QVERIFY(!QFile::exists(folder + QLatin1Char('/') + typed));
+    QCOMPARE(ConfigHelper::instance()->lastSaveDir(), folder);
+}
+
+void TestReportViewer::replacingAFileNamedWithoutExtensionIsAsked_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("keep it") << false;
+    QTest::newRow("replace it") << true;
+}
+
+void TestReportViewer::replacingAFileNamedWithoutExtensionIsAsked()
+{
+    // The dialog asked about "mine", not about "mine.pdf", which exists.
+    QFETCH(bool, replace);
+    ReportViewer viewer;
+    Record record(10);
+    record.load(viewer);
+    const QString folder = m_dir.filePath(QStringLiteral("replace-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray earlier("an earlier report");
+    filesizelimit::writeFile(folder + QStringLiteral("/mine.pdf"), earlier);
+    DialogSeam::queueFileName(folder + QStringLiteral("/mine"));
+    DialogSeam::queueAnswer(replace ? QMessageBox::Yes : QMessageBox::No);
+    button(viewer, "btnPDF1")->click();
+
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
+    QCOMPARE(requests.at(1).text,
+             folder + QStringLiteral("/mine.pdf already exists. Do you want to replace it?"));
+    QCOMPARE(requests.at(1).defaultButton, QMessageBox::No);
+    const QByteArray bytes = filesizelimit::readFile(folder + QStringLiteral("/mine.pdf"));
+    if (!replace)
+        QCOMPARE(bytes, earlier);
+    else
+        QVERIFY(bytes.startsWith("%PDF"));
+}
+
+void TestReportViewer::goneLastFolderStartsInDocuments()
+{
+    const QString documents = QDir::homePath() + QStringLiteral("/Documents");
+    QVERIFY(QDir().mkpath(documents));
+    ConfigHelper::instance()->setLastSaveDir(m_dir.filePath(QStringLiteral("gone/x.pdf")));
+    ReportViewer viewer;
+    Record record(10);
+    record.load(viewer);
+    DialogSeam::queueFileName(QString());
+    button(viewer, "btnPDF1")->click();
+    QCOMPARE(DialogSeam::requests().value(0).dir,
+             documents + QStringLiteral("/SN123_Report_20260105103015.pdf"));
+    QDir(documents).removeRecursively();
+}
+
 void TestReportViewer::print_data()
 {
     QTest::addColumn<double>("seconds");
@@ -307,7 +400,8 @@ void TestReportViewer::print()
     ReportViewer viewer;
     Record record(seconds);
     record.load(viewer);
-    const QString path = m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(QTest::currentDataTag()));
+    const QString path =
+        m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(QTest::currentDataTag()));
     QPageLayout offered;
     DialogSeam::queueDialogResult(QDialog::Accepted, [&](QDialog *dialog) {
         auto *print = qobject_cast<QPrintDialog *>(dialog);
@@ -340,12 +434,13 @@ void TestReportViewer::saveJpg()
     Record record(78);
     record.load(viewer);
     const QString path = m_dir.filePath(QStringLiteral("report.jpg"));
+    ConfigHelper::instance()->setLastSaveDir(path);
     DialogSeam::queueFileName(path);
     button(viewer, "btnSaveJpg")->click();
     const DialogSeam::Request request = DialogSeam::requests().value(0);
     QCOMPARE(request.title, QStringLiteral("Save as"));
     QCOMPARE(request.filter, QStringLiteral("*.jpg"));
-    QVERIFY(request.dir.endsWith(QLatin1String("/Report_SN123_20260105103015.jpg")));
+    QCOMPARE(request.dir, QFileInfo(path).path() + "/SN123_Report_20260105103015.jpg");
     QImageReader reader(path);
     QCOMPARE(reader.size(), QSize(1050, 4485));
     QCOMPARE(reader.format(), QByteArray("jpeg"));

@@ -12,9 +12,9 @@
 #include "reports/widgets/ReportPrinter.h"
 #include "reports/widgets/ReportWidget.h"
 #include "store/DbOperator.h"
-#include "ui/DialogSeam.h"
 #include "ui/EditDlg.h"
 #include "ui/MyMessageBox.h"
+#include "ui/OutputFileDialog.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -145,15 +145,12 @@ void ReportViewer::on_btnPrint1_clicked()
 
 void ReportViewer::on_btnPDF1_clicked()
 {
-    ConfigHelper *config = ConfigHelper::instance();
-    const QString defaultName =
-        QStringLiteral("%1_%2_").arg(tr("Report"), m_name) + checktime() + QStringLiteral(".pdf");
-    const QString path = DialogSeam::getSaveFileName(
-        this, tr("Save As"), config->lastSaveDir() + QLatin1Char('/') + defaultName,
-        tr("PDF File(*.pdf)"));
+    const QString path = OutputFileDialog::getSaveFileName(
+        this, tr("Save As"),
+        OutputFileDialog::defaultName(m_name, checktime(), QStringLiteral("pdf")),
+        tr("PDF File(*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    config->setLastSaveDir(path);
 
     const bool saved = PagedReportWriter::writePdfFile(path, [this](QPdfWriter *pdf) {
         ReportHelper helper;
@@ -170,15 +167,12 @@ void ReportViewer::on_btnPDF1_clicked()
 
 void ReportViewer::on_btnSaveJpg_clicked()
 {
-    ConfigHelper *config = ConfigHelper::instance();
-    const QString defaultName =
-        QStringLiteral("%1_%2_%3.jpg").arg(tr("Report"), m_name, checktime());
-    const QString path = DialogSeam::getSaveFileName(
-        this, tr("Save as"), config->lastSaveDir() + QLatin1Char('/') + defaultName,
-        QStringLiteral("*.jpg"));
+    const QString path = OutputFileDialog::getSaveFileName(
+        this, tr("Save as"),
+        OutputFileDialog::defaultName(m_name, checktime(), QStringLiteral("jpg")),
+        QStringLiteral("*.jpg"), QStringLiteral("jpg"));
     if (path.isEmpty())
         return;
-    config->setLastSaveDir(path);
     ReportHelper helper;
     helper.setRecord(reportData());
     if (!ReportImage::saveJpg(ReportImage::render(helper), path))
