@@ -491,6 +491,25 @@
     </message>
 </context>
 <context>
+    <name>HolterReport</name>
+    <message>
+        <source>LEAD II</source>
+        <translation>Ableitung II</translation>
+    </message>
+    <message>
+        <source>CC5</source>
+        <translation>CC5</translation>
+    </message>
+    <message>
+        <source>CM5</source>
+        <translation>CM5</translation>
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+</context>
+<context>
     <name>HolterWidget</name>
     <message>
         <source>Patient Name:</source>

@@ -1,0 +1,6 @@
+#include "holter/HolterMinute.h"
+
+QString HolterMinute::valueText(quint16 value)
+{
+    return hasValue(value) ? QString::number(value) : QStringLiteral("--");
+}

@@ -1,0 +1,208 @@
+#include "holter/HolterReport.h"
+
+#include "holter/HolterDuration.h"
+#include "holter/PackedWave.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+QString text16(quint16 value)
+{
+    return value == 65535 ? QStringLiteral("--") : QString::number(value);
+}
+
+QString text32(quint32 value)
+{
+    return value == 0xFFFFFFFF ? QStringLiteral("--") : QString::number(value);
+}
+
+bool atLeast(int threshold, quint16 value)
+{
+    return threshold != -1 && HolterMinute::hasValue(value) && int(value) >= threshold;
+}
+
+} // namespace
+
+HolterReport::HolterReport(QObject *parent) : QObject(parent) {}
+
+void HolterReport::clear()
+{
+    m_loaded = false;
+    m_samples = {};
+    m_minutes = {};
+    m_matches = {};
+    m_startTime = QDateTime();
+    m_header = HolterHeader();
+}
+
+bool HolterReport::load(const QString &path)
+{
+    clear();
+    m_filePath = path;
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size < 0 || size > MaxFileSize)
+        return false;
+    QByteArray data;
+    try {
+        data = file.read(size);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    file.close();
+    qDebug() << "HolterFile :" << data.size();
+    if (data.size() != size)
+        return false;
+    return parse(data);
+}
+
+bool HolterReport::parse(const QByteArray &data)
+{
+    clear();
+    const qint64 size = data.size();
+    HolterHeader header;
+    if (!header.fromBytes(data))
+        return false;
+    if (quint64(header.waveOffset) + header.waveLength != quint64(size))
+        return false;
+    m_header = header;
+    const RecordTime &t = header.start;
+    m_startTime = QDateTime::fromString(
+        QString::asprintf("%d-%d-%d %d:%d:%d", t.year, t.month, t.day, t.hour, t.minute, t.second),
+        QStringLiteral("yyyy-M-d h:m:s"));
+
+    const qint64 wanted = header.duration / 60;
+    const qint64 present = (size - HolterHeader::Size) / HolterMinute::Size;
+    const qint64 count = qMin(wanted, present);
+    try {
+        m_minutes.resize(size_t(count));
+        if (count > 0)
+            std::memcpy(static_cast<void *>(m_minutes.data()),
+                        data.constData() + HolterHeader::Size, size_t(count) * HolterMinute::Size);
+
+        const char *wave = data.constData() + header.waveOffset;
+        if (header.encoding == HolterHeader::PackedEncoding) {
+            // Decoded, the wave claims waveLength x 16 / 10 bytes; only whole 5-byte groups
+            // are really there, so a trailing partial group is left out.
+            m_header.waveLength = quint32(quint64(header.waveLength) * 16 / 10);
+            m_samples.resize(size_t(PackedWave::sampleCount(header.waveLength)));
+            PackedWave::decode(wave, header.waveLength, m_samples.data());
+            m_header.encoding = 0;
+        } else {
+            m_samples.resize(header.waveLength / 2);
+            std::memcpy(m_samples.data(), wave, m_samples.size() * sizeof(qint16));
+        }
+    } catch (const std::bad_alloc &) {
+        clear();
+        return false;
+    }
+    m_loaded = true;
+    return true;
+}
+
+const HolterMinute *HolterReport::minute(int m) const
+{
+    if (m < 0 || size_t(m) >= m_minutes.size())
+        return nullptr;
+    return &m_minutes[size_t(m)];
+}
+
+QString HolterReport::maxHrText() const
+{
+    return text16(m_header.maxHr);
+}
+QString HolterReport::minHrText() const
+{
+    return text16(m_header.minHr);
+}
+QString HolterReport::avgHrText() const
+{
+    return text16(m_header.avgHr);
+}
+QString HolterReport::qrsCountText() const
+{
+    return text16(m_header.qrsCount);
+}
+QString HolterReport::pvcCountText() const
+{
+    return text16(m_header.pvcCount);
+}
+QString HolterReport::sdnnText() const
+{
+    return text32(m_header.sdnn);
+}
+QString HolterReport::rmssdText() const
+{
+    return text32(m_header.rmssd);
+}
+QString HolterReport::meanText() const
+{
+    return text32(m_header.mean);
+}
+QString HolterReport::pnn50Text() const
+{
+    return text32(m_header.pnn50);
+}
+
+QString HolterReport::leadText() const
+{
+    switch (m_header.lead) {
+    case 0:
+        return tr("LEAD II");
+    case 1:
+        return tr("CC5");
+    case 2:
+        return tr("CM5");
+    case 3:
+        return tr("User-defined");
+    default:
+        return QString();
+    }
+}
+
+QString HolterReport::durationText() const
+{
+    return HolterDuration::text(m_header.duration);
+}
+
+int HolterReport::pauseCount() const
+{
+    int count = 0;
+    for (const HolterMinute &m : m_minutes)
+        count += m.flags != HolterMinute::NoData && (m.flags & HolterMinute::PauseFlag) ? 1 : 0;
+    return count;
+}
+
+std::vector<qint32> HolterReport::screen(int hrAtMost, int hrAtLeast, int qrsAtLeast,
+                                         int qtcAtLeast, int pvcAtLeast, bool irregular, bool pause)
+{
+    m_matches.clear();
+    for (size_t i = 0; i < m_minutes.size(); ++i) {
+        const HolterMinute &m = m_minutes[i];
+        const bool flagged = m.flags != HolterMinute::NoData;
+        const bool match = (hrAtMost != -1 && HolterMinute::hasValue(m.heartRate) &&
+                            int(m.heartRate) <= hrAtMost) ||
+                           atLeast(hrAtLeast, m.heartRate) || atLeast(qrsAtLeast, m.qrs) ||
+                           atLeast(qtcAtLeast, m.qtc) || atLeast(pvcAtLeast, m.pvc) ||
+                           (pause && flagged && (m.flags & HolterMinute::PauseFlag)) ||
+                           (irregular && flagged && (m.flags & HolterMinute::IrregularFlag));
+        if (match)
+            m_matches.push_back(qint32(i));
+    }
+    return m_matches;
+}
+
+void HolterReport::setUsers(const CheckUser &patient, const CheckUser &reportUser)
+{
+    m_patient = patient;
+    m_reportUser = reportUser;
+}
