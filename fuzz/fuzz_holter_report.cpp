@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (size_t i = 1; i < found.size(); ++i)
         if (found[i] <= found[i - 1])
             __builtin_trap();
-    for (int m = -1; m <= report.minuteCount(); ++m)
+    for (int m = -1; m <= int(report.minutes().size()); ++m)
         (void)report.minute(m);
     return 0;
 }

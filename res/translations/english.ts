@@ -417,6 +417,65 @@
     </message>
 </context>
 <context>
+    <name>EcgDetailDlg</name>
+    <message>
+        <source>Ruler</source>
+        <translation>Ruler</translation>
+    </message>
+    <message>
+        <source>Previous Minute</source>
+        <translation>Previous Minute</translation>
+    </message>
+    <message>
+        <source>Next Minute</source>
+        <translation>Next Minute</translation>
+    </message>
+    <message>
+        <source>Previous Matched Strip</source>
+        <translation>Previous Matched Strip</translation>
+    </message>
+    <message>
+        <source>Next Matched Strip</source>
+        <translation>Next Matched Strip</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>ECG</source>
+        <translation>ECG</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HR:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>PVCs:</translation>
+    </message>
+    <message>
+        <source>QT:</source>
+        <translation>QT:</translation>
+    </message>
+    <message>
+        <source>QTc:</source>
+        <translation>QTc:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Irregular R-R</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s) : Detected</source>
+        <translation>Pause(&gt;3s) : Detected</translation>
+    </message>
+</context>
+<context>
     <name>EcgWidget</name>
     <message>
         <source>ECG Lead:</source>
@@ -1078,6 +1137,185 @@ The data directory is still %4, but these files could not be put back and are st
     </message>
 </context>
 <context>
+    <name>SummaryDlg</name>
+    <message>
+        <source>Holter ECG Summary</source>
+        <translation>Holter ECG Summary</translation>
+    </message>
+    <message>
+        <source>View all ECG</source>
+        <translation>View all ECG</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter ECG Report</translation>
+    </message>
+    <message>
+        <source>Patient Information</source>
+        <translation>Patient Information</translation>
+    </message>
+    <message>
+        <source>Patient Name:</source>
+        <translation>Patient Name:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Date of Birth:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Physician:</translation>
+    </message>
+    <message>
+        <source>Indications:</source>
+        <translation>Indications:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comments:</translation>
+    </message>
+    <message>
+        <source>Recording Information</source>
+        <translation>Recording Information</translation>
+    </message>
+    <message>
+        <source>Record Date:</source>
+        <translation>Record Date:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <translation>Total Time:</translation>
+    </message>
+    <message>
+        <source>Lead:</source>
+        <translation>Lead:</translation>
+    </message>
+    <message>
+        <source>Total Strips:</source>
+        <translation>Total Strips:</translation>
+    </message>
+    <message>
+        <source>General Summary</source>
+        <translation>General Summary</translation>
+    </message>
+    <message>
+        <source>Max HR:</source>
+        <translation>Max HR:</translation>
+    </message>
+    <message>
+        <source>Min HR:</source>
+        <translation>Min HR:</translation>
+    </message>
+    <message>
+        <source>Avg HR:</source>
+        <translation>Avg HR:</translation>
+    </message>
+    <message>
+        <source>QRS Complexes:</source>
+        <translation>QRS Complexes:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>PVCs:</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s)</source>
+        <translation>Pause(&gt;3s)</translation>
+    </message>
+    <message>
+        <source>Heart Rate Variability</source>
+        <translation>Heart Rate Variability</translation>
+    </message>
+    <message>
+        <source>MEAN:</source>
+        <translation>MEAN:</translation>
+    </message>
+    <message>
+        <source>SDNN:</source>
+        <translation>SDNN:</translation>
+    </message>
+    <message>
+        <source>RMSSD:</source>
+        <translation>RMSSD:</translation>
+    </message>
+    <message>
+        <source>PNN50:</source>
+        <translation>PNN50:</translation>
+    </message>
+    <message>
+        <source>Strips Screening</source>
+        <translation>Strips Screening</translation>
+    </message>
+    <message>
+        <source>HR≥120</source>
+        <translation>HR≥120</translation>
+    </message>
+    <message>
+        <source>HR≤50</source>
+        <translation>HR≤50</translation>
+    </message>
+    <message>
+        <source>QRS≥120ms</source>
+        <translation>QRS≥120ms</translation>
+    </message>
+    <message>
+        <source>QTc≥480ms</source>
+        <translation>QTc≥480ms</translation>
+    </message>
+    <message>
+        <source>PVCs≥2</source>
+        <translation>PVCs≥2</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Irregular R-R</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>strips found</source>
+        <translation>strips found</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Strips</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>The patient information could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>SyncDlg</name>
     <message>
         <source>Download</source>
@@ -1109,6 +1347,21 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>Object temperature:</source>
         <translation>Object temperature:</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAllEcgDlg</name>
+    <message>
+        <source>View all ECG</source>
+        <translation>View all ECG</translation>
+    </message>
+    <message>
+        <source>Prev page</source>
+        <translation>Prev page</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
     </message>
 </context>
 </TS>

@@ -417,6 +417,65 @@
     </message>
 </context>
 <context>
+    <name>EcgDetailDlg</name>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Previous Minute</source>
+        <translation>Vorherige Minute</translation>
+    </message>
+    <message>
+        <source>Next Minute</source>
+        <translation>Nächste Minute</translation>
+    </message>
+    <message>
+        <source>Previous Matched Strip</source>
+        <translation>Vorheriger passender Streifen</translation>
+    </message>
+    <message>
+        <source>Next Matched Strip</source>
+        <translation>Nächster passender Streifen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>ECG</source>
+        <translation>EKG</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HF:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>VES:</translation>
+    </message>
+    <message>
+        <source>QT:</source>
+        <translation>QT:</translation>
+    </message>
+    <message>
+        <source>QTc:</source>
+        <translation>QTc:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Unregelmäßige R-R</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s) : Detected</source>
+        <translation>Pause(&gt;3s) : Erkannt</translation>
+    </message>
+</context>
+<context>
     <name>EcgWidget</name>
     <message>
         <source>ECG Lead:</source>
@@ -1078,6 +1137,185 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     </message>
 </context>
 <context>
+    <name>SummaryDlg</name>
+    <message>
+        <source>Holter ECG Summary</source>
+        <translation>Holter-EKG-Übersicht</translation>
+    </message>
+    <message>
+        <source>View all ECG</source>
+        <translation>Gesamtes EKG anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter-EKG-Bericht</translation>
+    </message>
+    <message>
+        <source>Patient Information</source>
+        <translation>Patienteninformationen</translation>
+    </message>
+    <message>
+        <source>Patient Name:</source>
+        <translation>Patientenname:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Arzt:</translation>
+    </message>
+    <message>
+        <source>Indications:</source>
+        <translation>Indikationen:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Kommentare:</translation>
+    </message>
+    <message>
+        <source>Recording Information</source>
+        <translation>Aufnahmeinformationen</translation>
+    </message>
+    <message>
+        <source>Record Date:</source>
+        <translation>Aufnahmedatum:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <translation>Gesamtzeit:</translation>
+    </message>
+    <message>
+        <source>Lead:</source>
+        <translation>Ableitung:</translation>
+    </message>
+    <message>
+        <source>Total Strips:</source>
+        <translation>Streifen gesamt:</translation>
+    </message>
+    <message>
+        <source>General Summary</source>
+        <translation>Allgemeine Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Max HR:</source>
+        <translation>Max. HF:</translation>
+    </message>
+    <message>
+        <source>Min HR:</source>
+        <translation>Min. HF:</translation>
+    </message>
+    <message>
+        <source>Avg HR:</source>
+        <translation>Mittlere HF:</translation>
+    </message>
+    <message>
+        <source>QRS Complexes:</source>
+        <translation>QRS-Komplexe:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>VES:</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s)</source>
+        <translation>Pause(&gt;3s)</translation>
+    </message>
+    <message>
+        <source>Heart Rate Variability</source>
+        <translation>Herzfrequenzvariabilität</translation>
+    </message>
+    <message>
+        <source>MEAN:</source>
+        <translation>MEAN:</translation>
+    </message>
+    <message>
+        <source>SDNN:</source>
+        <translation>SDNN:</translation>
+    </message>
+    <message>
+        <source>RMSSD:</source>
+        <translation>RMSSD:</translation>
+    </message>
+    <message>
+        <source>PNN50:</source>
+        <translation>PNN50:</translation>
+    </message>
+    <message>
+        <source>Strips Screening</source>
+        <translation>Streifen-Screening</translation>
+    </message>
+    <message>
+        <source>HR≥120</source>
+        <translation>HF≥120</translation>
+    </message>
+    <message>
+        <source>HR≤50</source>
+        <translation>HF≤50</translation>
+    </message>
+    <message>
+        <source>QRS≥120ms</source>
+        <translation>QRS≥120ms</translation>
+    </message>
+    <message>
+        <source>QTc≥480ms</source>
+        <translation>QTc≥480ms</translation>
+    </message>
+    <message>
+        <source>PVCs≥2</source>
+        <translation>VES≥2</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Unregelmäßige R-R</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>strips found</source>
+        <translation>Streifen gefunden</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Streifen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>Die Patienteninformationen konnten nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>SyncDlg</name>
     <message>
         <source>Download</source>
@@ -1109,6 +1347,21 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>Object temperature:</source>
         <translation>Objekttemperatur:</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAllEcgDlg</name>
+    <message>
+        <source>View all ECG</source>
+        <translation>Gesamtes EKG anzeigen</translation>
+    </message>
+    <message>
+        <source>Prev page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
     </message>
 </context>
 </TS>

@@ -417,6 +417,65 @@
     </message>
 </context>
 <context>
+    <name>EcgDetailDlg</name>
+    <message>
+        <source>Ruler</source>
+        <translation>Cetvel</translation>
+    </message>
+    <message>
+        <source>Previous Minute</source>
+        <translation>Önceki dakika</translation>
+    </message>
+    <message>
+        <source>Next Minute</source>
+        <translation>Sonraki dakika</translation>
+    </message>
+    <message>
+        <source>Previous Matched Strip</source>
+        <translation>Önceki eşleşen şerit</translation>
+    </message>
+    <message>
+        <source>Next Matched Strip</source>
+        <translation>Sonraki eşleşen şerit</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>ECG</source>
+        <translation>EKG</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>Kalp Hızı:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>PVC:</translation>
+    </message>
+    <message>
+        <source>QT:</source>
+        <translation>QT:</translation>
+    </message>
+    <message>
+        <source>QTc:</source>
+        <translation>QTc:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Düzensiz R-R</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s) : Detected</source>
+        <translation>Duraklama(&gt;3s) : Saptandı</translation>
+    </message>
+</context>
+<context>
     <name>EcgWidget</name>
     <message>
         <source>ECG Lead:</source>
@@ -1078,6 +1137,185 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
 </context>
 <context>
+    <name>SummaryDlg</name>
+    <message>
+        <source>Holter ECG Summary</source>
+        <translation>Holter EKG Özeti</translation>
+    </message>
+    <message>
+        <source>View all ECG</source>
+        <translation>Tüm EKG&apos;yi görüntüle</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter EKG Raporu</translation>
+    </message>
+    <message>
+        <source>Patient Information</source>
+        <translation>Hasta Bilgileri</translation>
+    </message>
+    <message>
+        <source>Patient Name:</source>
+        <translation>Hasta Adı:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>No:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Doğum Tarihi:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Hekim:</translation>
+    </message>
+    <message>
+        <source>Indications:</source>
+        <translation>Endikasyonlar:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Yorumlar:</translation>
+    </message>
+    <message>
+        <source>Recording Information</source>
+        <translation>Kayıt Bilgileri</translation>
+    </message>
+    <message>
+        <source>Record Date:</source>
+        <translation>Kayıt Tarihi:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Başlangıç Saati:</translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <translation>Toplam Süre:</translation>
+    </message>
+    <message>
+        <source>Lead:</source>
+        <translation>Derivasyon:</translation>
+    </message>
+    <message>
+        <source>Total Strips:</source>
+        <translation>Toplam Şerit:</translation>
+    </message>
+    <message>
+        <source>General Summary</source>
+        <translation>Genel Özet</translation>
+    </message>
+    <message>
+        <source>Max HR:</source>
+        <translation>Maks. Kalp Hızı:</translation>
+    </message>
+    <message>
+        <source>Min HR:</source>
+        <translation>Min. Kalp Hızı:</translation>
+    </message>
+    <message>
+        <source>Avg HR:</source>
+        <translation>Ort. Kalp Hızı:</translation>
+    </message>
+    <message>
+        <source>QRS Complexes:</source>
+        <translation>QRS Kompleksleri:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>PVC:</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s)</source>
+        <translation>Duraklama(&gt;3s)</translation>
+    </message>
+    <message>
+        <source>Heart Rate Variability</source>
+        <translation>Kalp Hızı Değişkenliği</translation>
+    </message>
+    <message>
+        <source>MEAN:</source>
+        <translation>MEAN:</translation>
+    </message>
+    <message>
+        <source>SDNN:</source>
+        <translation>SDNN:</translation>
+    </message>
+    <message>
+        <source>RMSSD:</source>
+        <translation>RMSSD:</translation>
+    </message>
+    <message>
+        <source>PNN50:</source>
+        <translation>PNN50:</translation>
+    </message>
+    <message>
+        <source>Strips Screening</source>
+        <translation>Şerit Taraması</translation>
+    </message>
+    <message>
+        <source>HR≥120</source>
+        <translation>Kalp Hızı≥120</translation>
+    </message>
+    <message>
+        <source>HR≤50</source>
+        <translation>Kalp Hızı≤50</translation>
+    </message>
+    <message>
+        <source>QRS≥120ms</source>
+        <translation>QRS≥120ms</translation>
+    </message>
+    <message>
+        <source>QTc≥480ms</source>
+        <translation>QTc≥480ms</translation>
+    </message>
+    <message>
+        <source>PVCs≥2</source>
+        <translation>PVC≥2</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Düzensiz R-R</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklama</translation>
+    </message>
+    <message>
+        <source>strips found</source>
+        <translation>şerit bulundu</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>dakika</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Şerit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>Hasta bilgileri kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
     <name>SyncDlg</name>
     <message>
         <source>Download</source>
@@ -1109,6 +1347,21 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>Object temperature:</source>
         <translation>Nesne sıcaklığı:</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAllEcgDlg</name>
+    <message>
+        <source>View all ECG</source>
+        <translation>Tüm EKG&apos;yi görüntüle</translation>
+    </message>
+    <message>
+        <source>Prev page</source>
+        <translation>Önceki sayfa</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Sonraki sayfa</translation>
     </message>
 </context>
 </TS>

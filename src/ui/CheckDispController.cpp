@@ -3,6 +3,7 @@
 #include "app/ConfigHelper.h"
 #include "device/widgets/DeviceWidget.h"
 #include "holter/widgets/HolterWidget.h"
+#include "holter/widgets/SummaryDlg.h"
 #include "reports/paint/CheckHelper.h"
 #include "reports/widgets/ReportViewer.h"
 #include "store/DbOperator.h"
@@ -381,8 +382,16 @@ void CheckDispController::onDeleteHolterItem(HolterWidget *item)
 
 void CheckDispController::onReviewHolterItem(HolterWidget *item)
 {
-    Q_UNUSED(item)
-    // The Holter summary opens from here once it exists.
+    if (!holterWidgets().contains(item))
+        return;
+    auto *summary = new SummaryDlg(m_list ? m_list->window() : nullptr);
+    summary->setAttribute(Qt::WA_DeleteOnClose);
+    summary->setModal(true);
+    summary->setRecording(item->user(), item->sn(), item->checktime());
+    // Every visible item rereads its person: the item may have been recreated by a scroll
+    // while the summary was open.
+    connect(summary, &SummaryDlg::userInfoChanged, this, &CheckDispController::onUpdateUser);
+    summary->show();
 }
 
 void CheckDispController::syncItemWidgets()

@@ -1,0 +1,237 @@
+#include "holter/widgets/SummaryDlg.h"
+#include "ui_SummaryDlg.h"
+
+#include "app/ConfigHelper.h"
+#include "holter/HolterReport.h"
+#include "holter/mySingleton.h"
+#include "holter/widgets/EcgDetailDlg.h"
+#include "holter/widgets/ViewAllEcgDlg.h"
+#include "store/DbOperator.h"
+#include "ui/DialogSeam.h"
+
+#include <QLocale>
+#include <QStandardItemModel>
+
+namespace {
+
+const char *const ReadOnlyStyle = "background-color: #F0F0F0";
+const char *const EditStyle = "background-color:white";
+
+} // namespace
+
+SummaryDlg::SummaryDlg(QWidget *parent)
+    : QDialog(parent), ui(new Ui::SummaryDlg), m_strips(new QStandardItemModel(this))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    ui->listViewStrips->setModel(m_strips);
+    connect(ui->listViewStrips, &QListView::clicked, this, &SummaryDlg::onClickStripsItem);
+    for (QCheckBox *box :
+         {ui->checkBoxHR120, ui->checkBoxHR50, ui->checkBoxQRS120, ui->checkBoxQTc480,
+          ui->checkBoxPVCs2, ui->checkBoxIrregularRR, ui->checkBoxPause})
+        connect(box, &QCheckBox::toggled, this, &SummaryDlg::onCheckboxStateChanged);
+    ui->labelStrips->setText(QStringLiteral("%1 %2").arg(0).arg(tr("strips found")));
+    setEditing(false);
+}
+
+SummaryDlg::~SummaryDlg()
+{
+    delete ui;
+}
+
+bool SummaryDlg::setRecording(const CheckUser &patient, const QString &sn, const QString &checktime)
+{
+    m_patient = patient;
+    m_flowid = DbOperator::flowid(checktime, sn);
+    HolterReport *shared = mySingleton::instance()->holterReport();
+    const QString path =
+        QStringLiteral("%1/%2/%3").arg(ConfigHelper::instance()->dataDir(), sn, checktime);
+    if (!shared->load(path))
+        return false;
+    m_report = shared;
+    m_reportUser = DbOperator::instance()->queryReportUser(m_flowid);
+    m_report->setUsers(m_patient, m_reportUser.isEmpty() ? m_patient : m_reportUser);
+    fill();
+    return true;
+}
+
+void SummaryDlg::fill()
+{
+    fillPatient();
+    const QLocale locale;
+    const QDateTime start = m_report->startTime();
+    ui->editRecordDate->setText(locale.toString(start.date(), QStringLiteral("MMM d, yyyy")));
+    ui->editStartTime->setText(start.toString(QStringLiteral("HH:mm")));
+    ui->editTotalTime->setText(m_report->durationText());
+    ui->editLead->setText(m_report->leadText());
+    ui->editStrips->setText(
+        QStringLiteral("%1 (1 %2)").arg(m_report->minuteCount()).arg(tr("minute")));
+    ui->editMaxHR->setText(m_report->maxHrText());
+    ui->editMinHR->setText(m_report->minHrText());
+    ui->editAvgHR->setText(m_report->avgHrText());
+    ui->editQRS->setText(m_report->qrsCountText());
+    ui->editPVCs->setText(m_report->pvcCountText());
+    ui->editPause->setText(QStringLiteral("%1 %2").arg(m_report->pauseCount()).arg(tr("Strips")));
+    ui->editMean->setText(QStringLiteral("%1 ms").arg(m_report->meanText()));
+    ui->editSdnn->setText(QStringLiteral("%1 ms").arg(m_report->sdnnText()));
+    ui->editRmssd->setText(QStringLiteral("%1 ms").arg(m_report->rmssdText()));
+    ui->editPnn50->setText(QStringLiteral("%1%").arg(m_report->pnn50Text()));
+    onCheckboxStateChanged(false);
+}
+
+void SummaryDlg::fillPatient()
+{
+    const CheckUser &user = m_reportUser.isEmpty() ? m_patient : m_reportUser;
+    ui->editName->setText(user.name());
+    ui->editID->setText(user.medicalid());
+    ui->editGender->setText(user.sexText());
+    ui->editBirth->setText(user.birthdayText());
+    ui->editPhysician->setText(user.physician());
+    ui->editIndication->setPlainText(user.indication());
+    ui->editRemarks->setPlainText(user.remarks());
+}
+
+void SummaryDlg::setEditing(bool editing)
+{
+    m_editing = editing;
+    const QString style = QLatin1String(editing ? EditStyle : ReadOnlyStyle);
+    for (QLineEdit *edit :
+         {ui->editName, ui->editID, ui->editGender, ui->editBirth, ui->editPhysician}) {
+        edit->setReadOnly(!editing);
+        edit->setStyleSheet(style);
+    }
+    for (QPlainTextEdit *edit : {ui->editIndication, ui->editRemarks}) {
+        edit->setReadOnly(!editing);
+        edit->setStyleSheet(style);
+    }
+    ui->btnEdit->setToolTip(editing ? tr("Save") : tr("Edit"));
+    ui->btnEdit->setIcon(QIcon(editing ? QStringLiteral(":/save") : QStringLiteral(":/edit")));
+}
+
+void SummaryDlg::on_btnEdit_clicked()
+{
+    if (!m_editing) {
+        setEditing(true);
+        return;
+    }
+    if (!save()) {
+        // The typed texts stay in the fields, so nothing is lost.
+        DialogSeam::messageBox(this, QMessageBox::Warning, tr("Message"),
+                               tr("The patient information could not be saved."));
+        return;
+    }
+    emit userInfoChanged();
+    setEditing(false);
+}
+
+bool SummaryDlg::save()
+{
+    CheckUser user = m_reportUser.isEmpty() ? m_patient : m_reportUser;
+    user.setName(ui->editName->text());
+    user.setMedicalid(ui->editID->text());
+    CheckUser male, female;
+    male.setSex(0);
+    female.setSex(1);
+    const QString gender = ui->editGender->text().trimmed();
+    user.setSex(gender == male.sexText() ? 0 : gender == female.sexText() ? 1 : 2);
+    const QDate birthday =
+        QDate::fromString(ui->editBirth->text().trimmed(), QStringLiteral("MMM d, yyyy"));
+    if (birthday.isValid())
+        user.setBirthday(birthday);
+    user.setPhysician(ui->editPhysician->text());
+    user.setIndication(ui->editIndication->toPlainText());
+    user.setRemarks(ui->editRemarks->toPlainText());
+    user.setIsEmpty(false);
+    if (!DbOperator::instance()->insertReportUser(m_flowid, user))
+        return false;
+    m_reportUser = user;
+    if (m_report)
+        m_report->setUsers(m_patient, m_reportUser);
+    return true;
+}
+
+void SummaryDlg::onCheckboxStateChanged(bool)
+{
+    m_strips->clear();
+    if (!m_report)
+        return;
+    const std::vector<qint32> found = m_report->screen(
+        ui->checkBoxHR50->isChecked() ? 50 : -1, ui->checkBoxHR120->isChecked() ? 120 : -1,
+        ui->checkBoxQRS120->isChecked() ? 120 : -1, ui->checkBoxQTc480->isChecked() ? 480 : -1,
+        ui->checkBoxPVCs2->isChecked() ? 2 : -1, ui->checkBoxIrregularRR->isChecked(),
+        ui->checkBoxPause->isChecked());
+    const QLocale locale;
+    for (qint32 minute : found) {
+        auto *item = new QStandardItem(
+            locale.toString(m_report->minuteStart(minute), QStringLiteral("d-MMM-yyyy h:m")));
+        item->setEditable(false);
+        item->setData(minute, MinuteRole);
+        m_strips->appendRow(item);
+    }
+    ui->labelStrips->setText(QStringLiteral("%1 %2").arg(found.size()).arg(tr("strips found")));
+}
+
+void SummaryDlg::onClickStripsItem(const QModelIndex &index)
+{
+    if (!m_report || !index.isValid())
+        return;
+    // The minute index travels with the item; its text is for reading only.
+    const int minute = index.data(MinuteRole).toInt();
+    auto *detail = new EcgDetailDlg(this);
+    detail->setAttribute(Qt::WA_DeleteOnClose);
+    detail->setModal(true);
+    detail->setRecording(m_report, m_report->minuteStart(minute));
+    detail->show();
+}
+
+void SummaryDlg::on_btnViewEcg_clicked()
+{
+    if (!m_report)
+        return;
+    auto *view = new ViewAllEcgDlg(this);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setModal(true);
+    view->setRecording(m_report);
+    view->show();
+}
+
+void SummaryDlg::on_btnReprot_clicked()
+{
+    if (m_editing)
+        on_btnEdit_clicked();
+    // The Holter report opens from here once it exists.
+}
+
+void SummaryDlg::on_editIndication_textChanged()
+{
+    limitLength(ui->editIndication);
+}
+
+void SummaryDlg::on_editRemarks_textChanged()
+{
+    limitLength(ui->editRemarks);
+}
+
+void SummaryDlg::limitLength(QPlainTextEdit *edit)
+{
+    const int surplus = edit->document()->characterCount() - 1 - MaxTextLength;
+    if (surplus <= 0)
+        return;
+    // The surplus is what was just typed or pasted: the characters before the cursor.
+    QTextCursor cursor = edit->textCursor();
+    const int end = cursor.position();
+    const int begin = qMax(0, end - surplus);
+    cursor.setPosition(begin);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    edit->setTextCursor(cursor);
+    // A cursor too near the start to take it all: the rest comes off the end.
+    if (edit->document()->characterCount() - 1 > MaxTextLength) {
+        const QString text = edit->toPlainText().left(MaxTextLength);
+        const QSignalBlocker block(edit);
+        edit->setPlainText(text);
+        cursor = edit->textCursor();
+        cursor.setPosition(begin);
+        edit->setTextCursor(cursor);
+    }
+}
