@@ -394,6 +394,40 @@
     </message>
 </context>
 <context>
+    <name>DownloadEndText</name>
+    <message>
+        <source>The download folder cannot be created in the data directory.</source>
+        <translation>The download folder cannot be created in the data directory.</translation>
+    </message>
+    <message>
+        <source>A downloaded file could not be written: the disk may be full or the data directory not writable.</source>
+        <translation>A downloaded file could not be written: the disk may be full or the data directory not writable.</translation>
+    </message>
+    <message>
+        <source>The monitor stopped answering or was unplugged.</source>
+        <translation>The monitor stopped answering or was unplugged.</translation>
+    </message>
+    <message>
+        <source>The monitor&apos;s device information is damaged; nothing was stored.</source>
+        <translation>The monitor&apos;s device information is damaged; nothing was stored.</translation>
+    </message>
+    <message>
+        <source>The records cannot be stored: the record store is locked by another program or cannot be written.</source>
+        <translation>The records cannot be stored: the record store is locked by another program or cannot be written.</translation>
+    </message>
+    <message>
+        <source>The record files cannot be placed in the data directory: the disk may be full or the folder not writable. Nothing was stored.</source>
+        <translation>The record files cannot be placed in the data directory: the disk may be full or the folder not writable. Nothing was stored.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) share a start time with another record and were not stored.</source>
+        <translation>
+            <numerusform>%n record shares a start time with another record and was not stored.</numerusform>
+            <numerusform>%n records share a start time with another record and were not stored.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EcgAnalyseDlg</name>
     <message>
         <source>Analysis</source>

@@ -394,6 +394,40 @@
     </message>
 </context>
 <context>
+    <name>DownloadEndText</name>
+    <message>
+        <source>The download folder cannot be created in the data directory.</source>
+        <translation>Der Download-Ordner kann im Datenverzeichnis nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>A downloaded file could not be written: the disk may be full or the data directory not writable.</source>
+        <translation>Eine heruntergeladene Datei konnte nicht geschrieben werden: Der Datenträger ist möglicherweise voll oder das Datenverzeichnis nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>The monitor stopped answering or was unplugged.</source>
+        <translation>Das Gerät antwortet nicht mehr oder wurde abgezogen.</translation>
+    </message>
+    <message>
+        <source>The monitor&apos;s device information is damaged; nothing was stored.</source>
+        <translation>Die Geräteinformation des Geräts ist beschädigt; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The records cannot be stored: the record store is locked by another program or cannot be written.</source>
+        <translation>Die Messungen können nicht gespeichert werden: Die Datenbank ist von einem anderen Programm gesperrt oder nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>The record files cannot be placed in the data directory: the disk may be full or the folder not writable. Nothing was stored.</source>
+        <translation>Die Messdateien können nicht im Datenverzeichnis abgelegt werden: Der Datenträger ist möglicherweise voll oder der Ordner nicht beschreibbar. Nichts wurde gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) share a start time with another record and were not stored.</source>
+        <translation>
+            <numerusform>%n Messung hat dieselbe Startzeit wie eine andere und wurde nicht gespeichert.</numerusform>
+            <numerusform>%n Messungen haben dieselbe Startzeit wie eine andere und wurden nicht gespeichert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EcgAnalyseDlg</name>
     <message>
         <source>Analysis</source>

@@ -394,6 +394,39 @@
     </message>
 </context>
 <context>
+    <name>DownloadEndText</name>
+    <message>
+        <source>The download folder cannot be created in the data directory.</source>
+        <translation>İndirme klasörü veri dizininde oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>A downloaded file could not be written: the disk may be full or the data directory not writable.</source>
+        <translation>İndirilen bir dosya yazılamadı: disk dolu olabilir veya veri dizini yazılabilir değil.</translation>
+    </message>
+    <message>
+        <source>The monitor stopped answering or was unplugged.</source>
+        <translation>Cihaz yanıt vermeyi bıraktı veya çıkarıldı.</translation>
+    </message>
+    <message>
+        <source>The monitor&apos;s device information is damaged; nothing was stored.</source>
+        <translation>Cihazın cihaz bilgisi bozuk; hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The records cannot be stored: the record store is locked by another program or cannot be written.</source>
+        <translation>Kayıtlar saklanamıyor: kayıt veritabanı başka bir program tarafından kilitlenmiş veya yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>The record files cannot be placed in the data directory: the disk may be full or the folder not writable. Nothing was stored.</source>
+        <translation>Kayıt dosyaları veri dizinine yerleştirilemiyor: disk dolu olabilir veya klasör yazılabilir değil. Hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) share a start time with another record and were not stored.</source>
+        <translation>
+            <numerusform>%n kayıt başka bir kayıtla aynı başlangıç zamanını paylaşıyor ve saklanmadı.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EcgAnalyseDlg</name>
     <message>
         <source>Analysis</source>

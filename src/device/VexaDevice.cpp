@@ -129,11 +129,13 @@ void VexaDevice::downloadAllFile_SLOT()
     log(m_serialNumber + QStringLiteral(" start download."));
     const QString folder = downloadFolder(ConfigHelper::instance()->dataDir(), m_serialNumber);
     bool result = false;
+    DownloadFailure failure = NoFailure;
     [&] {
         // The serial number names a folder: discovery admits only plain ones, and nothing
         // else may reach the file system.
         if (!PlainName::isPlain(m_serialNumber) || !prepareFolder(folder)) {
             log(folder + QStringLiteral(" created failed."));
+            failure = FolderNotCreated;
             return;
         }
         {
@@ -142,6 +144,7 @@ void VexaDevice::downloadAllFile_SLOT()
         }
         if (!DownloadedFile::writeWhole(folder + deviceInfoFileName(), m_info.toBytes())) {
             log(QStringLiteral("Can't save device information."));
+            failure = FileNotWritten;
             return;
         }
 
@@ -154,8 +157,12 @@ void VexaDevice::downloadAllFile_SLOT()
                 &VexaDevice::fileDownloadProgress, Qt::DirectConnection);
         connect(m_strategy.get(), &DownloadStrategy::singleFileDownloadProgress, this,
                 &VexaDevice::singleFileDownloadProgress);
+        m_link->clearFailure();
         result = m_strategy->download(folder);
+        if (!result)
+            failure = m_link->localFileFailed() ? FileNotWritten : LinkFailed;
     }();
+    m_failure = failure;
     log(QStringLiteral("Download result:") + QString::number(result ? 1 : 0));
     m_state = Ready;
     emit downloadEnd(result, folder);

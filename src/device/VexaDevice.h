@@ -36,6 +36,15 @@ public:
         Downloading = 2
     };
 
+    // Why the last download failed.
+    enum DownloadFailure
+    {
+        NoFailure,
+        FolderNotCreated, // the download folder cannot be created
+        FileNotWritten,   // a local file could not be written whole (disk full, not writable)
+        LinkFailed        // the monitor stopped answering, was unplugged or refused
+    };
+
     // backend: where the monitor is reached (null: HidBackend::defaultBackend()).
     explicit VexaDevice(QObject *parent = nullptr, std::shared_ptr<HidBackend> backend = nullptr);
     // Stops the worker thread and waits for it (a running download is finished first).
@@ -62,6 +71,8 @@ public:
     QString serialNumber() const { return m_serialNumber; }
     QString version() const { return m_version; }
     int state() const { return m_state.load(); }
+    // Set before downloadEnd is emitted; read it in the receiver of downloadEnd.
+    DownloadFailure downloadFailure() const { return m_failure.load(); }
 
     // The process-wide device mutex.
     static QMutex &deviceMutex();
@@ -86,6 +97,7 @@ private:
 
     XDumper2 *m_link;
     std::atomic<int> m_state{NotReady};
+    std::atomic<DownloadFailure> m_failure{NoFailure};
     DeviceFileBlock m_info;
     QString m_displayName;
     QString m_version;

@@ -2,6 +2,7 @@
 // real manager, workers and import behind them.
 #include "AcquisitionFixture.h"
 
+#include "app/ConfigHelper.h"
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
 #include "device/widgets/DeviceWidget.h"
@@ -79,6 +80,8 @@ private slots:
     void rowOfVanishedMonitorStartsNothing();
     void refreshButton();
     void downloadRowProgress();
+    void rowEndState_data();
+    void rowEndState();
     void deviceCard_data();
     void deviceCard();
     void deviceCardStaysCompactWhenStretched();
@@ -302,7 +305,7 @@ void TestSyncDlg::downloadRowProgress()
     widget->onDownloadEnd(false, QString());
     QCOMPARE(progress->text(), QStringLiteral("Download failed"));
     QCOMPARE(bar->value(), 3);
-    widget->onDownloadEnd(true, QString());
+    widget->showEndState(true, QString());
     QCOMPARE(progress->text(), QStringLiteral("Download completed"));
     QCOMPARE(bar->value(), 10);
 
@@ -312,6 +315,65 @@ void TestSyncDlg::downloadRowProgress()
     QVERIFY(widget->findChild<QLabel *>("labelSN")->isVisible());
     delete widget;
     device->closeLink();
+}
+
+void TestSyncDlg::rowEndState_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<int>("imports");
+
+    QTest::newRow("import cannot place the files")
+        << "device folder is a file" << "Download failed"
+        << "The record files cannot be placed in the data directory: the disk may be full or "
+           "the folder not writable. Nothing was stored."
+        << 0;
+    // These end before the first progress signal.
+    QTest::newRow("download folder cannot be created")
+        << "data directory below a file" << "Download failed"
+        << "The download folder cannot be created in the data directory." << 0;
+    QTest::newRow("nothing new on the monitor") << "monitor without records"
+                                                << "Download completed" << "" << 1;
+}
+
+void TestSyncDlg::rowEndState()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, shown);
+    QFETCH(QString, tooltip);
+    QFETCH(int, imports);
+    AcquisitionFixture f;
+    if (setup == "monitor without records") {
+        MonitorImageWriter image = f.image("m");
+        image.writeDevice(5, "EMPTY5"); // a Tactis monitor without a daily check list
+        f.attach(image);
+    } else {
+        f.attach(smallImage(f, "m", "END1"));
+    }
+    if (setup == "device folder is a file")
+        MonitorImageWriter(f.dataDir()).appendRaw("END1", "in the way");
+    if (setup == "data directory below a file") {
+        MonitorImageWriter(f.dataDir()).appendRaw("plain", "a file");
+        ConfigHelper::instance()->setDataDirOverride(f.dataDir() + "/plain/data");
+    }
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    dlg.show();
+    AcquisitionFixture::refresh(*dlg.manager());
+    QSignalSpy imported(&dlg, &SyncDlg::downloadEnd);
+
+    click(dlg, "btnDownload");
+    waitForDownloadEnd(dlg);
+    ConfigHelper::instance()->setDataDirOverride(f.dataDir());
+
+    DownloadDeviceWidget *widget = row(dlg, 0);
+    auto *progress = widget->findChild<QLabel *>("labelProgress");
+    QTRY_COMPARE(progress->text(), shown);
+    QVERIFY(progress->isVisible());
+    QVERIFY(!widget->findChild<QLabel *>("labelSN")->isVisible());
+    QCOMPARE(widget->toolTip(), tooltip);
+    QCOMPARE(imported.size(), imports);
+    QVERIFY(f.tempFolders().isEmpty());
 }
 
 void TestSyncDlg::deviceCard_data()

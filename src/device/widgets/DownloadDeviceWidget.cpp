@@ -2,6 +2,7 @@
 
 #include "device/DevFilter.h"
 #include "device/VexaDevice.h"
+#include "device/widgets/DownloadEndText.h"
 #include "ui_DownloadDeviceWidget.h"
 
 #include <QPixmap>
@@ -44,6 +45,8 @@ void DownloadDeviceWidget::fileDownloadProgress(int fileDownloaded, int totalFil
     ui->progressBar->setRange(0, totalFile);
     ui->progressBar->setValue(fileDownloaded);
     ui->labelProgress->setText(QStringLiteral("%1/%2").arg(fileDownloaded).arg(totalFile));
+    ui->labelProgress->setToolTip(QString());
+    setToolTip(QString());
     showProgressView(true);
 }
 
@@ -56,12 +59,23 @@ void DownloadDeviceWidget::singleFileDownloadProgress(int current, int total)
 void DownloadDeviceWidget::onDownloadEnd(bool isComplete, QString path)
 {
     Q_UNUSED(path)
-    if (isComplete) {
+    if (!isComplete)
+        showEndState(false, DownloadEndText::download(m_device->downloadFailure()));
+}
+
+void DownloadDeviceWidget::showEndState(bool completed, const QString &details)
+{
+    if (completed) {
+        if (ui->progressBar->maximum() <= 0)
+            ui->progressBar->setRange(0, 1);
         ui->progressBar->setValue(ui->progressBar->maximum());
         ui->labelProgress->setText(tr("Download completed"));
     } else {
         ui->labelProgress->setText(tr("Download failed"));
     }
+    ui->labelProgress->setToolTip(details);
+    setToolTip(details);
+    showProgressView(true);
 }
 
 void DownloadDeviceWidget::hideEvent(QHideEvent *event)

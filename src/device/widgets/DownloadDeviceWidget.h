@@ -25,7 +25,14 @@ public:
 
     std::shared_ptr<VexaDevice> device() const { return m_device; }
 
+    // The row's end state: "Download completed" (full progress bar) or "Download failed",
+    // with details (why it failed, records not stored) in the tooltip. Shown whether or not
+    // a progress signal came before.
+    void showEndState(bool completed, const QString &details);
+
 public slots:
+    // A failed transfer ends the row here; a finished one waits for its import
+    // (showEndState from the dialog).
     void onDownloadEnd(bool isComplete, QString path);
     void fileDownloadProgress(int fileDownloaded, int totalFile);
     void singleFileDownloadProgress(int current, int total);

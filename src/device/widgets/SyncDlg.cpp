@@ -5,6 +5,7 @@
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
 #include "device/widgets/DownloadDeviceWidget.h"
+#include "device/widgets/DownloadEndText.h"
 #include "records/DownloadImporter.h"
 #include "records/SyncStrategy.h"
 #include "ui_SyncDlg.h"
@@ -143,8 +144,20 @@ void SyncDlg::on_btnRefresh_clicked()
     m_manager->requestRefresh();
 }
 
+DownloadDeviceWidget *SyncDlg::rowWidget(const QString &sn) const
+{
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        auto *widget = qobject_cast<DownloadDeviceWidget *>(
+            ui->listWidget->itemWidget(ui->listWidget->item(row)));
+        if (widget && widget->device()->serialNumber() == sn)
+            return widget;
+    }
+    return nullptr;
+}
+
 void SyncDlg::onDownloadEnd(QString path)
 {
+    // A failed transfer (empty path) has already ended its row.
     if (!path.isEmpty()) {
         DownloadImporter importer(ConfigHelper::instance()->dataDir());
         const bool imported = importer.import(path);
@@ -153,6 +166,10 @@ void SyncDlg::onDownloadEnd(QString path)
             emit downloadEnd(importer.serialNumber());
         else
             LogHelper::instance()->write(QStringLiteral("Import failed: ") + importer.errorText());
+        if (DownloadDeviceWidget *widget = rowWidget(m_currentSerialNumber)) {
+            widget->showEndState(imported, imported ? QString()
+                                                    : DownloadEndText::import(importer.failure()));
+        }
     }
     m_downloading = false;
     m_currentSerialNumber.clear();

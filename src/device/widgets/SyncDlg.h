@@ -7,6 +7,7 @@
 #include <memory>
 
 class DeviceManager;
+class DownloadDeviceWidget;
 class QListWidgetItem;
 class SyncStrategy;
 
@@ -52,6 +53,7 @@ private slots:
 private:
     void startSelectedDownload();
     void showAccessHint();
+    DownloadDeviceWidget *rowWidget(const QString &sn) const;
 
     DeviceManager *m_manager;
     bool m_downloading = false;

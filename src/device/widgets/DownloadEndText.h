@@ -1,0 +1,20 @@
+#pragma once
+
+#include "device/VexaDevice.h"
+#include "records/DownloadImporter.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The translated words a download row shows in its tooltip when a download or its import
+// ends: why it failed, and how many records could not be stored.
+class DownloadEndText
+{
+    Q_DECLARE_TR_FUNCTIONS(DownloadEndText)
+
+public:
+    static QString download(VexaDevice::DownloadFailure failure);
+    static QString import(DownloadImporter::Failure failure);
+    // Empty for 0.
+    static QString sharedStartTimes(int records);
+};
