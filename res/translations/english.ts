@@ -426,6 +426,10 @@
             <numerusform>%n records share a start time with another record and were not stored.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This monitor is being downloaded by another program. Try again when it has finished.</source>
+        <translation>This monitor is being downloaded by another program. Try again when it has finished.</translation>
+    </message>
 </context>
 <context>
     <name>EcgAnalyseDlg</name>

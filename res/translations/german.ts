@@ -426,6 +426,10 @@
             <numerusform>%n Messungen haben dieselbe Startzeit wie eine andere und wurden nicht gespeichert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This monitor is being downloaded by another program. Try again when it has finished.</source>
+        <translation>Dieses Gerät wird gerade von einem anderen Programm heruntergeladen. Versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
 </context>
 <context>
     <name>EcgAnalyseDlg</name>

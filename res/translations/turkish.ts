@@ -425,6 +425,10 @@
             <numerusform>%n kayıt başka bir kayıtla aynı başlangıç zamanını paylaşıyor ve saklanmadı.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This monitor is being downloaded by another program. Try again when it has finished.</source>
+        <translation>Bu cihaz şu anda başka bir program tarafından indiriliyor. Bittiğinde tekrar deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>EcgAnalyseDlg</name>

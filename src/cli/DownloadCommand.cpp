@@ -6,6 +6,7 @@
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
 #include "records/DownloadImporter.h"
+#include "records/WorkFolderLock.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -26,6 +27,8 @@ int DownloadCommand::run(const QStringList &args)
         return usageError(error);
     const QString wanted = options.value(QStringLiteral("--sn"));
 
+    const QString dataDir = ConfigHelper::instance()->dataDir();
+    WorkFolderLock::removeStaleFolders(dataDir);
     AttachedMonitors monitors;
     const auto devices = monitors.devices();
     QList<int> chosen;
@@ -43,6 +46,12 @@ int DownloadCommand::run(const QStringList &args)
     for (const int index : chosen) {
         const auto &device = devices.at(index);
         const QString sn = device->serialNumber();
+        // Held until the import is done: nobody else may refill the download folder.
+        WorkFolderLock lock(VexaDevice::downloadFolder(dataDir, sn));
+        if (!lock.tryLock() && lock.heldElsewhere()) {
+            failures.append(QStringLiteral("%1 is being downloaded by another program").arg(sn));
+            continue;
+        }
         ProgressBar bar(sn);
         QObject::connect(device.get(), &VexaDevice::fileDownloadProgress, &bar,
                          &ProgressBar::setFiles);
@@ -66,7 +75,7 @@ int DownloadCommand::run(const QStringList &args)
             failures.append(QStringLiteral("download of %1 failed").arg(sn));
             continue;
         }
-        DownloadImporter importer(ConfigHelper::instance()->dataDir());
+        DownloadImporter importer(dataDir);
         const bool imported = importer.import(folder);
         if (!imported) {
             bar.finish(QStringLiteral("failed"));

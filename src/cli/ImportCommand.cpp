@@ -4,6 +4,7 @@
 #include "records/DeviceFileBlock.h"
 #include "records/DownloadImporter.h"
 #include "records/PlainName.h"
+#include "records/WorkFolderLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,9 +39,14 @@ int ImportCommand::run(const QStringList &args)
     // run left behind, or one the desktop program is filling right now.
     const QString dataDir = ConfigHelper::instance()->dataDir();
     QDir().mkpath(dataDir);
+    WorkFolderLock::removeStaleFolders(dataDir, source.path());
     QTemporaryDir staging(QStringLiteral("%1/temp_%2-import-XXXXXX").arg(dataDir, sn));
     if (!staging.isValid())
         return fail(QStringLiteral("cannot create a folder in %1").arg(dataDir));
+    // Marks the copy as in use; if this run is killed, the next start removes it.
+    WorkFolderLock lock(staging.path());
+    if (!lock.tryLock())
+        return fail(QStringLiteral("cannot lock %1").arg(staging.path()));
     const QString folder = staging.path() + QLatin1Char('/');
     const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
     for (const QString &name : source.entryList(files, QDir::Name)) {

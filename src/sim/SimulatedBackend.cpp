@@ -20,6 +20,8 @@ std::shared_ptr<SimulatedBackend> SimulatedBackend::fromImages(const QStringList
     auto backend = std::make_shared<SimulatedBackend>();
     for (const QString &dir : imageDirs) {
         MonitorFaults faults;
+        // Slow monitors for demonstrations and tests of programs running side by side.
+        faults.reportLatencyUs = qEnvironmentVariableIntValue("VEXA_SIM_REPORT_LATENCY_US");
         QFile openError(QDir(dir).filePath(QStringLiteral("open-error")));
         if (openError.open(QIODevice::ReadOnly | QIODevice::Text)) {
             faults.openError = QString::fromUtf8(openError.readLine()).trimmed();

@@ -25,7 +25,7 @@ public:
     // A backend with one monitor per image directory; null with *error set when a directory
     // does not exist. An image directory holding a file "open-error" gives a monitor that
     // cannot be opened, with that file's first line as the error ("Permission denied" when
-    // the file is empty).
+    // the file is empty). VEXA_SIM_REPORT_LATENCY_US in the environment slows every report.
     static std::shared_ptr<SimulatedBackend> fromImages(const QStringList &imageDirs,
                                                         QString *error = nullptr);
     // Makes a backend of imageDirs the process-wide default (--simulate).

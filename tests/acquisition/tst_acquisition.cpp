@@ -13,11 +13,14 @@
 #include "records/FilePlacement.h"
 #include "records/PlainName.h"
 #include "records/RecordReader.h"
+#include "records/WorkFolderLock.h"
 #include "sim/SimulatedMonitor.h"
 #include "store/DbOperator.h"
 
 #include <QSemaphore>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +107,7 @@ private slots:
     void monitorThatCannotBeOpened();
 
     void placeFiles();
+    void workFolderLocks();
     void placementFailureImportsNothing_data();
     void placementFailureImportsNothing();
     void importWithoutDeviceInformation_data();
@@ -854,6 +858,44 @@ void TestAcquisition::placeFiles()
              (QStringList{"20260314092700", "20260314092710"}));
     QCOMPARE(content("20260314092700"), QByteArray("cut off"));
     QCOMPARE(content("20260314092710"), QByteArray("SAME SIZE"));
+}
+
+void TestAcquisition::workFolderLocks()
+{
+    AcquisitionFixture f;
+    const QString data = f.dataDir();
+    // A lock file of a process that has ended: "pid, application name, host name".
+    QProcess shell;
+    shell.start("sh", {"-c", "echo $$"});
+    QVERIFY(shell.waitForFinished());
+    const QByteArray deadPid = shell.readAllStandardOutput().trimmed();
+    QVERIFY(!deadPid.isEmpty());
+    MonitorImageWriter(data + "/temp_DEAD").appendRaw("usr.dat", "left by a killed run");
+    MonitorImageWriter(data).appendRaw("temp_DEAD.lock", deadPid + "\nvexa-cli\n" +
+                                                             QSysInfo::machineHostName().toUtf8() +
+                                                             "\n");
+    MonitorImageWriter(data + "/temp_OLD-import-abc123").appendRaw("dev.dat", "no lock at all");
+    MonitorImageWriter(data + "/temp_LIVE").appendRaw("dev.dat", "being filled");
+    MonitorImageWriter(data + "/LIVE").appendRaw("20260314092653", "placed");
+    WorkFolderLock live(data + "/temp_LIVE/");
+    QVERIFY(live.tryLock());
+    QCOMPARE(QFileInfo(WorkFolderLock::lockPath(data + "/temp_LIVE/")).fileName(),
+             QStringLiteral("temp_LIVE.lock"));
+
+    // A second lock of a living holder is refused, also within one program.
+    WorkFolderLock again(data + "/temp_LIVE");
+    QVERIFY(!again.tryLock());
+
+    QStringList removed = WorkFolderLock::removeStaleFolders(data);
+    removed.sort();
+    QCOMPARE(removed, (QStringList{"temp_DEAD", "temp_OLD-import-abc123"}));
+    QCOMPARE(QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"LIVE", "temp_LIVE"}));
+    // The dead holder's lock was taken over and let go with its folder.
+    QVERIFY(!QFile::exists(data + "/temp_DEAD.lock"));
+
+    live.unlock();
+    QVERIFY(again.tryLock());
 }
 
 void TestAcquisition::placementFailureImportsNothing_data()

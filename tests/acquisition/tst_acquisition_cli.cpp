@@ -23,10 +23,18 @@ struct Run
     QString err;
 };
 
-Run cli(const QStringList &args)
+const QString kCli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
+
+// Every report of a simulated monitor of the started program takes this long.
+void slowMonitors(QProcess &process, int latencyUs)
 {
-    QProcess process;
-    process.start(QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli"), args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VEXA_SIM_REPORT_LATENCY_US", QString::number(latencyUs));
+    process.setProcessEnvironment(env);
+}
+
+Run finished(QProcess &process)
+{
     Run run;
     if (!process.waitForFinished(300000))
         return run;
@@ -34,6 +42,13 @@ Run cli(const QStringList &args)
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+Run cli(const QStringList &args)
+{
+    QProcess process;
+    process.start(kCli, args);
+    return finished(process);
 }
 
 // Relative path and content hash of every file below dir.
@@ -67,6 +82,8 @@ private slots:
     void recordsFilters();
     void failures_data();
     void failures();
+    void twoDownloadsOfOneMonitor();
+    void killedRunIsClearedAtNextStart();
 };
 
 void TestAcquisitionCli::usageErrors_data()
@@ -301,6 +318,65 @@ void TestAcquisitionCli::failures()
     entries.removeAll("db_vexa.db");
     entries.removeAll("VexaBrowser.log");
     QCOMPARE(entries, QStringList());
+}
+
+void TestAcquisitionCli::twoDownloadsOfOneMonitor()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("m", "TWO1");
+    QTemporaryDir dir;
+    const QStringList args{"--data-dir", dir.path(), "--simulate", image.dir(), "download"};
+    // Slow enough that the first is still at work when the second starts a second later.
+    QProcess first;
+    QProcess second;
+    slowMonitors(first, 4000);
+    first.start(kCli, args);
+    QVERIFY(first.waitForStarted());
+    QTest::qWait(1000);
+    second.start(kCli, args);
+    const Run a = finished(first);
+    const Run b = finished(second);
+
+    QCOMPARE(QList<int>({a.status, b.status}).count(0), 1);
+    const Run &won = a.status == 0 ? a : b;
+    const Run &lost = a.status == 0 ? b : a;
+    QCOMPARE(won.out, QStringLiteral("imported TWO1\n"));
+    QCOMPARE(lost.status, 1);
+    QCOMPARE(lost.err.split('\n').filter("vexa-cli:"),
+             QStringList{"vexa-cli: TWO1 is being downloaded by another program"});
+
+    // Every record once, every file in place.
+    const QStringList lines =
+        cli({"--data-dir", dir.path(), "records"}).out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 11);
+    QStringList flowids;
+    for (const QString &line : lines)
+        flowids.append(line.section('\t', 0, 0));
+    flowids.removeDuplicates();
+    QCOMPARE(flowids.size(), 11);
+    QCOMPARE(AcquisitionFixture::filesBelow(dir.path() + "/TWO1").size(), 10);
+    QVERIFY(QDir(dir.path()).entryList({"temp_*"}, QDir::AllEntries).isEmpty());
+}
+
+void TestAcquisitionCli::killedRunIsClearedAtNextStart()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("m", "KILL1");
+    QTemporaryDir dir;
+    QProcess killed;
+    slowMonitors(killed, 20000);
+    killed.start(kCli, {"--data-dir", dir.path(), "--simulate", image.dir(), "download"});
+    QVERIFY(killed.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.path() + "/temp_KILL1/usr.dat"), 60000);
+    killed.kill();
+    QVERIFY(killed.waitForFinished());
+    QVERIFY(QFile::exists(dir.path() + "/temp_KILL1.lock"));
+
+    // The next start of either command clears what the killed run left.
+    MonitorImageWriter other = f.fullImage("other", "OTHER1");
+    const Run run = cli({"--data-dir", dir.path(), "import", other.dir()});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QDir(dir.path()).entryList({"temp_*"}, QDir::AllEntries), QStringList());
 }
 
 QTEST_MAIN(TestAcquisitionCli)

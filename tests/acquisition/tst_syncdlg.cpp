@@ -9,6 +9,8 @@
 #include "device/widgets/DownloadDeviceWidget.h"
 #include "device/widgets/SyncDlg.h"
 #include "records/CheckType.h"
+#include "records/WorkFolderLock.h"
+#include "sim/SimulatedMonitor.h"
 #include "store/DbOperator.h"
 #include "store/DeviceRecord.h"
 #include "ui/MainWindow.h"
@@ -82,6 +84,7 @@ private slots:
     void downloadRowProgress();
     void rowEndState_data();
     void rowEndState();
+    void monitorDownloadedElsewhere();
     void deviceCard_data();
     void deviceCard();
     void deviceCardStaysCompactWhenStretched();
@@ -373,6 +376,37 @@ void TestSyncDlg::rowEndState()
     QVERIFY(!widget->findChild<QLabel *>("labelSN")->isVisible());
     QCOMPARE(widget->toolTip(), tooltip);
     QCOMPARE(imported.size(), imports);
+    QVERIFY(f.tempFolders().isEmpty());
+}
+
+void TestSyncDlg::monitorDownloadedElsewhere()
+{
+    AcquisitionFixture f;
+    f.attach(smallImage(f, "m", "BUSY1"));
+    // Another program is downloading this monitor into the same data directory.
+    const QString folder = f.dataDir() + "/temp_BUSY1/";
+    MonitorImageWriter(folder).appendRaw("usr.dat", "the other program's file");
+    auto other = std::make_unique<WorkFolderLock>(folder);
+    QVERIFY(other->tryLock());
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    dlg.show();
+    AcquisitionFixture::refresh(*dlg.manager());
+
+    click(dlg, "btnDownload");
+    QVERIFY(!dlg.isDownloading());
+    DownloadDeviceWidget *widget = row(dlg, 0);
+    QCOMPARE(label(widget, "labelProgress"), QStringLiteral("Download failed"));
+    QCOMPARE(widget->toolTip(), QStringLiteral("This monitor is being downloaded by another "
+                                               "program. Try again when it has finished."));
+    QVERIFY(widget->findChild<QLabel *>("labelProgress")->isVisible());
+    QCOMPARE(AcquisitionFixture::filesBelow(folder), QStringList{"usr.dat"});
+    QCOMPARE(f.sim().monitor(f.sim().monitorIds().first())->commandCount(0x1B), 0);
+
+    other.reset();
+    click(dlg, "btnDownload");
+    waitForDownloadEnd(dlg);
+    QTRY_COMPARE(label(widget, "labelProgress"), QStringLiteral("Download completed"));
+    QCOMPARE(DbOperator::instance()->countChecks("BUSY1", CheckType::Ecg), 1);
     QVERIFY(f.tempFolders().isEmpty());
 }
 

@@ -35,6 +35,12 @@ QString DownloadEndText::import(DownloadImporter::Failure failure)
               "or the folder not writable. Nothing was stored.");
 }
 
+QString DownloadEndText::downloadedElsewhere()
+{
+    return tr("This monitor is being downloaded by another program. Try again when it has "
+              "finished.");
+}
+
 QString DownloadEndText::sharedStartTimes(int records)
 {
     if (records <= 0)

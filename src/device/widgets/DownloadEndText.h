@@ -15,6 +15,7 @@ class DownloadEndText
 public:
     static QString download(VexaDevice::DownloadFailure failure);
     static QString import(DownloadImporter::Failure failure);
+    static QString downloadedElsewhere();
     // Empty for 0.
     static QString sharedStartTimes(int records);
 };

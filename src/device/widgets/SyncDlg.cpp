@@ -8,6 +8,7 @@
 #include "device/widgets/DownloadEndText.h"
 #include "records/DownloadImporter.h"
 #include "records/SyncStrategy.h"
+#include "records/WorkFolderLock.h"
 #include "ui_SyncDlg.h"
 
 #include <QFile>
@@ -28,6 +29,11 @@ SyncDlg::SyncDlg(QWidget *parent, DeviceManager *manager)
         setStyleSheet(QString::fromUtf8(style.readAll()));
     ui->btnRefresh->setToolTip(tr("Refresh Device List"));
     ui->btnDownload->setToolTip(tr("Download all device files"));
+
+    // Folders of downloads and imports that a killed or crashed program left behind.
+    for (const QString &name :
+         WorkFolderLock::removeStaleFolders(ConfigHelper::instance()->dataDir()))
+        LogHelper::instance()->write(QStringLiteral("Removed the abandoned folder ") + name);
 
     connect(m_manager, &DeviceManager::hasNewConnect, this, &SyncDlg::refreshDevList);
     connect(m_manager, &DeviceManager::deviceDownloadEnd, this, &SyncDlg::onDownloadEnd);
@@ -116,8 +122,18 @@ void SyncDlg::startSelectedDownload()
     if (!widget)
         return;
     const QString sn = widget->device()->serialNumber();
+    // Held from here until the import is done, so that no other program empties the folder.
+    auto lock = std::make_unique<WorkFolderLock>(
+        VexaDevice::downloadFolder(ConfigHelper::instance()->dataDir(), sn));
+    if (!lock->tryLock() && lock->heldElsewhere()) {
+        LogHelper::instance()->write(
+            QStringLiteral("%1 is being downloaded by another program").arg(sn));
+        widget->showEndState(false, DownloadEndText::downloadedElsewhere());
+        return;
+    }
     if (!m_manager->download(widget->device()))
         return;
+    m_downloadLock = std::move(lock);
     m_downloading = true;
     m_currentSerialNumber = sn;
 }
@@ -171,6 +187,7 @@ void SyncDlg::onDownloadEnd(QString path)
                                                     : DownloadEndText::import(importer.failure()));
         }
     }
+    m_downloadLock.reset();
     m_downloading = false;
     m_currentSerialNumber.clear();
 }

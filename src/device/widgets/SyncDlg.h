@@ -10,6 +10,7 @@ class DeviceManager;
 class DownloadDeviceWidget;
 class QListWidgetItem;
 class SyncStrategy;
+class WorkFolderLock;
 
 namespace Ui {
 class SyncDlg;
@@ -60,5 +61,6 @@ private:
     QString m_currentSerialNumber;
     QStringList m_inaccessiblePaths;
     std::shared_ptr<SyncStrategy> m_syncStrategy;
+    std::unique_ptr<WorkFolderLock> m_downloadLock; // of the running download
     Ui::SyncDlg *ui;
 };

@@ -1,0 +1,47 @@
+#include "records/WorkFolderLock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+WorkFolderLock::WorkFolderLock(const QString &folder) : m_lock(lockPath(folder))
+{
+    // Only a dead owner makes a lock stale: a download may run for hours.
+    m_lock.setStaleLockTime(0);
+}
+
+WorkFolderLock::~WorkFolderLock() = default;
+
+QString WorkFolderLock::lockPath(const QString &folder)
+{
+    QString path = QDir::cleanPath(folder);
+    return path + QStringLiteral(".lock");
+}
+
+bool WorkFolderLock::tryLock()
+{
+    return m_lock.tryLock(0);
+}
+
+void WorkFolderLock::unlock()
+{
+    m_lock.unlock();
+}
+
+QStringList WorkFolderLock::removeStaleFolders(const QString &dataDir, const QString &keep)
+{
+    QStringList removed;
+    const QDir dir(dataDir);
+    const QString kept = keep.isEmpty() ? QString() : QFileInfo(keep).canonicalFilePath();
+    const QStringList folders =
+        dir.entryList({QStringLiteral("temp_*")}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : folders) {
+        if (!kept.isEmpty() && QFileInfo(dir.filePath(name)).canonicalFilePath() == kept)
+            continue;
+        WorkFolderLock lock(dir.filePath(name));
+        if (!lock.tryLock())
+            continue; // its program is still at work
+        if (QDir(dir.filePath(name)).removeRecursively())
+            removed.append(name);
+    }
+    return removed;
+}
