@@ -6,6 +6,50 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <atomic>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<LogHelper *> g_target{nullptr};
+std::atomic<FILE *> g_echo{nullptr};
+// A message raised while one is being written (by the log itself) is not logged again.
+thread_local bool t_inHandler = false;
+
+QString levelPrefix(QtMsgType type)
+{
+    switch (type) {
+    case QtWarningMsg:
+        return QStringLiteral("Warning: ");
+    case QtCriticalMsg:
+        return QStringLiteral("Critical: ");
+    case QtFatalMsg:
+        return QStringLiteral("Fatal: ");
+    default:
+        return QString();
+    }
+}
+
+void routeMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!t_inHandler) {
+        t_inHandler = true;
+        if (LogHelper *log = g_target.load())
+            log->write(levelPrefix(type) + message);
+        FILE *echo = g_echo.load();
+        if (echo && type != QtDebugMsg && type != QtInfoMsg) {
+            const QString line = qFormatLogMessage(type, context, message) + QLatin1Char('\n');
+            std::fputs(line.toLocal8Bit().constData(), echo);
+            std::fflush(echo);
+        }
+        t_inHandler = false;
+    }
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+} // namespace
+
 LogHelper::LogHelper(const QString &path) : m_file(path)
 {
     const qint64 size = m_file.size();
@@ -45,6 +89,20 @@ void LogHelper::flush()
     QMutexLocker lock(&m_mutex);
     if (m_open)
         m_file.flush();
+}
+
+void LogHelper::captureQtMessages(FILE *echo)
+{
+    g_echo = echo;
+    g_target = this;
+    qInstallMessageHandler(routeMessage);
+}
+
+void LogHelper::releaseQtMessages()
+{
+    qInstallMessageHandler(nullptr);
+    g_target = nullptr;
+    g_echo = nullptr;
 }
 
 void LogHelper::reopen(const QString &path)

@@ -4,9 +4,11 @@
 #include <QMutex>
 #include <QObject>
 
+#include <cstdio>
+
 // The append-only log "VexaBrowser.log" in the data directory. One line per message:
 // "yyyy-MM-dd HH:mm:ss message\r\n", UTF-8, local time. write() is safe from any thread;
-// the mutex keeps whole lines together. Lines are not flushed one by one.
+// the mutex keeps whole lines together, and each line reaches the file at once.
 // A file larger than 30 MiB (31,457,280 bytes) is emptied when the log is opened.
 class LogHelper : public QObject
 {
@@ -28,6 +30,12 @@ public:
     // Goes on in the file at path (appending), as after the data directory has moved.
     void reopen(const QString &path);
     bool isOpen() const { return m_open; }
+
+    // Routes every Qt message of the process (qDebug() ... qFatal()) into this log; only
+    // warnings and worse are also written to echo (stderr by default), so that a console
+    // is not flooded with traces. Call once this log exists; releaseQtMessages() undoes it.
+    void captureQtMessages(FILE *echo = stderr);
+    static void releaseQtMessages();
 
 private:
     bool m_open = false;

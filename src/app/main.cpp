@@ -61,6 +61,8 @@ int main(int argc, char *argv[])
         styleFile->close();
     }
 
+    // Traces (qDebug) go to the log only; the console shows warnings and errors.
+    LogHelper::instance()->captureQtMessages();
     LogHelper::instance()->write(QStringLiteral("Vexa Browser start."));
     LogHelper::instance()->write(QStringLiteral("Data dir:") + config->dataDir());
     LogHelper::instance()->write(

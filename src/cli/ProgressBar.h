@@ -3,16 +3,26 @@
 #include <QObject>
 #include <QString>
 
-// A one-line progress bar on stderr for a download: files fetched of files expected, and the
-// bytes of the file being fetched. Redrawn in place only when its text changes.
+// The progress of one monitor's download on stderr. On a terminal: a one-line bar (files
+// fetched of files expected, and the bytes of the file being fetched) redrawn in place when
+// its text changes. Elsewhere (a pipe, a log file): one line when the download starts and
+// one when it ends, so that no carriage returns fill the file.
 class ProgressBar : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ProgressBar(const QString &label, QObject *parent = nullptr);
+    enum Mode
+    {
+        Redrawn, // a terminal
+        Lines    // anything else
+    };
 
-    // Ends the line with the given word ("done", "failed").
+    // mode: by default Redrawn when stderr is a terminal.
+    explicit ProgressBar(const QString &label, QObject *parent = nullptr);
+    ProgressBar(const QString &label, Mode mode, QObject *parent = nullptr);
+
+    // Ends the progress with the given word ("done", "failed").
     void finish(const QString &word);
 
 public slots:
@@ -21,8 +31,10 @@ public slots:
 
 private:
     void draw();
+    static void put(const QString &text);
 
     QString m_label;
+    Mode m_mode;
     int m_files = 0;
     int m_totalFiles = 0;
     int m_bytes = 0;

@@ -2,13 +2,13 @@
 
 #include "ui/MyMessageBox.h"
 
-#include <QDebug>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMetaEnum>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -55,8 +55,11 @@ const char *kindName(DialogSeam::Kind kind)
 
 void reportAuto(const DialogSeam::Request &r, const QString &answer)
 {
-    qInfo().noquote() << QStringLiteral("vexa: auto-answered %1 \"%2\" \"%3\" -> %4")
+    // Straight to stderr: the desktop program keeps Qt's info messages in the log only.
+    const QString line = QStringLiteral("vexa: auto-answered %1 \"%2\" \"%3\" -> %4\n")
                              .arg(QLatin1String(kindName(r.kind)), r.title, r.text, answer);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
 }
 
 QMetaEnum buttonEnum()

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -171,8 +172,17 @@ void TestAcquisitionCli::downloadMatchesDialog()
                          tactis.dir(), "download"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QStringLiteral("imported PLUS7\nimported CARD7\n"));
-    QVERIFY(run.err.contains("PLUS7 ["));
-    QVERIFY(run.err.contains(" done\n"));
+    // stderr is a pipe here: one line per monitor at the start and one at the end, never a
+    // bar redrawn with carriage returns.
+    QVERIFY(!run.err.contains('\r'));
+    const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), QStringLiteral("PLUS7 started"));
+    QVERIFY2(QRegularExpression("^PLUS7 (\\d+)/\\1 files done$").match(lines.at(1)).hasMatch(),
+             qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(2), QStringLiteral("CARD7 started"));
+    QVERIFY2(QRegularExpression("^CARD7 (\\d+)/\\1 files done$").match(lines.at(3)).hasMatch(),
+             qPrintable(lines.at(3)));
 
     // The same monitors through the dialog, into the fixture's data directory.
     f.attach(plus);

@@ -21,6 +21,7 @@ private slots:
     void unopenableLogDropsLines();
     void lineIsInTheFileBeforeTheLogCloses();
     void linesFromThreadsNeverInterleave();
+    void qtMessagesGoToTheLogAndWarningsToTheConsole();
 
 private:
     static QByteArray readAll(const QString &path)
@@ -145,6 +146,35 @@ void TestLogHelper::linesFromThreadsNeverInterleave()
         QCOMPARE(m.captured(2).toInt(), next[t]); // each thread's lines keep their order
         ++next[t];
     }
+}
+
+void TestLogHelper::qtMessagesGoToTheLogAndWarningsToTheConsole()
+{
+    const QString path = m_dir.filePath("messages.log");
+    LogHelper log(path);
+    FILE *console = std::tmpfile();
+    QVERIFY(console);
+    log.captureQtMessages(console);
+    qDebug("waveFile : %d", 2048);
+    qInfo("opened");
+    qWarning("Tactis link lost");
+    qCritical("store damaged");
+    LogHelper::releaseQtMessages();
+
+    const QStringList lines = QString::fromUtf8(readAll(path)).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    const QStringList expected{"waveFile : 2048", "opened", "Warning: Tactis link lost",
+                               "Critical: store damaged"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(lines.at(i).mid(20), expected.at(i));
+
+    std::rewind(console);
+    QByteArray echoed(4096, '\0');
+    echoed.resize(int(std::fread(echoed.data(), 1, size_t(echoed.size()), console)));
+    std::fclose(console);
+    QVERIFY2(!echoed.contains("waveFile") && !echoed.contains("opened"), echoed.constData());
+    QVERIFY2(echoed.contains("Tactis link lost\n"), echoed.constData());
+    QVERIFY2(echoed.contains("store damaged\n"), echoed.constData());
 }
 
 QTEST_GUILESS_MAIN(TestLogHelper)
