@@ -30,10 +30,6 @@
         <translation>ECG Lead:</translation>
     </message>
     <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>HR:</source>
         <translation>HR:</translation>
     </message>
@@ -57,16 +53,12 @@
         <translation>Are you sure you want to delete all selected items?</translation>
     </message>
     <message>
-        <source>ECG Holter</source>
-        <translation>ECG Holter</translation>
-    </message>
-    <message>
-        <source>item delete</source>
-        <translation>item delete</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Tips</translation>
+    </message>
+    <message>
+        <source>ECG Holter &quot;%1&quot; item delete?</source>
+        <translation>ECG Holter &quot;%1&quot; item delete?</translation>
     </message>
 </context>
 <context>
@@ -206,6 +198,10 @@
     <message>
         <source>MODE II</source>
         <translation>MODE II</translation>
+    </message>
+    <message>
+        <source>%1/min</source>
+        <translation>%1/min</translation>
     </message>
 </context>
 <context>
@@ -921,10 +917,6 @@
         <translation>ECG:</translation>
     </message>
     <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>Regular electrocardiogram(ECG)</source>
         <translation>Regular electrocardiogram(ECG)</translation>
     </message>
@@ -1119,16 +1111,19 @@ The data directory is still %4, but these files could not be put back and are st
         <translation>&lt;90% Statistics:</translation>
     </message>
     <message>
-        <source>drops, Total time:</source>
-        <translation>drops, Total time:</translation>
-    </message>
-    <message>
         <source>Average:</source>
         <translation>Average:</translation>
     </message>
     <message>
         <source>Lowest:</source>
         <translation>Lowest:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drops, Total time: %1</source>
+        <translation>
+            <numerusform>%n drops, Total time: %1</numerusform>
+            <numerusform>%n drops, Total time: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

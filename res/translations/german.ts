@@ -30,10 +30,6 @@
         <translation>EKG-Ableitung:</translation>
     </message>
     <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>HR:</source>
         <translation>HF:</translation>
     </message>
@@ -57,16 +53,12 @@
         <translation>Möchten Sie wirklich alle ausgewählten Einträge löschen?</translation>
     </message>
     <message>
-        <source>ECG Holter</source>
-        <translation>EKG-Holter</translation>
-    </message>
-    <message>
-        <source>item delete</source>
-        <translation>Eintrag löschen</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>ECG Holter &quot;%1&quot; item delete?</source>
+        <translation>Langzeit-EKG vom %1 löschen?</translation>
     </message>
 </context>
 <context>
@@ -85,15 +77,15 @@
     </message>
     <message>
         <source>High QRS Value</source>
-        <translation>Hoher QRS-Wert</translation>
+        <translation>QRS-Dauer verlängert</translation>
     </message>
     <message>
         <source>High ST Value</source>
-        <translation>Hoher ST-Wert</translation>
+        <translation>ST-Hebung</translation>
     </message>
     <message>
         <source>Low ST Value</source>
-        <translation>Niedriger ST-Wert</translation>
+        <translation>ST-Senkung</translation>
     </message>
     <message>
         <source>Irregular ECG Rhythm</source>
@@ -145,7 +137,7 @@
     </message>
     <message>
         <source>ECG Holter</source>
-        <translation>EKG-Holter</translation>
+        <translation>Langzeit-EKG</translation>
     </message>
     <message>
         <source>Normal Blood Oxygen</source>
@@ -169,7 +161,7 @@
     </message>
     <message>
         <source>Blood Oxygen drops detected</source>
-        <translation>Blutsauerstoffabfälle festgestellt</translation>
+        <translation>Entsättigungen festgestellt</translation>
     </message>
     <message>
         <source>Wide</source>
@@ -206,6 +198,10 @@
     <message>
         <source>MODE II</source>
         <translation>Modus II</translation>
+    </message>
+    <message>
+        <source>%1/min</source>
+        <translation>%1/min</translation>
     </message>
 </context>
 <context>
@@ -248,7 +244,7 @@
     </message>
     <message>
         <source>ECG Holter</source>
-        <translation>EKG-Holter</translation>
+        <translation>Langzeit-EKG</translation>
     </message>
 </context>
 <context>
@@ -371,7 +367,7 @@
     </message>
     <message>
         <source>State: Offline</source>
-        <translation>Status: Offline</translation>
+        <translation>Status: Nicht verbunden</translation>
     </message>
 </context>
 <context>
@@ -665,7 +661,7 @@
     </message>
     <message>
         <source>PDF File(*.pdf)</source>
-        <translation>PDF-Datei(*.pdf)</translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <source>Message</source>
@@ -748,7 +744,7 @@
     <name>OxiWidget</name>
     <message>
         <source>Blood Oxygen(SpO2):</source>
-        <translation>Blutsauerstoff (SpO2):</translation>
+        <translation>Sauerstoffsättigung (SpO2):</translation>
     </message>
     <message>
         <source>Pulse Rate(PR):</source>
@@ -783,7 +779,7 @@
     </message>
     <message>
         <source>Fat:</source>
-        <translation>Fett:</translation>
+        <translation>Fettverbrennung:</translation>
     </message>
     <message>
         <source>Speed:</source>
@@ -826,7 +822,7 @@
     </message>
     <message>
         <source>QRS interval is too wide</source>
-        <translation>QRS-Intervall zu breit</translation>
+        <translation>QRS-Komplex verbreitert</translation>
     </message>
     <message>
         <source>QTc interval prolongation</source>
@@ -866,7 +862,7 @@
     </message>
     <message>
         <source>Measuring Time:</source>
-        <translation>Messzeit:</translation>
+        <translation>Messzeitpunkt:</translation>
     </message>
     <message>
         <source>ECG Bandwidth:</source>
@@ -921,12 +917,8 @@
         <translation>EKG:</translation>
     </message>
     <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>Regular electrocardiogram(ECG)</source>
-        <translation>Regelmäßiges Elektrokardiogramm (EKG)</translation>
+        <translation>Unauffälliges Elektrokardiogramm (EKG)</translation>
     </message>
     <message>
         <source>Unable to Analyze</source>
@@ -989,7 +981,7 @@
     </message>
     <message>
         <source>PDF File(*.pdf)</source>
-        <translation>PDF-Datei(*.pdf)</translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <source>Message</source>
@@ -1116,11 +1108,7 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     </message>
     <message>
         <source>&lt;90% Statistics:</source>
-        <translation>&lt;90% Statistik:</translation>
-    </message>
-    <message>
-        <source>drops, Total time:</source>
-        <translation>Entsättigungen, Gesamtzeit:</translation>
+        <translation>SpO2 &lt; 90 %:</translation>
     </message>
     <message>
         <source>Average:</source>
@@ -1129,6 +1117,13 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>Lowest:</source>
         <translation>Niedrigster Wert:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drops, Total time: %1</source>
+        <translation>
+            <numerusform>%n Entsättigung, Gesamtzeit: %1</numerusform>
+            <numerusform>%n Entsättigungen, Gesamtzeit: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -30,10 +30,6 @@
         <translation>EKG Derivasyonu:</translation>
     </message>
     <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>HR:</source>
         <translation>Kalp Hızı:</translation>
     </message>
@@ -54,19 +50,15 @@
     </message>
     <message>
         <source>Are you sure you want to delete all selected items?</source>
-        <translation>Seçilen tüm öğeleri silmek istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>ECG Holter</source>
-        <translation>EKG Holter</translation>
-    </message>
-    <message>
-        <source>item delete</source>
-        <translation>kaydı silinsin mi</translation>
+        <translation>Seçilen tüm kayıtları silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Tips</source>
         <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>ECG Holter &quot;%1&quot; item delete?</source>
+        <translation>%1 tarihli Holter EKG kaydı silinsin mi?</translation>
     </message>
 </context>
 <context>
@@ -85,15 +77,15 @@
     </message>
     <message>
         <source>High QRS Value</source>
-        <translation>Yüksek QRS Değeri</translation>
+        <translation>Uzun QRS Süresi</translation>
     </message>
     <message>
         <source>High ST Value</source>
-        <translation>Yüksek ST Değeri</translation>
+        <translation>ST Yükselmesi</translation>
     </message>
     <message>
         <source>Low ST Value</source>
-        <translation>Düşük ST Değeri</translation>
+        <translation>ST Depresyonu</translation>
     </message>
     <message>
         <source>Irregular ECG Rhythm</source>
@@ -169,7 +161,7 @@
     </message>
     <message>
         <source>Blood Oxygen drops detected</source>
-        <translation>Kan oksijeni düşüşleri saptandı</translation>
+        <translation>Desatürasyon saptandı</translation>
     </message>
     <message>
         <source>Wide</source>
@@ -206,6 +198,10 @@
     <message>
         <source>MODE II</source>
         <translation>Mod II</translation>
+    </message>
+    <message>
+        <source>%1/min</source>
+        <translation>%1/dk</translation>
     </message>
 </context>
 <context>
@@ -274,7 +270,7 @@
     </message>
     <message>
         <source>Date of birth:</source>
-        <translation>Doğum tarihi:</translation>
+        <translation>Doğum Tarihi:</translation>
     </message>
     <message>
         <source>HR:</source>
@@ -371,7 +367,7 @@
     </message>
     <message>
         <source>State: Offline</source>
-        <translation>Durum: Çevrimdışı</translation>
+        <translation>Durum: Bağlı Değil</translation>
     </message>
 </context>
 <context>
@@ -520,7 +516,7 @@
     </message>
     <message>
         <source>ECG cable:</source>
-        <translation>EKG kablosu:</translation>
+        <translation>EKG Kablosu:</translation>
     </message>
     <message>
         <source>ECG Bandwidth:</source>
@@ -563,7 +559,7 @@
     </message>
     <message>
         <source>Date of birth:</source>
-        <translation>Doğum tarihi:</translation>
+        <translation>Doğum Tarihi:</translation>
     </message>
     <message>
         <source>Remarks:</source>
@@ -640,7 +636,7 @@
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation>PDF olarak kaydet</translation>
+        <translation>PDF Olarak Kaydet</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -656,7 +652,7 @@
     </message>
     <message>
         <source>About me</source>
-        <translation>Program hakkında</translation>
+        <translation>Program Hakkında</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -664,7 +660,7 @@
     </message>
     <message>
         <source>PDF File(*.pdf)</source>
-        <translation>PDF Dosyası(*.pdf)</translation>
+        <translation>PDF dosyası (*.pdf)</translation>
     </message>
     <message>
         <source>Message</source>
@@ -706,7 +702,7 @@
     </message>
     <message>
         <source>Date of birth:</source>
-        <translation>Doğum tarihi:</translation>
+        <translation>Doğum Tarihi:</translation>
     </message>
     <message>
         <source>SYS:</source>
@@ -725,7 +721,7 @@
     <name>NoDataWidget</name>
     <message>
         <source>No Data</source>
-        <translation>Veri yok</translation>
+        <translation>Veri Yok</translation>
     </message>
 </context>
 <context>
@@ -770,7 +766,7 @@
     </message>
     <message>
         <source>Date of birth:</source>
-        <translation>Doğum tarihi:</translation>
+        <translation>Doğum Tarihi:</translation>
     </message>
     <message>
         <source>Steps:</source>
@@ -782,7 +778,7 @@
     </message>
     <message>
         <source>Fat:</source>
-        <translation>Yağ:</translation>
+        <translation>Yakılan Yağ:</translation>
     </message>
     <message>
         <source>Speed:</source>
@@ -790,11 +786,11 @@
     </message>
     <message>
         <source>Total calorie:</source>
-        <translation>Toplam kalori:</translation>
+        <translation>Toplam Kalori:</translation>
     </message>
     <message>
         <source>Total time:</source>
-        <translation>Toplam süre:</translation>
+        <translation>Toplam Süre:</translation>
     </message>
 </context>
 <context>
@@ -825,7 +821,7 @@
     </message>
     <message>
         <source>QRS interval is too wide</source>
-        <translation>QRS aralığı çok geniş</translation>
+        <translation>QRS kompleksi geniş</translation>
     </message>
     <message>
         <source>QTc interval prolongation</source>
@@ -833,7 +829,7 @@
     </message>
     <message>
         <source>QTc interval is too short</source>
-        <translation>QTc aralığı çok kısa</translation>
+        <translation>QTc aralığı kısa</translation>
     </message>
     <message>
         <source>ST segment elevation</source>
@@ -841,7 +837,7 @@
     </message>
     <message>
         <source>ST segment depression</source>
-        <translation>ST segment çökmesi</translation>
+        <translation>ST segment depresyonu</translation>
     </message>
     <message>
         <source>Report</source>
@@ -889,7 +885,7 @@
     </message>
     <message>
         <source>Date of birth:</source>
-        <translation>Doğum tarihi:</translation>
+        <translation>Doğum Tarihi:</translation>
     </message>
     <message>
         <source>SpO2:</source>
@@ -920,12 +916,8 @@
         <translation>EKG:</translation>
     </message>
     <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>Regular electrocardiogram(ECG)</source>
-        <translation>Düzenli elektrokardiyogram (EKG)</translation>
+        <translation>Normal elektrokardiyogram (EKG)</translation>
     </message>
     <message>
         <source>Unable to Analyze</source>
@@ -956,23 +948,23 @@
     </message>
     <message>
         <source>Print report</source>
-        <translation>Raporu yazdır</translation>
+        <translation>Raporu Yazdır</translation>
     </message>
     <message>
         <source>Save as JPG file</source>
-        <translation>JPG dosyası olarak kaydet</translation>
+        <translation>JPG Dosyası Olarak Kaydet</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation>PDF olarak kaydet</translation>
+        <translation>PDF Olarak Kaydet</translation>
     </message>
     <message>
         <source>Analysis wave</source>
-        <translation>Dalgayı analiz et</translation>
+        <translation>Dalgayı Analiz Et</translation>
     </message>
     <message>
         <source>Edit report</source>
-        <translation>Raporu düzenle</translation>
+        <translation>Raporu Düzenle</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -988,7 +980,7 @@
     </message>
     <message>
         <source>PDF File(*.pdf)</source>
-        <translation>PDF Dosyası(*.pdf)</translation>
+        <translation>PDF dosyası (*.pdf)</translation>
     </message>
     <message>
         <source>Message</source>
@@ -1000,7 +992,7 @@
     </message>
     <message>
         <source>Save as</source>
-        <translation>Farklı kaydet</translation>
+        <translation>Farklı Kaydet</translation>
     </message>
     <message>
         <source>create jpg failed</source>
@@ -1104,7 +1096,7 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <name>SimulatedBackend</name>
     <message>
         <source>Monitor image %1 is not a directory.</source>
-        <translation>Monitör görüntüsü %1 bir dizin değil.</translation>
+        <translation>Monitör imajı %1 bir klasör değil.</translation>
     </message>
 </context>
 <context>
@@ -1115,11 +1107,7 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>&lt;90% Statistics:</source>
-        <translation>&lt;90% İstatistiği:</translation>
-    </message>
-    <message>
-        <source>drops, Total time:</source>
-        <translation>düşüş, Toplam süre:</translation>
+        <translation>SpO2 &lt;%90:</translation>
     </message>
     <message>
         <source>Average:</source>
@@ -1127,7 +1115,13 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>Lowest:</source>
-        <translation>En düşük:</translation>
+        <translation>En Düşük:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drops, Total time: %1</source>
+        <translation>
+            <numerusform>%n desatürasyon, toplam süre: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1142,11 +1136,11 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>Date of birth:</source>
-        <translation>Doğum tarihi:</translation>
+        <translation>Doğum Tarihi:</translation>
     </message>
     <message>
         <source>patient id:</source>
-        <translation>Hasta no:</translation>
+        <translation>Hasta No:</translation>
     </message>
     <message>
         <source>HR:</source>
@@ -1368,22 +1362,22 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>Refresh Device List</source>
-        <translation>Cihaz listesini yenile</translation>
+        <translation>Cihaz Listesini Yenile</translation>
     </message>
     <message>
         <source>Download all device files</source>
-        <translation>Tüm cihaz dosyalarını indir</translation>
+        <translation>Tüm Cihaz Dosyalarını İndir</translation>
     </message>
 </context>
 <context>
     <name>TempWidget</name>
     <message>
         <source>Body temperature:</source>
-        <translation>Vücut sıcaklığı:</translation>
+        <translation>Vücut Sıcaklığı:</translation>
     </message>
     <message>
         <source>Object temperature:</source>
-        <translation>Nesne sıcaklığı:</translation>
+        <translation>Nesne Sıcaklığı:</translation>
     </message>
 </context>
 <context>

@@ -364,9 +364,8 @@ void CheckDispController::onDeleteHolterItem(HolterWidget *item)
         return;
     const QString checktime = item->checktime();
     const QDateTime start = QDateTime::fromString(checktime, QStringLiteral("yyyyMMddhhmmss"));
-    const QString text = tr("ECG Holter") + QStringLiteral(" \"") +
-                         CheckHelper::dateTimeText(start, true) + QStringLiteral("\" ") +
-                         tr("item delete") + QLatin1Char('?');
+    const QString text =
+        tr("ECG Holter \"%1\" item delete?").arg(CheckHelper::dateTimeText(start, true));
     const auto answer = DialogSeam::messageBox(
         m_list ? m_list->window() : nullptr, QMessageBox::Information, tr("Tips"), text,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);

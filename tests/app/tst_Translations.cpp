@@ -13,6 +13,8 @@ private slots:
     void checkerVerdicts_data();
     void checkerVerdicts();
     void everySourceTextIsTranslated();
+    void joinedTextsAreFound();
+    void sourcesHaveNoJoinedTexts();
 
 private:
     static int runChecker(const QStringList &files, QString *output);
@@ -33,19 +35,57 @@ void TestTranslations::checkerVerdicts_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("reported");
-    QTest::newRow("finished, vanished and obsolete ignored") << "finished.ts" << 0 << QString();
-    QTest::newRow("unfinished entry") << "unfinished.ts" << 1 << "Ctx: \"Save As\"";
-    QTest::newRow("empty translation") << "empty-translation.ts" << 1 << "Ctx: \"Cancel\"";
-    QTest::newRow("broken XML") << "broken.ts" << 2 << QString();
+    QTest::addColumn<QString>("notReported");
+    QTest::newRow("finished, vanished and obsolete ignored")
+        << "finished.ts" << 0 << QString() << "unfinished";
+    QTest::newRow("unfinished entry") << "unfinished.ts" << 1 << "Ctx: \"Save As\""
+                                      << "\"OK\"";
+    QTest::newRow("empty translation") << "empty-translation.ts" << 1 << "Ctx: \"Cancel\""
+                                       << "placeholders";
+    QTest::newRow("broken XML") << "broken.ts" << 2 << QString() << "unfinished";
+    QTest::newRow("placeholder dropped")
+        << "placeholders.ts" << 1 << "placeholders differ: Ctx: \"%1/min\" -> \"/min\""
+        << "Reordered";
+    QTest::newRow("placeholder added")
+        << "placeholders.ts" << 1 << "placeholders differ: Ctx: \"Tips\" -> \"Hinweis %1\""
+        << "Reordered";
+    QTest::newRow("plural form without its count")
+        << "plural.ts" << 1
+        << "placeholders differ: Ctx: \"%n drops, Total time: %1\" -> \"Entsättigungen, "
+           "Gesamtzeit: %1\""
+        << "files";
 }
 
 void TestTranslations::checkerVerdicts()
 {
     QFETCH(QString, fixture);
     QFETCH(QString, reported);
+    QFETCH(QString, notReported);
     QString output;
     QTEST(runChecker({QString(VEXA_TEST_DATA) + "/translations/" + fixture}, &output), "status");
     QVERIFY2(output.contains(reported), qPrintable(output));
+    QVERIFY2(!output.contains(notReported), qPrintable(output));
+}
+
+void TestTranslations::joinedTextsAreFound()
+{
+    // Joined.cpp joins tr() results twice (lines 5 and 10); its other lines only look alike:
+    // separate arguments, text inside a string, a comment, a single tr() with a value.
+    const QString dir = QString(VEXA_TEST_DATA) + "/translations/sources";
+    QString output;
+    QCOMPARE(runChecker({"--sources", dir}, &output), 1);
+    const QStringList lines = output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{dir + "/ui/Joined.cpp:5: tr() results joined with +; make it "
+                                       "one text with placeholders",
+                                 dir + "/ui/Joined.cpp:10: tr() results joined with +; make it "
+                                       "one text with placeholders"}));
+}
+
+void TestTranslations::sourcesHaveNoJoinedTexts()
+{
+    QString output;
+    QVERIFY2(runChecker({"--sources", QString(VEXA_SOURCE_DIR) + "/src"}, &output) == 0,
+             qPrintable(output));
 }
 
 void TestTranslations::everySourceTextIsTranslated()

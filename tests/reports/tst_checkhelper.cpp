@@ -1,7 +1,10 @@
+#include "app/LanguageChoice.h"
+#include "app/Resources.h"
 #include "reports/paint/CheckHelper.h"
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTranslator>
 #include <QtTest>
 
 class TestCheckHelper : public QObject
@@ -9,6 +12,7 @@ class TestCheckHelper : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { vexa::initCoreResources(); }
     void ecgVerdicts_data();
     void ecgVerdicts();
     void bpVerdict_data();
@@ -18,8 +22,8 @@ private slots:
     void leadInfo_data();
     void leadInfo();
     void smallTables();
-    void dateTime_data();
-    void dateTime();
+    void displayForms_data();
+    void displayForms();
 };
 
 void TestCheckHelper::ecgVerdicts_data()
@@ -137,28 +141,76 @@ void TestCheckHelper::smallTables()
     QCOMPARE(CheckHelper::speedText(161, false), QStringLiteral("10.0mi/h"));
 }
 
-void TestCheckHelper::dateTime_data()
+// What a reader sees in each language, through the same path as the program: default
+// locale and translator of the configured language code.
+void TestCheckHelper::displayForms_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<bool>("seconds");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << true
-                             << "02:05:09PM Jan 5, 2026";
-    QTest::newRow("English without seconds")
-        << QLocale(QLocale::English, QLocale::UnitedStates) << false << "02:05PM Jan 5, 2026";
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << true
-                            << "Jan. 5, 2026 14:05:09";
+    QTest::addColumn<int>("language"); // configuration code
+    QTest::addColumn<QStringList>("expected");
+    // date-time, without seconds, 36.5 C, -1.5 C, 36.5 C in F, ST +5, ST -5, 95 percent,
+    // 72 per minute, two findings
+    QTest::newRow("English") << 0
+                             << QStringList{"02:05:33PM Feb 3, 2024",
+                                            "02:05PM Feb 3, 2024",
+                                            "36.5\u2103",
+                                            "-1.5\u2103",
+                                            "97.7\u2109",
+                                            "+0.05mV",
+                                            "-0.05mV",
+                                            "95%",
+                                            "72/min",
+                                            "High QRS Value,High ST Value"};
+    QTest::newRow("German") << 2
+                            << QStringList{"03.02.2024 14:05:33",
+                                           "03.02.2024 14:05",
+                                           "36,5\u00a0\u00b0C",
+                                           "-1,5\u00a0\u00b0C",
+                                           "97,7\u00a0\u00b0F",
+                                           "+0,05\u00a0mV",
+                                           "-0,05\u00a0mV",
+                                           "95\u00a0%",
+                                           "72/min",
+                                           "QRS-Dauer verlängert, ST-Hebung"};
+    QTest::newRow("Turkish") << 1
+                             << QStringList{"3 Şub 2024 14:05:33",
+                                            "3 Şub 2024 14:05",
+                                            "36,5\u00a0\u00b0C",
+                                            "-1,5\u00a0\u00b0C",
+                                            "97,7\u00a0\u00b0F",
+                                            "+0,05\u00a0mV",
+                                            "-0,05\u00a0mV",
+                                            "%95",
+                                            "72/dk",
+                                            "Uzun QRS Süresi, ST Yükselmesi"};
 }
 
-void TestCheckHelper::dateTime()
+void TestCheckHelper::displayForms()
 {
-    QFETCH(QLocale, locale);
-    QFETCH(bool, seconds);
-    QFETCH(QString, text);
-    QLocale::setDefault(locale);
-    QCOMPARE(CheckHelper::dateTimeText(QDateTime(QDate(2026, 1, 5), QTime(14, 5, 9)), seconds),
-             text);
+    QFETCH(int, language);
+    QFETCH(QStringList, expected);
+    const LanguageChoice choice(language);
+    QLocale::setDefault(choice.locale());
+    QTranslator translator;
+    QVERIFY(translator.load(choice.translationPath()));
+    QCoreApplication::installTranslator(&translator);
+    CheckHelper::retranslate();
+
+    const QDateTime time(QDate(2024, 2, 3), QTime(14, 5, 33));
+    const QStringList shown{CheckHelper::dateTimeText(time, true),
+                            CheckHelper::dateTimeText(time, false),
+                            CheckHelper::temperatureText(365, true),
+                            CheckHelper::temperatureText(-15, true),
+                            CheckHelper::temperatureText(365, false),
+                            CheckHelper::stText(5),
+                            CheckHelper::stText(-5),
+                            CheckHelper::percentText(95),
+                            CheckHelper::perMinuteText(72),
+                            CheckHelper::ecgVerdictText(0x0C, 2)};
+    QCoreApplication::removeTranslator(&translator);
     QLocale::setDefault(QLocale::c());
+    CheckHelper::retranslate();
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(shown.at(i), QString(expected.at(i)));
 }
 
 QTEST_MAIN(TestCheckHelper)

@@ -410,7 +410,9 @@ void TestItems::dateTimeForm_data()
     QTest::newRow("english afternoon") << QLocale(QLocale::English) << "20161231150405"
                                        << "03:04:05PM Dec 31, 2016";
     QTest::newRow("german") << QLocale(QLocale::German) << "20160601150405"
-                            << "Juni 1, 2016 15:04:05";
+                            << "01.06.2016 15:04:05";
+    QTest::newRow("turkish") << QLocale(QLocale::Turkish) << "20160601150405"
+                             << "1 Haz 2016 15:04:05";
 }
 
 void TestItems::dateTimeForm()

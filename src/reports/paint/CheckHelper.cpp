@@ -1,4 +1,5 @@
 #include "reports/paint/CheckHelper.h"
+#include "reports/paint/LocaleFormats.h"
 
 #include <QLocale>
 #include <QtMath>
@@ -104,7 +105,7 @@ QStringList CheckHelper::ecgVerdicts(int result, int maxCount)
 
 QString CheckHelper::ecgVerdictText(int result, int maxCount)
 {
-    return ecgVerdicts(result, maxCount).join(QLatin1Char(','));
+    return ecgVerdicts(result, maxCount).join(LocaleFormats().listSeparator());
 }
 
 QString CheckHelper::faceIcon(int result)
@@ -198,53 +199,51 @@ QString CheckHelper::stText(int st)
 {
     if (!isValidSt(st))
         return QStringLiteral("--mV");
-    const double mv = st / 100.0;
-    return st >= 0 ? QString::asprintf("+%.2fmV", mv) : QString::asprintf("%.2fmV", mv);
+    return LocaleFormats().millivolt(st);
 }
 
 QString CheckHelper::temperatureText(int tenthsCelsius, bool celsius)
 {
-    if (celsius) {
-        // Whole degrees and tenths of the magnitude, so -1.5 does not come out as "-1.-5".
-        const int magnitude = std::abs(tenthsCelsius);
-        const QString sign = tenthsCelsius < 0 ? QStringLiteral("-") : QString();
-        return sign + QStringLiteral("%1.%2\u2103").arg(magnitude / 10).arg(magnitude % 10);
-    }
-    const double fahrenheit = (std::trunc(9.0 * tenthsCelsius / 5.0) + 320.0) / 10.0;
-    return QString::asprintf("%0.1f", fahrenheit) + QStringLiteral("\u2109");
+    return LocaleFormats().temperature(tenthsCelsius, celsius);
+}
+
+QString CheckHelper::perMinuteText(int value)
+{
+    return tr("%1/min").arg(value);
+}
+
+QString CheckHelper::percentText(int value)
+{
+    return LocaleFormats().percent(value);
 }
 
 QString CheckHelper::distanceText(int hundredthsKm, bool metric)
 {
-    return metric ? QString::asprintf("%.2fkm", hundredthsKm / 100.0)
-                  : QString::asprintf("%.2fmi", hundredthsKm / 161.0);
+    const LocaleFormats formats;
+    return metric ? formats.quantity(hundredthsKm / 100.0, 2, QStringLiteral("km"))
+                  : formats.quantity(hundredthsKm / 161.0, 2, QStringLiteral("mi"));
 }
 
 QString CheckHelper::fatText(int hundredthsGram, bool metric)
 {
-    return metric ? QString::asprintf("%.2fg", hundredthsGram / 100.0)
-                  : QString::asprintf("%.2foz", hundredthsGram / 100.0 / 28.35);
+    const LocaleFormats formats;
+    return metric ? formats.quantity(hundredthsGram / 100.0, 2, QStringLiteral("g"))
+                  : formats.quantity(hundredthsGram / 100.0 / 28.35, 2, QStringLiteral("oz"));
 }
 
 QString CheckHelper::speedText(int tenthsKmh, bool metric)
 {
-    return metric ? QString::asprintf("%.1fkm/h", tenthsKmh / 10.0)
-                  : QString::asprintf("%.1fmi/h", tenthsKmh / 16.1);
+    const LocaleFormats formats;
+    return metric ? formats.quantity(tenthsKmh / 10.0, 1, QStringLiteral("km/h"))
+                  : formats.quantity(tenthsKmh / 16.1, 1, QStringLiteral("mi/h"));
 }
 
 QString CheckHelper::dateTimeFormat(bool withSeconds)
 {
-    const bool english = QLocale().language() == QLocale::English;
-    QString time = english ? QStringLiteral("hh:mm") : QStringLiteral("HH:mm");
-    if (withSeconds)
-        time += QStringLiteral(":ss");
-    const QString date = QStringLiteral("MMM d, yyyy");
-    if (english)
-        return time + QStringLiteral("AP ") + date;
-    return date + QLatin1Char(' ') + time;
+    return LocaleFormats().dateTimeFormat(withSeconds);
 }
 
 QString CheckHelper::dateTimeText(const QDateTime &dateTime, bool withSeconds)
 {
-    return QLocale().toString(dateTime, dateTimeFormat(withSeconds));
+    return LocaleFormats().dateTime(dateTime, withSeconds);
 }

@@ -62,12 +62,16 @@ public:
     // Units. Temperature in signed tenths of a degree Celsius, distance in hundredths of
     // a kilometre, fat in signed hundredths of a gram, speed in tenths of a km/h.
     static QString temperatureText(int tenthsCelsius, bool celsius);
+    // A rate per minute ("72/min"; Turkish "72/dk").
+    static QString perMinuteText(int value);
+    // A percentage in the language's form ("95%", "95 %", "%95").
+    static QString percentText(int value);
     static QString distanceText(int hundredthsKm, bool metric);
     static QString fatText(int hundredthsGram, bool metric);
     static QString speedText(int tenthsKmh, bool metric);
 
-    // Date and time display form: English "hh:mm:ssAP MMM d, yyyy", other languages
-    // "MMM d, yyyy HH:mm:ss" (without ":ss" when withSeconds is false).
+    // Date and time display form of the default locale's language (LocaleFormats), without
+    // ":ss" when withSeconds is false.
     static QString dateTimeFormat(bool withSeconds);
     static QString dateTimeText(const QDateTime &dateTime, bool withSeconds = true);
 

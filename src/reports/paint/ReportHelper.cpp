@@ -4,6 +4,7 @@
 #include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
 #include "reports/paint/CheckHelper.h"
+#include "reports/paint/LocaleFormats.h"
 #include "reports/paint/RenderResources.h"
 
 #include <QFontMetricsF>
@@ -334,10 +335,10 @@ bool ReportHelper::drawEcgCommon(const QRectF &band, const QString &dateOfBirthL
               haveHeader ? CheckHelper::bandwidthText(h->filterMode) : QStringLiteral("--"));
     drawField(x, r5, row, tr("HR:"),
               numberOrDashes(haveHeader && CheckHelper::isValidHeartRate(hr),
-                             QString::asprintf("%d/min", hr)));
-    drawField(
-        x + column, r5, row, tr("QRS:"),
-        numberOrDashes(haveHeader && CheckHelper::isValidQrs(qrs), QString::asprintf("%dms", qrs)));
+                             CheckHelper::perMinuteText(hr)));
+    drawField(x + column, r5, row, tr("QRS:"),
+              numberOrDashes(haveHeader && CheckHelper::isValidQrs(qrs),
+                             LocaleFormats().quantity(qrs, 0, QStringLiteral("ms"))));
     return haveHeader;
 }
 
@@ -389,9 +390,9 @@ void ReportHelper::drawDailyHeader(const QRectF &band)
     drawField(x + 2 * column, r5, row, tr("QT/QTc:"),
               haveHeader ? qtText(h.qt, h.qtc) : QStringLiteral("--/--ms"));
     drawField(x, r6, row, tr("SpO2:"),
-              numberOrDashes(CheckHelper::isValidSpo2(spo2), QString::asprintf("%d%%", spo2)));
+              numberOrDashes(CheckHelper::isValidSpo2(spo2), CheckHelper::percentText(spo2)));
     drawField(x + column, r6, row, tr("PI:"),
-              numberOrDashes(CheckHelper::isValidPi(pi), QString::asprintf("%.1f", pi / 10.0)));
+              numberOrDashes(CheckHelper::isValidPi(pi), LocaleFormats().decimal(pi / 10.0, 1)));
 }
 
 void ReportHelper::drawSpotHeader(const QRectF &band)
@@ -426,16 +427,17 @@ void ReportHelper::drawSpotHeader(const QRectF &band)
     drawField(x + 1.3 * column, r3, row, tr("ECG Bandwidth:"),
               haveHeader ? CheckHelper::bandwidthText(h.filterMode) : dashes);
     drawField(x, r4, row, tr("HR:"),
-              ecgMeasured && hr != 0 ? QString::number(hr) + QStringLiteral("/min") : dashes);
+              ecgMeasured && hr != 0 ? CheckHelper::perMinuteText(hr) : dashes);
     drawField(x + column, r4, row, tr("QRS:"),
-              ecgMeasured && qrs != 0 ? QString::number(qrs) + QStringLiteral("ms") : dashes);
+              ecgMeasured && qrs != 0 ? LocaleFormats().quantity(qrs, 0, QStringLiteral("ms"))
+                                      : dashes);
     drawField(x + 2 * column, r4, row, tr("QT/QTc:"), ecgMeasured ? qtText(qt, qtc) : dashes);
     if (ecgMeasured && haveHeader)
         drawField(x, r5, row, QString(), CheckHelper::ecgVerdictText(h.result, 1));
     drawField(x, r6, row, tr("SpO2:"),
-              numberOrDashes(CheckHelper::isValidSpo2(spo2), QStringLiteral("%1%").arg(spo2)));
+              numberOrDashes(CheckHelper::isValidSpo2(spo2), CheckHelper::percentText(spo2)));
     drawField(x + column, r6, row, tr("PI:"),
-              numberOrDashes(CheckHelper::isValidPi(pi), QString::asprintf("%.1f", pi / 10.0)));
+              numberOrDashes(CheckHelper::isValidPi(pi), LocaleFormats().decimal(pi / 10.0, 1)));
     drawField(x + 2 * column, r6, row, tr("Temperature:"),
               temp == 0 || temp == 0xFFFF
                   ? dashes
@@ -481,7 +483,7 @@ void ReportHelper::drawHeartCheckHeader(const QRectF &band)
 
 QString ReportHelper::heartCheckRateText(int rate, bool valid)
 {
-    return valid ? QStringLiteral("%1/%2").arg(rate).arg(tr("min")) : QStringLiteral("--");
+    return valid ? CheckHelper::perMinuteText(rate) : QStringLiteral("--");
 }
 
 QString ReportHelper::prText(int heartRate, int pulseRate) const

@@ -41,11 +41,9 @@ void BodyCheckWidget::fill()
                       : ItemTexts::dashes());
     ui->labelDuration->setText(EcgTexts::duration(loaded, m_wave.durationSeconds()));
     const bool hrValid = CheckHelper::isValidHeartCheckPulse(hr);
-    const QString hrText =
-        hrValid ? QStringLiteral("%1/%2").arg(hr).arg(tr("min")) : ItemTexts::dashes();
-    QString prText = CheckHelper::isValidHeartRate(pr)
-                         ? QStringLiteral("%1/%2").arg(pr).arg(tr("min"))
-                         : ItemTexts::dashes();
+    const QString hrText = hrValid ? CheckHelper::perMinuteText(hr) : ItemTexts::dashes();
+    QString prText =
+        CheckHelper::isValidHeartRate(pr) ? CheckHelper::perMinuteText(pr) : ItemTexts::dashes();
     if (CheckHelper::isValidHeartRate(pr) && qAbs(pr - hr) <= 2)
         prText = hrText;
     setCaption(ui->labelHR, tr("HR:"), hrText);

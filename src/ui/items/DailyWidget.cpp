@@ -4,6 +4,7 @@
 #include "app/ConfigHelper.h"
 #include "records/CheckRecords.h"
 #include "reports/paint/CheckHelper.h"
+#include "reports/paint/LocaleFormats.h"
 #include "ui/items/CheckItemSignal.h"
 #include "ui/items/EcgTexts.h"
 #include "ui/items/ItemTexts.h"
@@ -45,10 +46,10 @@ void DailyWidget::fill()
     ui->labelResult->setText(h ? CheckHelper::ecgVerdictText(h->result, 2) : QString());
     setIcon(ui->labelIcon, CheckHelper::faceIcon(r->ECGFace));
     setCaption(ui->labelSpO2, tr("SpO2:"),
-               CheckHelper::isValidSpo2(spo2) ? QStringLiteral("%1%").arg(spo2)
+               CheckHelper::isValidSpo2(spo2) ? CheckHelper::percentText(spo2)
                                               : ItemTexts::dashes());
     setCaption(ui->labelPI, tr("PI:"),
-               CheckHelper::isValidPi(pi) ? QString::asprintf("%.1f", pi / 10.0)
+               CheckHelper::isValidPi(pi) ? LocaleFormats().decimal(pi / 10.0, 1)
                                           : ItemTexts::dashes());
     ui->labelOxiResult->setText(CheckHelper::oxiVerdict(r->SpO2Face));
     setIcon(ui->labelOxiIcon, CheckHelper::faceIcon(r->SpO2Face));

@@ -1,6 +1,7 @@
 #include "ui/items/EcgTexts.h"
 
 #include "reports/paint/CheckHelper.h"
+#include "reports/paint/LocaleFormats.h"
 
 namespace {
 const QString dashes = QStringLiteral("--");
@@ -11,7 +12,7 @@ QString EcgTexts::hr(const EcgWaveHeader *h)
     if (!h)
         return dashes;
     const int v = h->hr;
-    return CheckHelper::isValidHeartRate(v) ? QString::asprintf("%d/min", v) : dashes;
+    return CheckHelper::isValidHeartRate(v) ? CheckHelper::perMinuteText(v) : dashes;
 }
 
 QString EcgTexts::qrs(const EcgWaveHeader *h)
@@ -19,7 +20,8 @@ QString EcgTexts::qrs(const EcgWaveHeader *h)
     if (!h)
         return dashes;
     const int v = h->qrs;
-    return CheckHelper::isValidQrs(v) ? QString::asprintf("%dms", v) : dashes;
+    return CheckHelper::isValidQrs(v) ? LocaleFormats().quantity(v, 0, QStringLiteral("ms"))
+                                      : dashes;
 }
 
 QString EcgTexts::qtQtc(const EcgWaveHeader *h)
@@ -29,7 +31,7 @@ QString EcgTexts::qtQtc(const EcgWaveHeader *h)
     const QString qtText = h && CheckHelper::isValidQt(qt) ? QString::asprintf("%d", qt) : dashes;
     const QString qtcText =
         h && CheckHelper::isValidQtc(qtc) ? QString::asprintf("%d", qtc) : dashes;
-    return qtText + QLatin1Char('/') + qtcText + QStringLiteral("ms");
+    return qtText + QLatin1Char('/') + qtcText + LocaleFormats().unitSpace() + QStringLiteral("ms");
 }
 
 QString EcgTexts::st(const EcgWaveHeader *h)
@@ -37,8 +39,7 @@ QString EcgTexts::st(const EcgWaveHeader *h)
     const int v = h ? h->st : 0;
     if (!h || !CheckHelper::isValidSt(v))
         return dashes;
-    const double mv = v / 100.0;
-    return v >= 0 ? QString::asprintf("+%.2fmV", mv) : QString::asprintf("%.2fmV", mv);
+    return CheckHelper::stText(v);
 }
 
 QString EcgTexts::duration(bool loaded, int seconds)

@@ -34,7 +34,7 @@ void NibpWidget::fill()
                sys ? QStringLiteral("%1mmHg").arg(sys) : ItemTexts::dashes());
     setCaption(ui->labelDia, tr("DIA:"),
                dia ? QStringLiteral("%1mmHg").arg(dia) : ItemTexts::dashes());
-    setCaption(ui->labelPR, tr("PR:"), pr ? QStringLiteral("%1/min").arg(pr) : ItemTexts::dashes());
+    setCaption(ui->labelPR, tr("PR:"), pr ? CheckHelper::perMinuteText(pr) : ItemTexts::dashes());
     ui->labelResult->setText(CheckHelper::bpVerdict(sys, dia));
 }
 

@@ -4,6 +4,7 @@
 #include "app/ConfigHelper.h"
 #include "records/CheckRecords.h"
 #include "reports/paint/CheckHelper.h"
+#include "reports/paint/LocaleFormats.h"
 #include "ui/items/CheckItemSignal.h"
 #include "ui/items/ItemTexts.h"
 
@@ -28,13 +29,13 @@ void OxiWidget::fill()
     const int pr = r->PR;
     const int pi = r->PI;
     setCaption(ui->labelSpO2, tr("Blood Oxygen(SpO2):"),
-               CheckHelper::isValidSpo2(spo2) ? QString::asprintf("%d%%", spo2)
+               CheckHelper::isValidSpo2(spo2) ? CheckHelper::percentText(spo2)
                                               : ItemTexts::dashes());
     setCaption(ui->labelPR, tr("Pulse Rate(PR):"),
-               CheckHelper::isValidOxiPulse(pr) ? QString::asprintf("%d/min", pr)
+               CheckHelper::isValidOxiPulse(pr) ? CheckHelper::perMinuteText(pr)
                                                 : ItemTexts::dashes());
     setCaption(ui->labelPI, tr("Perfusion Index(PI):"),
-               CheckHelper::isValidPi(pi) ? QString::asprintf("%2.1f", pi / 10.0)
+               CheckHelper::isValidPi(pi) ? LocaleFormats().decimal(pi / 10.0, 1)
                                           : ItemTexts::dashes());
     ui->labelResult->setText(CheckHelper::oxiVerdict(r->face));
     setIcon(ui->labelIcon, CheckHelper::faceIcon(r->face));

@@ -4,6 +4,7 @@
 #include "app/ConfigHelper.h"
 #include "records/CheckRecords.h"
 #include "reports/paint/CheckHelper.h"
+#include "reports/paint/LocaleFormats.h"
 #include "ui/items/CheckItemSignal.h"
 #include "ui/items/ItemTexts.h"
 
@@ -33,7 +34,7 @@ void PedoWidget::fill()
     setCaption(ui->labelFat, tr("Fat:"), CheckHelper::fatText(r->Fat, metric));
     setCaption(ui->labelSpeed, tr("Speed:"), CheckHelper::speedText(r->AvgSpeed, metric));
     setCaption(ui->labelCalorie, tr("Total calorie:"),
-               QString::asprintf("%.2fkcal", r->TotalCal / 100.0));
+               LocaleFormats().quantity(r->TotalCal / 100.0, 2, QStringLiteral("kcal")));
     setCaption(ui->labelTotalTime, tr("Total time:"), ItemTexts::hms(r->time));
 }
 

@@ -33,14 +33,14 @@ void SlmWidget::fill()
     const int average = r->averageOxi;
     const int lowest = r->lowestOxi;
     setCaption(ui->labelTotalTime, tr("Total Duration:"), ItemTexts::hms(r->totalTime));
-    setCaption(ui->labelDrops, tr("<90% Statistics:"),
-               QString::number(r->lowOxiCount) + QLatin1Char(' ') + tr("drops, Total time:") +
-                   QLatin1Char(' ') + ItemTexts::hms(r->lowOxiTime));
+    setCaption(
+        ui->labelDrops, tr("<90% Statistics:"),
+        tr("%n drops, Total time: %1", nullptr, r->lowOxiCount).arg(ItemTexts::hms(r->lowOxiTime)));
     setCaption(ui->labelAverage, tr("Average:"),
-               CheckHelper::isValidSleepSpo2(average) ? QStringLiteral("%1%").arg(average)
+               CheckHelper::isValidSleepSpo2(average) ? CheckHelper::percentText(average)
                                                       : ItemTexts::dashes());
     setCaption(ui->labelLowest, tr("Lowest:"),
-               CheckHelper::isValidSleepSpo2(lowest) ? QStringLiteral("%1%").arg(lowest)
+               CheckHelper::isValidSleepSpo2(lowest) ? CheckHelper::percentText(lowest)
                                                      : ItemTexts::dashes());
     ui->labelResult->setText(CheckHelper::sleepVerdict(r->smile));
     setIcon(ui->labelIcon, CheckHelper::sleepIcon(r->smile));

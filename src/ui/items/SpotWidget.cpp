@@ -47,7 +47,7 @@ void SpotWidget::fill()
     ui->labelResult->setText(h ? CheckHelper::ecgVerdictText(h->result, 2) : QString());
     setIcon(ui->labelIcon, CheckHelper::faceIcon(r->ECGFace));
     setCaption(ui->labelSpO2, tr("SpO2:"),
-               CheckHelper::isValidSpo2(spo2) ? QStringLiteral("%1%").arg(spo2)
+               CheckHelper::isValidSpo2(spo2) ? CheckHelper::percentText(spo2)
                                               : ItemTexts::dashes());
     setCaption(ui->labelPI, tr("PI:"),
                CheckHelper::isValidPi(pi) ? QString::number(pi) : ItemTexts::dashes());
