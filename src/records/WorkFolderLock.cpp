@@ -27,6 +27,18 @@ void WorkFolderLock::unlock()
     m_lock.unlock();
 }
 
+bool WorkFolderLock::anyHeld(const QString &dataDir)
+{
+    const QDir dir(dataDir);
+    const QStringList locks = dir.entryList({QStringLiteral("temp_*.lock")}, QDir::Files);
+    for (const QString &name : locks) {
+        WorkFolderLock lock(dir.filePath(name.chopped(5)));
+        if (!lock.tryLock() && lock.heldElsewhere())
+            return true;
+    }
+    return false;
+}
+
 QStringList WorkFolderLock::removeStaleFolders(const QString &dataDir, const QString &keep)
 {
     QStringList removed;

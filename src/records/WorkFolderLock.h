@@ -33,6 +33,8 @@ public:
     // killed or crashed left behind, except keep (a folder the caller is about to read).
     // The folders removed (names).
     static QStringList removeStaleFolders(const QString &dataDir, const QString &keep = QString());
+    // True while any program (this one included) works in a working folder of dataDir.
+    static bool anyHeld(const QString &dataDir);
 
 private:
     QLockFile m_lock;

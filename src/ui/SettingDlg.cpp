@@ -5,6 +5,7 @@
 #include "app/LogHelper.h"
 #include "device/DevFilter.h"
 #include "records/CheckType.h"
+#include "records/WorkFolderLock.h"
 #include "store/DbOperator.h"
 #include "store/MoveFileThread.h"
 #include "ui/DialogSeam.h"
@@ -137,7 +138,8 @@ bool SettingDlg::startMove(const QString &from, const QString &to)
                         .arg(QDir::toNativeSeparators(from)));
         return false;
     }
-    if (m_downloadRunning && m_downloadRunning()) {
+    // A download of this program, or of another one (vexa-cli) in the same data directory.
+    if ((m_downloadRunning && m_downloadRunning()) || WorkFolderLock::anyHeld(from)) {
         showMessage(tr("A download is running. Move the data directory when it has finished."));
         return false;
     }

@@ -3,6 +3,7 @@
 #include "app/ConfigHelper.h"
 #include "app/LanguageChoice.h"
 #include "app/LogHelper.h"
+#include "records/WorkFolderLock.h"
 #include "store/DbOperator.h"
 #include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
@@ -296,6 +297,8 @@ void TestSettingDlg::refusedMoveChangesNothing_data()
         << other << "VX0001/20160601100200.wav" << false
         << other + "/VX0001/20160601100200.wav is already there.";
     QTest::newRow("download running") << other << QString() << true << "A download is running.";
+    QTest::newRow("download folder locked by another download")
+        << other << QString() << false << "A download is running.";
 }
 
 void TestSettingDlg::refusedMoveChangesNothing()
@@ -307,6 +310,10 @@ void TestSettingDlg::refusedMoveChangesNothing()
     QDir(dest).removeRecursively();
     if (!existing.isEmpty())
         writeFile(dest + "/" + existing, "someone else's file");
+    // The last row: a download holds its working folder, as another program's would.
+    WorkFolderLock download(defaultDir() + "/temp_VX0009");
+    if (QByteArray(QTest::currentDataTag()).contains("locked"))
+        QVERIFY(download.tryLock());
     const QStringList destBefore = QFileInfo::exists(dest) ? entries(dest) : QStringList();
     const QString old = defaultDir();
     const auto before = recordFiles(old);

@@ -500,7 +500,7 @@ QString ReportHelper::qtText(int qt, int qtc)
     const QString qtPart = CheckHelper::isValidQt(qt) ? QString::number(qt) : QStringLiteral("--");
     const QString qtcPart =
         CheckHelper::isValidQtc(qtc) ? QString::number(qtc) : QStringLiteral("--");
-    return qtPart + QLatin1Char('/') + qtcPart + QStringLiteral("ms");
+    return qtPart + QLatin1Char('/') + qtcPart + LocaleFormats().unitSpace() + QStringLiteral("ms");
 }
 
 QString ReportHelper::diagnosisText(quint32 resultCode) const
