@@ -1324,18 +1324,6 @@ The data directory is still %4, but these files could not be put back and are st
         <translation>Pause</translation>
     </message>
     <message>
-        <source>strips found</source>
-        <translation>strips found</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>minute</translation>
-    </message>
-    <message>
-        <source>Strips</source>
-        <translation>Strips</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Save</translation>
     </message>
@@ -1346,6 +1334,24 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>The patient information could not be saved.</source>
         <translation>The patient information could not be saved.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strips found</source>
+        <translation>
+            <numerusform>%n strips found</numerusform>
+            <numerusform>%n strips found</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (1 minute)</source>
+        <translation>%1 (1 minute)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Strips</source>
+        <translation>
+            <numerusform>%n Strips</numerusform>
+            <numerusform>%n Strips</numerusform>
+        </translation>
     </message>
 </context>
 <context>

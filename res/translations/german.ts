@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>Pause(&gt;3s) : Detected</source>
-        <translation>Pause(&gt;3s) : Erkannt</translation>
+        <translation>Pause (&gt; 3 s): erkannt</translation>
     </message>
 </context>
 <context>
@@ -622,7 +622,7 @@
     </message>
     <message>
         <source>ID:</source>
-        <translation>ID:</translation>
+        <translation>Patienten-ID:</translation>
     </message>
 </context>
 <context>
@@ -1173,7 +1173,7 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <name>SummaryDlg</name>
     <message>
         <source>Holter ECG Summary</source>
-        <translation>Holter-EKG-Übersicht</translation>
+        <translation>Langzeit-EKG-Übersicht</translation>
     </message>
     <message>
         <source>View all ECG</source>
@@ -1185,7 +1185,7 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     </message>
     <message>
         <source>Holter ECG Report</source>
-        <translation>Holter-EKG-Bericht</translation>
+        <translation>Langzeit-EKG-Bericht</translation>
     </message>
     <message>
         <source>Patient Information</source>
@@ -1197,7 +1197,7 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     </message>
     <message>
         <source>ID:</source>
-        <translation>ID:</translation>
+        <translation>Patienten-ID:</translation>
     </message>
     <message>
         <source>Gender:</source>
@@ -1269,7 +1269,7 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     </message>
     <message>
         <source>Pause(&gt;3s)</source>
-        <translation>Pause(&gt;3s)</translation>
+        <translation>Pause (&gt; 3 s)</translation>
     </message>
     <message>
         <source>Heart Rate Variability</source>
@@ -1324,18 +1324,6 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
         <translation>Pause</translation>
     </message>
     <message>
-        <source>strips found</source>
-        <translation>Streifen gefunden</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Strips</source>
-        <translation>Streifen</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -1346,6 +1334,24 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>The patient information could not be saved.</source>
         <translation>Die Patienteninformationen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strips found</source>
+        <translation>
+            <numerusform>%n Streifen gefunden</numerusform>
+            <numerusform>%n Streifen gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (1 minute)</source>
+        <translation>%1 (je 1 Minute)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Strips</source>
+        <translation>
+            <numerusform>%n Streifen</numerusform>
+            <numerusform>%n Streifen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

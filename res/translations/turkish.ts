@@ -457,19 +457,19 @@
     </message>
     <message>
         <source>Previous Minute</source>
-        <translation>Önceki dakika</translation>
+        <translation>Önceki Dakika</translation>
     </message>
     <message>
         <source>Next Minute</source>
-        <translation>Sonraki dakika</translation>
+        <translation>Sonraki Dakika</translation>
     </message>
     <message>
         <source>Previous Matched Strip</source>
-        <translation>Önceki eşleşen şerit</translation>
+        <translation>Önceki Eşleşen Şerit</translation>
     </message>
     <message>
         <source>Next Matched Strip</source>
-        <translation>Sonraki eşleşen şerit</translation>
+        <translation>Sonraki Eşleşen Şerit</translation>
     </message>
     <message>
         <source>Print</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>Pause(&gt;3s) : Detected</source>
-        <translation>Duraklama(&gt;3s) : Saptandı</translation>
+        <translation>Duraklama (&gt; 3 sn): Saptandı</translation>
     </message>
 </context>
 <context>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>User-defined</source>
-        <translation>Kullanıcı tanımlı</translation>
+        <translation>Kullanıcı Tanımlı</translation>
     </message>
 </context>
 <context>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>ID:</source>
-        <translation>No:</translation>
+        <translation>Hasta No:</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1175,7 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>View all ECG</source>
-        <translation>Tüm EKG&apos;yi görüntüle</translation>
+        <translation>Tüm EKG&apos;yi Görüntüle</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1195,7 +1195,7 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>ID:</source>
-        <translation>No:</translation>
+        <translation>Hasta No:</translation>
     </message>
     <message>
         <source>Gender:</source>
@@ -1267,7 +1267,7 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>Pause(&gt;3s)</source>
-        <translation>Duraklama(&gt;3s)</translation>
+        <translation>Duraklama (&gt; 3 sn)</translation>
     </message>
     <message>
         <source>Heart Rate Variability</source>
@@ -1322,18 +1322,6 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <translation>Duraklama</translation>
     </message>
     <message>
-        <source>strips found</source>
-        <translation>şerit bulundu</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>dakika</translation>
-    </message>
-    <message>
-        <source>Strips</source>
-        <translation>Şerit</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Kaydet</translation>
     </message>
@@ -1344,6 +1332,22 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>The patient information could not be saved.</source>
         <translation>Hasta bilgileri kaydedilemedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strips found</source>
+        <translation>
+            <numerusform>%n şerit bulundu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (1 minute)</source>
+        <translation>%1 (her biri 1 dakika)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Strips</source>
+        <translation>
+            <numerusform>%n Şerit</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1384,7 +1388,7 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <name>ViewAllEcgDlg</name>
     <message>
         <source>View all ECG</source>
-        <translation>Tüm EKG&apos;yi görüntüle</translation>
+        <translation>Tüm EKG&apos;yi Görüntüle</translation>
     </message>
     <message>
         <source>Prev page</source>

@@ -30,7 +30,7 @@ SummaryDlg::SummaryDlg(QWidget *parent)
          {ui->checkBoxHR120, ui->checkBoxHR50, ui->checkBoxQRS120, ui->checkBoxQTc480,
           ui->checkBoxPVCs2, ui->checkBoxIrregularRR, ui->checkBoxPause})
         connect(box, &QCheckBox::toggled, this, &SummaryDlg::onCheckboxStateChanged);
-    ui->labelStrips->setText(QStringLiteral("%1 %2").arg(0).arg(tr("strips found")));
+    ui->labelStrips->setText(tr("%n strips found", nullptr, 0));
     setEditing(false);
 }
 
@@ -64,14 +64,13 @@ void SummaryDlg::fill()
     ui->editStartTime->setText(start.toString(QStringLiteral("HH:mm")));
     ui->editTotalTime->setText(m_report->durationText());
     ui->editLead->setText(m_report->leadText());
-    ui->editStrips->setText(
-        QStringLiteral("%1 (1 %2)").arg(m_report->minuteCount()).arg(tr("minute")));
+    ui->editStrips->setText(tr("%1 (1 minute)").arg(m_report->minuteCount()));
     ui->editMaxHR->setText(m_report->maxHrText());
     ui->editMinHR->setText(m_report->minHrText());
     ui->editAvgHR->setText(m_report->avgHrText());
     ui->editQRS->setText(m_report->qrsCountText());
     ui->editPVCs->setText(m_report->pvcCountText());
-    ui->editPause->setText(QStringLiteral("%1 %2").arg(m_report->pauseCount()).arg(tr("Strips")));
+    ui->editPause->setText(tr("%n Strips", nullptr, m_report->pauseCount()));
     ui->editMean->setText(QStringLiteral("%1 ms").arg(m_report->meanText()));
     ui->editSdnn->setText(QStringLiteral("%1 ms").arg(m_report->sdnnText()));
     ui->editRmssd->setText(QStringLiteral("%1 ms").arg(m_report->rmssdText()));
@@ -168,7 +167,7 @@ void SummaryDlg::onCheckboxStateChanged(bool)
         item->setData(minute, MinuteRole);
         m_strips->appendRow(item);
     }
-    ui->labelStrips->setText(QStringLiteral("%1 %2").arg(found.size()).arg(tr("strips found")));
+    ui->labelStrips->setText(tr("%n strips found", nullptr, int(found.size())));
 }
 
 void SummaryDlg::onClickStripsItem(const QModelIndex &index)
