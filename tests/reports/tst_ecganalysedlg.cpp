@@ -1,11 +1,14 @@
 #include "SyntheticEcg.h"
 
 #include "reports/widgets/EcgAnalyseDlg.h"
+#include "reports/widgets/EcgRulerView.h"
 #include "ui/UiResources.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -55,6 +58,11 @@ private slots:
     void shortRecordValuesAreZero();
     void snapping_data();
     void snapping();
+    void snappedCursorReadsItsSample_data();
+    void snappedCursorReadsItsSample();
+    void fitsASmallScreen();
+    void secondLabelsStayOnTheBoldLines_data();
+    void secondLabelsStayOnTheBoldLines();
     void scrollRange_data();
     void scrollRange();
     void wheelScrolls();
@@ -70,7 +78,6 @@ void TestEcgAnalyseDlg::initialCursorsAndReadouts()
     const QVector<qint16> samples = syntheticEcg(20, 75);
     EcgAnalyseDlg dlg;
     dlg.setData(75, samples.constData(), samples.size());
-    QCOMPARE(dlg.size(), QSize(1741, 610));
     QCOMPARE(dlg.cursorTime(0), 0.4);
     QCOMPARE(dlg.cursorTime(1), 1.0);
     QCOMPARE(dlg.cursorValue(0), int(samples.at(100)));
@@ -132,6 +139,116 @@ void TestEcgAnalyseDlg::snapping()
     QCOMPARE(dlg.cursorTime(0), 0.4);
 }
 
+void TestEcgAnalyseDlg::snappedCursorReadsItsSample_data()
+{
+    QTest::addColumn<int>("peak");
+    QTest::addColumn<bool>("toMaximum");
+    QTest::addColumn<double>("seconds");
+    // Indexes whose time in seconds, times 250 in double arithmetic, falls just below the
+    // index (1001 / 250 * 250 = 1000.999...), and an ordinary one.
+    QTest::newRow("max at 1001") << 1001 << true << 4.004;
+    QTest::newRow("max at 2002") << 2002 << true << 8.008;
+    QTest::newRow("max at 4007") << 4007 << true << 16.028;
+    QTest::newRow("min at 1003") << 1003 << false << 4.012;
+    QTest::newRow("max at 1000") << 1000 << true << 4.0;
+}
+
+void TestEcgAnalyseDlg::snappedCursorReadsItsSample()
+{
+    QFETCH(int, peak);
+    QFETCH(bool, toMaximum);
+    QFETCH(double, seconds);
+    QVector<qint16> samples(20 * 250, 0);
+    samples[peak - 1] = -700; // the neighbour a rounded time would read
+    samples[peak] = toMaximum ? 2000 : -1500;
+    samples[peak + 1] = 300;
+    EcgAnalyseDlg dlg;
+    dlg.setData(75, samples.constData(), samples.size());
+    dlg.waveView()->setCursorIndex(1, peak - 50);
+    for (int press = 0; press < 2; ++press) { // snapping again stays on the sample
+        button(dlg, toMaximum ? "btnMax" : "btnMin")->click();
+        QCOMPARE(dlg.cursorTime(1), seconds);
+        QCOMPARE(dlg.cursorValue(1), toMaximum ? 2000 : -1500);
+    }
+    // Cursor 1 stays at 0.4 s on the flat wave (value 0).
+    QCOMPARE(label(dlg, "labelEcgDiff")->text(),
+             toMaximum ? QStringLiteral(": 2.56mV") : QStringLiteral(": 1.92mV"));
+}
+
+void TestEcgAnalyseDlg::fitsASmallScreen()
+{
+    const QVector<qint16> samples = syntheticEcg(30, 75);
+    EcgAnalyseDlg dlg;
+    dlg.setData(75, samples.constData(), samples.size());
+    // It starts no larger than the screen and can be made as small as a 1366 x 768 screen
+    // allows once the window frame is taken off.
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY(dlg.width() <= available.width() && dlg.height() <= available.height());
+    QVERIFY(dlg.minimumWidth() <= 1366 - 16 && dlg.minimumHeight() <= 768 - 48);
+    QVERIFY(dlg.maximumWidth() > 1741);
+    dlg.resize(1366 - 16, 768 - 48);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    for (const char *name :
+         {"labelTimeDiff", "labelTimeDiffIcon", "labelEcgDiff", "labelEcgDiffIcon", "labelRuler",
+          "btnRuler", "btnMax", "btnMin", "scrollbar"}) {
+        auto *widget = dlg.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(widget && widget->isVisible(), name);
+        const QRect inDialog(widget->mapTo(&dlg, QPoint(0, 0)), widget->size());
+        QVERIFY2(dlg.rect().contains(inDialog), name);
+    }
+    // The wave scrolls in its own area.
+    auto *area = dlg.findChild<QScrollArea *>(QStringLiteral("scrollAreaWave"));
+    QVERIFY(area);
+    QCOMPARE(area->widget(), dlg.findChild<QWidget *>(QStringLiteral("waveView")));
+    QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+}
+
+void TestEcgAnalyseDlg::secondLabelsStayOnTheBoldLines_data()
+{
+    QTest::addColumn<int>("seconds");   // length of the record
+    QTest::addColumn<int>("scrollPos"); // 1/25 s
+    QTest::addColumn<int>("firstSecond");
+    QTest::addColumn<int>("firstX"); // text left edge: 3 px right of the bold line
+    QTest::addColumn<int>("lastX");
+    // The view starts 0.4 s into a second: second n is (n - 0.4) / 7 x 1700 px right of the
+    // grid's left edge at 40 px.
+    QTest::newRow("0.4 s") << 30 << 10 << 1 << 186 + 3 << 1643 + 3;
+    QTest::newRow("100.4 s") << 120 << 2510 << 101 << 186 + 3 << 1643 + 3;
+    QTest::newRow("at a whole second") << 30 << 50 << 2 << 40 + 3 << 1497 + 3;
+}
+
+void TestEcgAnalyseDlg::secondLabelsStayOnTheBoldLines()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, scrollPos);
+    QFETCH(int, firstSecond);
+    QFETCH(int, firstX);
+    QFETCH(int, lastX);
+    const QVector<qint16> samples(seconds * 250, 0);
+    EcgAnalyseDlg dlg;
+    dlg.setData(75, samples.constData(), samples.size());
+    scrollBar(dlg)->setValue(scrollPos);
+    QCOMPARE(dlg.scrollPos(), scrollPos);
+    const QVector<EcgRulerView::SecondLabel> labels = dlg.waveView()->secondLabels();
+    QVERIFY(labels.size() >= 6 && labels.size() <= 7);
+    for (int i = 0; i < labels.size(); ++i)
+        QCOMPARE(labels.at(i).text, QStringLiteral("%1s").arg(firstSecond + i));
+    QCOMPARE(labels.first().x, firstX);
+    QCOMPARE(labels.last().x, lastX);
+
+    // The line 3 px left of each label is a bold one (pure red), between two grid rows.
+    button(dlg, "btnRuler")->click(); // the cursor lines would cover some
+    QImage image(dlg.waveView()->size(), QImage::Format_RGB32);
+    dlg.waveView()->render(&image);
+    for (const EcgRulerView::SecondLabel &label : labels) {
+        const int line = label.x - 3;
+        const bool red = image.pixel(line, 42) == qRgb(255, 0, 0) ||
+                         image.pixel(line - 1, 42) == qRgb(255, 0, 0);
+        QVERIFY2(red, qPrintable(label.text));
+    }
+}
+
 void TestEcgAnalyseDlg::scrollRange_data()
 {
     QTest::addColumn<int>("sampleCount");
@@ -168,6 +285,9 @@ void TestEcgAnalyseDlg::wheelScrolls()
     QCOMPARE(dlg.scrollPos(), 1);
     sendWheel(dlg, 600);
     QCOMPARE(dlg.scrollPos(), 0);
+    // Over the wave, inside its scroll area, the wheel scrolls the time just the same.
+    sendWheel(*dlg.waveView(), -360);
+    QCOMPARE(dlg.scrollPos(), 3);
     // Cursors keep their times while the view scrolls.
     QCOMPARE(dlg.cursorTime(1), 1.0);
 }
@@ -202,7 +322,7 @@ void TestEcgAnalyseDlg::rulerToggle()
          {"labelTimeDiff", "labelTimeDiffIcon", "labelEcgDiff", "labelEcgDiffIcon"})
         QVERIFY2(!label(dlg, name)->isVisible(), name);
     QVERIFY(!button(dlg, "btnMax")->isVisible());
-    QVERIFY(dlg.handleRect(1).isEmpty());
+    QVERIFY(dlg.waveView()->handleRect(1).isEmpty());
     button(dlg, "btnRuler")->click();
     QCOMPARE(label(dlg, "labelRuler")->text(), QStringLiteral("Hide Ruler"));
     QVERIFY(label(dlg, "labelEcgDiff")->isVisible());
@@ -215,21 +335,22 @@ void TestEcgAnalyseDlg::mousePressAndDrag()
     EcgAnalyseDlg dlg;
     dlg.setData(72, samples.constData(), samples.size());
     dlg.show();
-    const QRect wave = dlg.waveRect();
+    EcgRulerView &view = *dlg.waveView();
+    const QRect wave = view.waveRect();
     // 850 px into a 1700-px view of 7 s is 3.5 s.
-    QTest::mousePress(&dlg, Qt::LeftButton, Qt::NoModifier, QPoint(wave.left() + 850, 200));
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(wave.left() + 850, 200));
     QCOMPARE(dlg.cursorTime(1), 3.5);
-    QVERIFY(dlg.hasMouseTracking());
-    sendMove(dlg, QPoint(wave.left() + 1275, 300), Qt::LeftButton);
+    QVERIFY(view.hasMouseTracking());
+    sendMove(view, QPoint(wave.left() + 1275, 300), Qt::LeftButton);
     QCOMPARE(dlg.cursorTime(1), 5.25);
     QCOMPARE(dlg.cursorValue(1), int(samples.at(int(5.25 * 250))));
     QCOMPARE(label(dlg, "labelTimeDiff")->text(), QStringLiteral(": 4850ms"));
     // Outside the wave's left and right the cursor stays.
-    sendMove(dlg, QPoint(wave.right() + 1, 300), Qt::LeftButton);
+    sendMove(view, QPoint(wave.right() + 1, 300), Qt::LeftButton);
     QCOMPARE(dlg.cursorTime(1), 5.25);
-    QTest::mouseRelease(&dlg, Qt::LeftButton, Qt::NoModifier, QPoint(wave.right() + 1, 300));
-    QVERIFY(!dlg.hasMouseTracking());
-    sendMove(dlg, QPoint(wave.left() + 100, 300), Qt::NoButton);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(wave.right() + 1, 300));
+    QVERIFY(!view.hasMouseTracking());
+    sendMove(view, QPoint(wave.left() + 100, 300), Qt::NoButton);
     QCOMPARE(dlg.cursorTime(1), 5.25);
     QCOMPARE(dlg.cursorTime(0), 0.4);
 }
@@ -240,10 +361,11 @@ void TestEcgAnalyseDlg::pressOnHandleSelectsCursor()
     EcgAnalyseDlg dlg;
     dlg.setData(72, samples.constData(), samples.size());
     dlg.show();
-    const QRect handle1 = dlg.handleRect(0);
+    EcgRulerView &view = *dlg.waveView();
+    const QRect handle1 = view.handleRect(0);
     QVERIFY(!handle1.isEmpty());
-    QCOMPARE(handle1.top(), dlg.waveRect().top() - 24);
-    QTest::mouseClick(&dlg, Qt::LeftButton, Qt::NoModifier, handle1.center());
+    QCOMPARE(handle1.top(), view.waveRect().top() - 24);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, handle1.center());
     QCOMPARE(dlg.activeCursor(), 0);
     QCOMPARE(dlg.cursorTime(0), 0.4); // a handle lies above the wave: no move
     button(dlg, "btnMax")->click();
@@ -252,7 +374,7 @@ void TestEcgAnalyseDlg::pressOnHandleSelectsCursor()
 
     // Scrolled out of view, a cursor has no handle to grab.
     scrollBar(dlg)->setValue(100);
-    QVERIFY(dlg.handleRect(1).isEmpty());
+    QVERIFY(view.handleRect(1).isEmpty());
 }
 
 void TestEcgAnalyseDlg::paintsLastScrollPosition()
@@ -263,9 +385,10 @@ void TestEcgAnalyseDlg::paintsLastScrollPosition()
     dlg.setData(72, samples.constData(), samples.size());
     scrollBar(dlg)->setValue(scrollBar(dlg)->maximum());
     QCOMPARE(dlg.scrollPos(), 50);
-    QImage image(dlg.size(), QImage::Format_RGB32);
-    dlg.render(&image);
-    const QRect wave = dlg.waveRect();
+    EcgRulerView &view = *dlg.waveView();
+    QImage image(view.size(), QImage::Format_RGB32);
+    view.render(&image);
+    const QRect wave = view.waveRect();
     const int baseline = wave.top() + wave.height() / 2;
     const int raised = baseline - qRound(400 * (wave.height() / 4.0) / EcgAnalyseDlg::UnitsPerMv);
     const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 80; };
