@@ -4,6 +4,7 @@
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterStripPainter.h"
 #include "holter/widgets/CursorButton.h"
+#include "reports/paint/LocaleFormats.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -164,8 +165,10 @@ void EcgDetailDlg::onCursorButtonMove()
 
 void EcgDetailDlg::updateReadouts()
 {
-    m_timeDiff->setText(QString::asprintf("%.2fs", qAbs(m_values[1] - m_values[0])));
-    m_voltDiff->setText(QString::asprintf("%0.2fmv", qAbs(m_values[3] - m_values[2])));
+    m_timeDiff->setText(
+        LocaleFormats().quantity(qAbs(m_values[1] - m_values[0]), 2, QStringLiteral("s")));
+    m_voltDiff->setText(
+        LocaleFormats().quantity(qAbs(m_values[3] - m_values[2]), 2, QStringLiteral("mv")));
     if (m_strip.isEmpty())
         return;
     const int x = (m_handles[0]->x() + m_handles[1]->x()) / 2 + HandleSize / 2;

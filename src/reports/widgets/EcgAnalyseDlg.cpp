@@ -1,6 +1,7 @@
 #include "reports/widgets/EcgAnalyseDlg.h"
 #include "ui_EcgAnalyseDlg.h"
 
+#include "reports/paint/LocaleFormats.h"
 #include "reports/widgets/EcgRulerView.h"
 
 #include <QFile>
@@ -96,8 +97,11 @@ void EcgAnalyseDlg::updateReadouts()
 {
     const double dt = m_view->cursorTime(0) - m_view->cursorTime(1);
     const int dv = m_view->cursorValue(0) - m_view->cursorValue(1);
-    ui->labelTimeDiff->setText(QString::asprintf(": %dms", std::abs(int(dt * 1000))));
-    ui->labelEcgDiff->setText(QString::asprintf(": %.2fmV", std::abs(dv) / UnitsPerMv));
+    const LocaleFormats formats;
+    ui->labelTimeDiff->setText(QStringLiteral(": ") +
+                               formats.quantity(std::abs(int(dt * 1000)), 0, QStringLiteral("ms")));
+    ui->labelEcgDiff->setText(QStringLiteral(": ") +
+                              formats.quantity(std::abs(dv) / UnitsPerMv, 2, QStringLiteral("mV")));
 }
 
 void EcgAnalyseDlg::onScrollBarValueChanged(int value)
