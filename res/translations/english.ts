@@ -1101,6 +1101,128 @@ The data directory is still %4, but these files could not be put back and are st
     </message>
 </context>
 <context>
+    <name>SlmReportHelper</name>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Date of birth:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>Measuring Time:</source>
+        <translation>Measuring Time:</translation>
+    </message>
+    <message>
+        <source>Total Duration:</source>
+        <translation>Total Duration:</translation>
+    </message>
+    <message>
+        <source>&lt;90% Statistics:</source>
+        <translation>&lt;90% Statistics:</translation>
+    </message>
+    <message>
+        <source>drops, Total time:</source>
+        <translation>drops, Total time:</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>Average:</translation>
+    </message>
+    <message>
+        <source>Lowest:</source>
+        <translation>Lowest:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Physician:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+</context>
+<context>
+    <name>SlmReportViewer</name>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Save as JPG file</source>
+        <translation>Save as JPG file</translation>
+    </message>
+    <message>
+        <source>Save as CSV file</source>
+        <translation>Save as CSV file</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Edit report</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF File(*.pdf)</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>create pdf failed</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Create file failed.</translation>
+    </message>
+</context>
+<context>
     <name>SlmWidget</name>
     <message>
         <source>Total Duration:</source>

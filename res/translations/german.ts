@@ -1101,6 +1101,128 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     </message>
 </context>
 <context>
+    <name>SlmReportHelper</name>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>Bemerkungen:</translation>
+    </message>
+    <message>
+        <source>Measuring Time:</source>
+        <translation>Messzeit:</translation>
+    </message>
+    <message>
+        <source>Total Duration:</source>
+        <translation>Gesamtdauer:</translation>
+    </message>
+    <message>
+        <source>&lt;90% Statistics:</source>
+        <translation>&lt;90% Statistik:</translation>
+    </message>
+    <message>
+        <source>drops, Total time:</source>
+        <translation>Entsättigungen, Gesamtzeit:</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>Durchschnitt:</translation>
+    </message>
+    <message>
+        <source>Lowest:</source>
+        <translation>Niedrigster Wert:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Arzt:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+</context>
+<context>
+    <name>SlmReportViewer</name>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save as JPG file</source>
+        <translation>Als JPG-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save as CSV file</source>
+        <translation>Als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Bericht bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF-Datei(*.pdf)</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>PDF konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Datei konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
     <name>SlmWidget</name>
     <message>
         <source>Total Duration:</source>

@@ -1100,6 +1100,128 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
 </context>
 <context>
+    <name>SlmReportHelper</name>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ad Soyad:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Doğum tarihi:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>Açıklama:</translation>
+    </message>
+    <message>
+        <source>Measuring Time:</source>
+        <translation>Ölçüm Zamanı:</translation>
+    </message>
+    <message>
+        <source>Total Duration:</source>
+        <translation>Toplam Süre:</translation>
+    </message>
+    <message>
+        <source>&lt;90% Statistics:</source>
+        <translation>&lt;90% İstatistiği:</translation>
+    </message>
+    <message>
+        <source>drops, Total time:</source>
+        <translation>düşüş, Toplam süre:</translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation>Ortalama:</translation>
+    </message>
+    <message>
+        <source>Lowest:</source>
+        <translation>En düşük:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Doktor:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Tarih:</translation>
+    </message>
+</context>
+<context>
+    <name>SlmReportViewer</name>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Raporu yazdır</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Save as JPG file</source>
+        <translation>JPG dosyası olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Save as CSV file</source>
+        <translation>CSV dosyası olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Raporu düzenle</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Farklı Kaydet</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF Dosyası(*.pdf)</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>PDF oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Dosya oluşturulamadı.</translation>
+    </message>
+</context>
+<context>
     <name>SlmWidget</name>
     <message>
         <source>Total Duration:</source>

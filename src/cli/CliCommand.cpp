@@ -1,7 +1,13 @@
 #include "cli/CliCommand.h"
 
+#include "app/ConfigHelper.h"
+#include "app/LanguageChoice.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 #include <QMap>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -17,6 +23,14 @@ QTextStream &CliCommand::err()
 {
     static QTextStream stream(stderr);
     return stream;
+}
+
+void CliCommand::useConfiguredLanguage(QTranslator *translator)
+{
+    const LanguageChoice language(ConfigHelper::instance()->language());
+    QLocale::setDefault(language.locale());
+    if (translator->load(language.translationPath()))
+        QCoreApplication::installTranslator(translator);
 }
 
 int CliCommand::fail(const QString &message)

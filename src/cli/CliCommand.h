@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QTextStream;
+class QTranslator;
 
 // One vexa-cli command. run() gets the arguments after the command name and returns the
 // exit status: 0 success, 1 failure (one line on stderr says what failed), 2 usage error.
@@ -38,6 +39,9 @@ protected:
     static bool parseOptions(const QStringList &args, const QStringList &names,
                              QMap<QString, QString> *options, QStringList *positional,
                              QString *error);
+    // Reports speak the configured language, as the desktop program's viewers do: sets the
+    // default locale and installs translator (which must outlive the command's output).
+    static void useConfiguredLanguage(QTranslator *translator);
     // The same for commands that take options only: a positional argument is an error too.
     static bool parseOptionsOnly(const QStringList &args, const QStringList &names,
                                  QMap<QString, QString> *options, QString *error);

@@ -6,6 +6,7 @@
 #include "cli/ImportCommand.h"
 #include "cli/RecordsCommand.h"
 #include "cli/ReportCommand.h"
+#include "cli/SleepReportCommand.h"
 #include "sim/SimulatedBackend.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ CliDispatcher CliDispatcher::withAllCommands()
     dispatcher.add(std::make_unique<ImportCommand>());
     dispatcher.add(std::make_unique<RecordsCommand>());
     dispatcher.add(std::make_unique<ReportCommand>());
+    dispatcher.add(std::make_unique<SleepReportCommand>());
     return dispatcher;
 }
 

@@ -1,13 +1,10 @@
 #include "cli/ReportCommand.h"
 
-#include "app/ConfigHelper.h"
-#include "app/LanguageChoice.h"
 #include "cli/EcgReportSource.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/paint/ReportHelper.h"
 #include "reports/paint/ReportImage.h"
 
-#include <QCoreApplication>
 #include <QMap>
 #include <QPdfWriter>
 #include <QTranslator>
@@ -35,12 +32,8 @@ int ReportCommand::run(const QStringList &args)
     if (target.isEmpty())
         return usageError(QStringLiteral("empty output file name"));
 
-    // The report speaks the configured language, as the desktop program's viewer does.
-    const LanguageChoice language(ConfigHelper::instance()->language());
-    QLocale::setDefault(language.locale());
     QTranslator translator;
-    if (translator.load(language.translationPath()))
-        QCoreApplication::installTranslator(&translator);
+    useConfiguredLanguage(&translator);
 
     EcgReportSource source;
     if (!source.load(positional.first(), &error))

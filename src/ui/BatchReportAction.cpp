@@ -33,8 +33,8 @@ BatchReportAction::BatchReportAction(QWidget *parent, CheckDispController *contr
     : m_parent(parent), m_controller(controller)
 {}
 
-std::optional<BatchReportOutput> BatchReportAction::ecgSelection(const QStandardItem *treeNode,
-                                                                 const QString &sn) const
+std::optional<BatchReportOutput> BatchReportAction::reportSelection(const QStandardItem *treeNode,
+                                                                    const QString &sn) const
 {
     if (!m_controller || !m_controller->hasRecords())
         return std::nullopt;
@@ -44,9 +44,9 @@ std::optional<BatchReportOutput> BatchReportAction::ecgSelection(const QStandard
         return std::nullopt;
     }
     const int checkType = treeNode->data(TreeModelHelper::CheckTypeRole).toInt();
-    // Sleep Monitor (64) and ECG Holter (512) selections wait for their report painters;
-    // the other types have no report.
-    if (!BatchReportOutput::isEcgType(checkType))
+    // ECG Holter (512) selections wait for their report painter; the other types have no
+    // report.
+    if (!BatchReportOutput::hasReport(checkType))
         return std::nullopt;
 
     BatchReportOutput output(m_controller, checkType, sn, rows);
@@ -60,7 +60,7 @@ std::optional<BatchReportOutput> BatchReportAction::ecgSelection(const QStandard
 
 void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn)
 {
-    const std::optional<BatchReportOutput> output = ecgSelection(treeNode, sn);
+    const std::optional<BatchReportOutput> output = reportSelection(treeNode, sn);
     if (!output)
         return;
 
@@ -82,7 +82,7 @@ void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn
 
 void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
 {
-    const std::optional<BatchReportOutput> output = ecgSelection(treeNode, sn);
+    const std::optional<BatchReportOutput> output = reportSelection(treeNode, sn);
     if (!output)
         return;
 

@@ -12,9 +12,9 @@ class QWidget;
 // selection and the tree's current node, asks for the target (save dialog or print dialog,
 // through DialogSeam) and writes the reports with BatchReportOutput.
 //
-// ECG Recorder, Daily Check, Spot Check and HeartCheck selections are written; device nodes
-// and every other check type do nothing (Sleep Monitor and ECG Holter included, until their
-// report painters exist).
+// ECG Recorder, Daily Check, Spot Check, HeartCheck and Sleep Monitor selections are written;
+// device nodes and every other check type do nothing (ECG Holter included, until its report
+// painter exists).
 class BatchReportAction
 {
 public:
@@ -26,9 +26,9 @@ public:
     void print(const QStandardItem *treeNode, const QString &sn);
 
 private:
-    // The ECG reports of the selection, or nothing when there is nothing to write.
-    std::optional<BatchReportOutput> ecgSelection(const QStandardItem *treeNode,
-                                                  const QString &sn) const;
+    // The reports of the selection, or nothing when there is nothing to write.
+    std::optional<BatchReportOutput> reportSelection(const QStandardItem *treeNode,
+                                                     const QString &sn) const;
     void failed() const;
 
     QWidget *m_parent;

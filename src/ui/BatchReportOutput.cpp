@@ -4,10 +4,12 @@
 #include "reports/paint/EcgReportData.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/paint/ReportHelper.h"
+#include "reports/paint/SlmReportHelper.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
 #include "ui/OutputFileDialog.h"
 #include "ui/ReviewSnapshot.h"
+#include "ui/SlmReviewSnapshot.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -25,6 +27,11 @@ bool BatchReportOutput::isEcgType(int checkType)
     return checkType == 1 || checkType == 16 || checkType == 32 || checkType == 256;
 }
 
+bool BatchReportOutput::hasReport(int checkType)
+{
+    return isEcgType(checkType) || checkType == SleepType;
+}
+
 void BatchReportOutput::dropUnreviewable()
 {
     QList<int> kept;
@@ -37,6 +44,8 @@ void BatchReportOutput::dropUnreviewable()
 
 bool BatchReportOutput::hasReviewable() const
 {
+    if (m_checkType == SleepType)
+        return !m_rows.isEmpty();
     return std::any_of(m_rows.cbegin(), m_rows.cend(),
                        [this](int row) { return m_controller->canReview(row); });
 }
@@ -53,6 +62,17 @@ int BatchReportOutput::paint(PagedReportWriter &writer) const
 {
     if (!writer.begin())
         return -1;
+    if (m_checkType == SleepType)
+        paintSleep(writer);
+    else
+        paintEcg(writer);
+    if (!writer.end())
+        return -1;
+    return writer.pagesWritten();
+}
+
+void BatchReportOutput::paintEcg(PagedReportWriter &writer) const
+{
     const bool celsius = ConfigHelper::instance()->tempUnit();
     ReportHelper helper;
     for (int row : m_rows) {
@@ -72,7 +92,25 @@ int BatchReportOutput::paint(PagedReportWriter &writer) const
         helper.setRecord(data);
         writer.append(helper);
     }
-    if (!writer.end())
-        return -1;
-    return writer.pagesWritten();
+}
+
+void BatchReportOutput::paintSleep(PagedReportWriter &writer) const
+{
+    SlmReportHelper helper;
+    for (int row : m_rows) {
+        // Owns the snapshot of this record only.
+        QObject owner;
+        SlmReviewSnapshot *snapshot = m_controller->slmSnapshot(row, &owner);
+        SlmReportData data;
+        if (snapshot) {
+            data = snapshot->reportData();
+        } else {
+            // Oximetry file gone: the page still carries the record's summary, charts empty.
+            data.record = static_cast<const SlmRecord *>(m_controller->model()->recordPointer(row));
+            if (!data.record)
+                continue;
+        }
+        helper.setRecord(data);
+        writer.append(helper);
+    }
 }

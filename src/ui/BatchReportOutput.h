@@ -7,9 +7,10 @@
 class CheckDispController;
 class PagedReportWriter;
 
-// The ECG reports of records selected in the record list (check types 1, 16, 32 and 256)
-// as one page sequence on one paged device: each record's pages in list order, a new page
-// between records. Records that cannot be reviewed (no wave file) are left out.
+// The reports of records selected in the record list as one page sequence on one paged
+// device: each record's pages in list order, a new page between records. ECG-bearing records
+// (check types 1, 16, 32 and 256) that cannot be reviewed (no wave file) are left out; a
+// Sleep Monitor record (64) is one page, with empty charts when its oximetry file is gone.
 //
 // The wave of each record is read when its pages are painted (only the rows on screen have
 // item widgets), so a large selection holds one record's samples at a time.
@@ -20,8 +21,12 @@ public:
     BatchReportOutput(CheckDispController *controller, int checkType, const QString &sn,
                       QList<int> rows);
 
+    static constexpr int SleepType = 64;
+
     // Check types whose records have an ECG report.
     static bool isEcgType(int checkType);
+    // Check types written here: the ECG types and Sleep Monitor.
+    static bool hasReport(int checkType);
 
     int checkType() const { return m_checkType; }
     const QList<int> &rows() const { return m_rows; }
@@ -39,6 +44,9 @@ public:
     int paint(PagedReportWriter &writer) const;
 
 private:
+    void paintEcg(PagedReportWriter &writer) const;
+    void paintSleep(PagedReportWriter &writer) const;
+
     CheckDispController *m_controller;
     int m_checkType;
     QString m_sn;

@@ -6,6 +6,7 @@
 #include "holter/widgets/SummaryDlg.h"
 #include "reports/paint/CheckHelper.h"
 #include "reports/widgets/ReportViewer.h"
+#include "reports/widgets/SlmReportViewer.h"
 #include "store/DbOperator.h"
 #include "ui/CheckItemDelegate.h"
 #include "ui/CheckListModel.h"
@@ -13,6 +14,7 @@
 #include "ui/MyListWidget.h"
 #include "ui/NoDataWidget.h"
 #include "ui/ReviewSnapshot.h"
+#include "ui/SlmReviewSnapshot.h"
 #include "ui/SoundPlay.h"
 #include "ui/items/BodyCheckWidget.h"
 #include "ui/items/CheckItemSignal.h"
@@ -210,6 +212,23 @@ ReviewSnapshot *CheckDispController::reviewSnapshot(int row, QObject *parent)
     return new ReviewSnapshot(m_model->recordPointer(row), recordSize, wave, personOf(row), parent);
 }
 
+SlmReviewSnapshot *CheckDispController::slmSnapshot(int row, QObject *parent)
+{
+    if (m_model->checkType() != 64 || row < 0 || row >= m_model->recordCount())
+        return nullptr;
+    if (auto *item = dynamic_cast<SlmWidget *>(m_widgets.value(row))) {
+        const auto *record = item->recordAs<SlmRecord>();
+        if (!record || !item->canReview())
+            return nullptr;
+        return new SlmReviewSnapshot(*record, item->oximetry(), item->user(), parent);
+    }
+    const auto *record = static_cast<const SlmRecord *>(m_model->recordPointer(row));
+    if (!record)
+        return nullptr;
+    return SlmReviewSnapshot::load(*record, recordBasePath(m_model->entry(row).checktime()),
+                                   personOf(row), parent);
+}
+
 void CheckDispController::deleteRecord(int row)
 {
     if (row < 0 || row >= m_model->recordCount())
@@ -278,15 +297,37 @@ void CheckDispController::onReviewCheckItem(CheckItemBase *item)
     if (!item || !item->canReview())
         return;
     const int type = item->checkType();
+    QWidget *parent = m_list ? m_list->window() : nullptr;
+    if (const auto *sleep = dynamic_cast<const SlmWidget *>(item)) {
+        const auto *record = sleep->recordAs<SlmRecord>();
+        if (record)
+            openSleepReport(new SlmReviewSnapshot(*record, sleep->oximetry(), sleep->user()),
+                            parent);
+        return;
+    }
     const int recordSize = ReviewSnapshot::recordSize(type);
-    // Sleep records open the sleep report here once it exists.
     if (recordSize == 0)
         return;
-    auto *viewer = new ReportViewer(m_list ? m_list->window() : nullptr);
+    auto *viewer = new ReportViewer(parent);
     auto *data = new ReviewSnapshot(*item, recordSize, viewer);
     viewer->setData(type, data->record(), data->header(), data->samples(), data->sampleCount(),
                     m_sn, data->user());
     connect(viewer, &ReportViewer::updateUser, this, &CheckDispController::onUpdateUser);
+    showViewer(viewer);
+}
+
+void CheckDispController::openSleepReport(SlmReviewSnapshot *snapshot, QWidget *parent)
+{
+    auto *viewer = new SlmReportViewer(parent);
+    snapshot->setParent(viewer);
+    viewer->setData(m_sn, snapshot->record(), snapshot->samples(), snapshot->sampleCount(),
+                    snapshot->user());
+    connect(viewer, &SlmReportViewer::updateUser, this, &CheckDispController::onUpdateUser);
+    showViewer(viewer);
+}
+
+void CheckDispController::showViewer(QDialog *viewer)
+{
     connect(viewer, &QDialog::finished, this, &CheckDispController::onReportViewerClose);
     m_viewerOpen = true;
     viewer->setAttribute(Qt::WA_DeleteOnClose);

@@ -11,12 +11,14 @@
 class CheckItemBase;
 class CheckItemDelegate;
 class CheckListModel;
+class QDialog;
 class DeviceWidget;
 class HolterWidget;
 class MyListWidget;
 class QKeyEvent;
 class QWidget;
 class ReviewSnapshot;
+class SlmReviewSnapshot;
 class SoundPlay;
 
 // Fills the record list for the filter chosen in the tree, deletes records (store rows and
@@ -69,6 +71,8 @@ public:
     // What a report of an ECG-bearing row shows (record, wave, person), read now for rows
     // without item widget; null when the row cannot be reviewed. Owned by parent.
     ReviewSnapshot *reviewSnapshot(int row, QObject *parent);
+    // The same for a Sleep Monitor row: record, oximetry samples and person.
+    SlmReviewSnapshot *slmSnapshot(int row, QObject *parent);
 
 signals:
     void deleteCheckItem(const QString &sn, int checkFunc, const QString &userID);
@@ -99,6 +103,9 @@ private:
     void showNoData();
     void showCard(QWidget *card);
     void reviewRow(int row);
+    void openSleepReport(SlmReviewSnapshot *snapshot, QWidget *parent);
+    // Wires a report viewer to the list and shows it.
+    void showViewer(QDialog *viewer);
     QString recordBasePath(const QString &checktime) const;
 
     MyListWidget *m_list = nullptr;

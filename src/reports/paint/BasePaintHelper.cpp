@@ -1,5 +1,12 @@
 #include "reports/paint/BasePaintHelper.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
 BasePaintHelper::BasePaintHelper(QObject *parent) : QObject(parent) {}
 
 BasePaintHelper::~BasePaintHelper() = default;
@@ -37,4 +44,55 @@ void BasePaintHelper::setMargins(double left, double top, double right, double b
     m_margins.top = top;
     m_margins.right = right;
     m_margins.bottom = bottom;
+}
+
+void BasePaintHelper::drawImage(const QString &path, const QRectF &box, Qt::Alignment alignment)
+{
+    QSvgRenderer svg(path);
+    QSizeF size;
+    QImage image;
+    if (svg.isValid()) {
+        size = svg.defaultSize();
+    } else {
+        image.load(path);
+        if (image.isNull())
+            return;
+        size = image.size();
+    }
+    if (size.isEmpty())
+        return;
+    size.scale(box.size(), Qt::KeepAspectRatio);
+    double x = box.left();
+    double y = box.top();
+    if (alignment & Qt::AlignRight)
+        x = box.right() - size.width();
+    else if (alignment & Qt::AlignHCenter)
+        x = box.left() + (box.width() - size.width()) / 2;
+    if (alignment & Qt::AlignBottom)
+        y = box.bottom() - size.height();
+    else if (alignment & Qt::AlignVCenter)
+        y = box.top() + (box.height() - size.height()) / 2;
+    const QRectF target(QPointF(x, y), size);
+    if (svg.isValid()) {
+        m_painter->save();
+        svg.render(m_painter, target);
+        m_painter->restore();
+    } else {
+        m_painter->drawImage(target, image);
+    }
+}
+
+double BasePaintHelper::px(double v)
+{
+    return std::round(v);
+}
+
+double BasePaintHelper::textHeight(const QFont &font) const
+{
+    return QFontMetricsF(font, m_painter ? m_painter->device() : nullptr).height();
+}
+
+double BasePaintHelper::textWidth(const QFont &font, const QString &text) const
+{
+    return QFontMetricsF(font, m_painter ? m_painter->device() : nullptr).horizontalAdvance(text);
 }

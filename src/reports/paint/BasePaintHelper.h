@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRectF>
 
+class QFont;
 class QPainter;
 
 // Page margins in millimetres, with a copy of the paint scale (device pixels per mm).
@@ -63,6 +64,13 @@ protected:
     void setPageCount(int count) { m_pageCount = count; }
     void setMargins(double left, double top, double right, double bottom);
     double mm(double millimetres) const { return millimetres * m_scale; }
+    // A device coordinate on a whole pixel (grid lines and rules stay sharp).
+    static double px(double v);
+    // Font metrics on the current painter's device.
+    double textHeight(const QFont &font) const;
+    double textWidth(const QFont &font, const QString &text) const;
+    // Draws an SVG or bitmap resource scaled into box, aspect ratio kept, placed by alignment.
+    void drawImage(const QString &path, const QRectF &box, Qt::Alignment alignment);
 
     QPainter *m_painter = nullptr;
     float m_scale = 5.0f;

@@ -8,9 +8,7 @@
 #include "reports/paint/RenderResources.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QVector>
 
 #include <cmath>
@@ -701,55 +699,4 @@ void ReportHelper::drawPageNumber(const QRectF &content, int pageNumber)
     m_painter->setPen(QPen(Qt::black));
     m_painter->drawText(QPointF(int(content.right()), int(content.bottom() + mm(1.5))),
                         QStringLiteral("%1/%2").arg(pageNumber).arg(m_pageCount));
-}
-
-void ReportHelper::drawImage(const QString &path, const QRectF &box, Qt::Alignment alignment)
-{
-    QSvgRenderer svg(path);
-    QSizeF size;
-    QImage image;
-    if (svg.isValid()) {
-        size = svg.defaultSize();
-    } else {
-        image.load(path);
-        if (image.isNull())
-            return;
-        size = image.size();
-    }
-    if (size.isEmpty())
-        return;
-    size.scale(box.size(), Qt::KeepAspectRatio);
-    double x = box.left();
-    double y = box.top();
-    if (alignment & Qt::AlignRight)
-        x = box.right() - size.width();
-    else if (alignment & Qt::AlignHCenter)
-        x = box.left() + (box.width() - size.width()) / 2;
-    if (alignment & Qt::AlignBottom)
-        y = box.bottom() - size.height();
-    else if (alignment & Qt::AlignVCenter)
-        y = box.top() + (box.height() - size.height()) / 2;
-    const QRectF target(QPointF(x, y), size);
-    if (svg.isValid()) {
-        m_painter->save();
-        svg.render(m_painter, target);
-        m_painter->restore();
-    } else {
-        m_painter->drawImage(target, image);
-    }
-}
-
-double ReportHelper::px(double v) const
-{
-    return std::round(v);
-}
-
-double ReportHelper::textHeight(const QFont &font) const
-{
-    return QFontMetricsF(font, m_painter ? m_painter->device() : nullptr).height();
-}
-
-double ReportHelper::textWidth(const QFont &font, const QString &text) const
-{
-    return QFontMetricsF(font, m_painter ? m_painter->device() : nullptr).horizontalAdvance(text);
 }

@@ -84,7 +84,6 @@ private:
     void drawWaveRow(const QRectF &area, double baseline, int first, int available);
     void drawFooter(double contentRight, double y);
     void drawPageNumber(const QRectF &content, int pageNumber);
-    void drawImage(const QString &path, const QRectF &box, Qt::Alignment alignment);
 
     QString measuringTimeText() const;
     QString userName() const;
@@ -92,10 +91,6 @@ private:
     QString userBirthday() const;
     QString userRemarks() const;
     QString userMedicalId() const;
-
-    double px(double v) const;
-    double textHeight(const QFont &font) const;
-    double textWidth(const QFont &font, const QString &text) const;
 
     EcgReportData m_data;
     int m_rowCount = 0;

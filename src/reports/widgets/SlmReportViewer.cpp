@@ -1,0 +1,176 @@
+#include "reports/widgets/SlmReportViewer.h"
+#include "ui_SlmReportViewer.h"
+
+#include "app/ConfigHelper.h"
+#include "records/CheckRecords.h"
+#include "records/CheckUser.h"
+#include "reports/paint/PagedReportWriter.h"
+#include "reports/paint/SlmReportHelper.h"
+#include "reports/paint/SlmReportOutput.h"
+#include "reports/widgets/ReportPrinter.h"
+#include "reports/widgets/SlmReportWidget.h"
+#include "store/DbOperator.h"
+#include "ui/DialogSeam.h"
+#include "ui/EditDlg.h"
+#include "ui/MyMessageBox.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+
+SlmReportViewer::SlmReportViewer(QWidget *parent)
+    : QDialog(parent), ui(new Ui::SlmReportViewer), m_editDlg(new EditDlg(this)),
+      m_reportWidget(new SlmReportWidget)
+{
+    ui->setupUi(this);
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowTitle(tr("Report"));
+    resize(1300, 768);
+    QFile qss(QStringLiteral(":/res/qss/reportviewer.qss"));
+    if (qss.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(qss.readAll()));
+
+    ui->btnPrint1->setToolTip(tr("Print report"));
+    ui->btnPDF1->setToolTip(tr("Save as PDF"));
+    ui->btnSaveJpg->setToolTip(tr("Save as JPG file"));
+    ui->btnCSV->setToolTip(tr("Save as CSV file"));
+    ui->btnEdit->setToolTip(tr("Edit report"));
+    ui->btnZoomIn->setToolTip(tr("Zoom in"));
+    ui->btnZoomOut->setToolTip(tr("Zoom out"));
+
+    auto *layout = new QHBoxLayout(ui->scrollAreaWidgetContents);
+    layout->addWidget(m_reportWidget, 0, Qt::AlignHCenter | Qt::AlignTop);
+
+    m_editDlg->setModal(true);
+    connect(m_editDlg, &EditDlg::updateUser, this, &SlmReportViewer::onUpdateUser);
+    connect(m_editDlg, &EditDlg::updateUser, this, &SlmReportViewer::updateUser);
+}
+
+SlmReportViewer::~SlmReportViewer()
+{
+    delete ui;
+}
+
+void SlmReportViewer::setData(const QString &sn, const SlmRecord *record, const SlmSample *samples,
+                              int sampleCount, CheckUser *user)
+{
+    m_sn = sn;
+    m_record = record;
+    m_samples = samples;
+    m_sampleCount = sampleCount;
+    m_user = user;
+    m_reportWidget->setRecord(reportData());
+    m_reportWidget->setScale(m_scale);
+}
+
+SlmReportData SlmReportViewer::reportData() const
+{
+    SlmReportData data;
+    data.record = m_record;
+    data.samples = m_samples;
+    data.sampleCount = m_sampleCount;
+    data.user = m_user;
+    return data;
+}
+
+QString SlmReportViewer::checktime() const
+{
+    return m_record ? m_record->recordTime.toText() : QString();
+}
+
+QString SlmReportViewer::flowid() const
+{
+    return DbOperator::flowid(checktime(), m_sn);
+}
+
+void SlmReportViewer::on_btnZoomIn_clicked()
+{
+    if (m_scale < MaxScale)
+        m_scale += ScaleStep;
+    m_reportWidget->setScale(m_scale);
+}
+
+void SlmReportViewer::on_btnZoomOut_clicked()
+{
+    if (m_scale > MinScale)
+        m_scale -= ScaleStep;
+    m_reportWidget->setScale(m_scale);
+}
+
+QString SlmReportViewer::askFileName(const QString &title, const QString &defaultName,
+                                     const QString &filter)
+{
+    ConfigHelper *config = ConfigHelper::instance();
+    const QString path = DialogSeam::getSaveFileName(
+        this, title, config->lastSaveDir() + QLatin1Char('/') + defaultName, filter);
+    if (!path.isEmpty())
+        config->setLastSaveDir(path);
+    return path;
+}
+
+void SlmReportViewer::failed(const QString &text)
+{
+    MyMessageBox::information(this, tr("Message"), text);
+}
+
+void SlmReportViewer::on_btnPrint1_clicked()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+        return;
+    ReportPrinter::prepare(&printer);
+    SlmReportHelper helper;
+    helper.setRecord(reportData());
+    PagedReportWriter writer(&printer, true);
+    if (!writer.begin())
+        return;
+    writer.append(helper);
+    writer.end();
+}
+
+void SlmReportViewer::on_btnPDF1_clicked()
+{
+    const QString path = askFileName(tr("Save As"),
+                                     QStringLiteral("%1_%2_").arg(tr("Report"), m_sn) +
+                                         checktime() + QStringLiteral(".pdf"),
+                                     tr("PDF File(*.pdf)"));
+    if (!path.isEmpty() && !SlmReportOutput::writePdf(path, reportData()))
+        failed(tr("create pdf failed"));
+}
+
+void SlmReportViewer::on_btnSaveJpg_clicked()
+{
+    const QString path = askFileName(
+        tr("Save as"), QStringLiteral("%1_%2_%3.jpg").arg(tr("Report"), m_sn, checktime()),
+        QStringLiteral("*.jpg"));
+    if (!path.isEmpty() && !SlmReportOutput::writeJpg(path, reportData()))
+        failed(tr("Create file failed."));
+}
+
+void SlmReportViewer::on_btnCSV_clicked()
+{
+    const QString path =
+        askFileName(tr("Save as"), m_sn + QLatin1Char('_') + checktime() + QStringLiteral(".csv"),
+                    QStringLiteral("*.csv"));
+    if (!path.isEmpty() && !SlmReportOutput::writeCsv(path, reportData()))
+        failed(tr("Create file failed."));
+}
+
+void SlmReportViewer::on_btnEdit_clicked()
+{
+    if (!m_user)
+        return;
+    m_editDlg->setUser(m_user);
+    m_editDlg->showPatientID(m_user->isXUser() != 0);
+    m_editDlg->show();
+}
+
+void SlmReportViewer::onUpdateUser()
+{
+    if (m_user)
+        DbOperator::instance()->insertReportUser(flowid(), *m_user);
+    m_reportWidget->update();
+}
