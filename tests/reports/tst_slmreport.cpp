@@ -233,9 +233,8 @@ void TestSlmReport::jpgIsOnePage()
     const QImage image = reader.read();
     // 5 pixels per millimetre: it prints at A4 size.
     QCOMPARE(image.dotsPerMeterX(), 5000);
-    // The background shows above the white page? No: the page fills the image; its corner
-    // is white and the curves are on it.
-    QCOMPARE(image.pixelColor(2, 2).lightness() > 240, true);
+    // The white page fills the image.
+    QVERIFY(image.pixelColor(2, 2).lightness() > 240);
 }
 
 void TestSlmReport::csv()
