@@ -1,28 +1,20 @@
 #include "cli/EcgReportSource.h"
 
 #include "app/ConfigHelper.h"
-#include "records/PlainName.h"
+#include "cli/StoredRecordKey.h"
 #include "records/WaveFile.h"
 #include "store/DbOperator.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 bool EcgReportSource::load(const QString &flowid, QString *error)
 {
-    static const QRegularExpression timePattern(QStringLiteral("^\\d{14}$"));
-    const QString checktime = flowid.left(14);
-    const QString sn = flowid.mid(14);
-    if (!timePattern.match(checktime).hasMatch() || !PlainName::isPlain(sn)) {
-        *error = QStringLiteral("%1 is not a record key (checktime and serial number)").arg(flowid);
+    StoredRecordKey key;
+    if (!key.open(flowid, error))
         return false;
-    }
-
+    const QString checktime = key.checktime();
+    const QString sn = key.sn();
     DbOperator *store = DbOperator::instance();
-    if (!store->openDatabase()) {
-        *error = QStringLiteral("cannot open the record store %1").arg(store->databasePath());
-        return false;
-    }
     bool found = false;
     for (const int type : {1, 16, 32, 256}) {
         for (const CheckEntry &entry : store->queryChecks(sn, type, QString())) {
@@ -42,8 +34,7 @@ bool EcgReportSource::load(const QString &flowid, QString *error)
         return false;
     }
 
-    const QString path =
-        ConfigHelper::instance()->dataDir() + QLatin1Char('/') + sn + QLatin1Char('/') + checktime;
+    const QString path = key.filePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("the wave file %1 of record %2 is missing").arg(path, flowid);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "records/CheckRecords.h"
-#include "records/CheckUser.h"
-#include "records/WaveHeaders.h"
 #include "reports/paint/SlmReportData.h"
 
 #include <QString>
-#include <QVector>
+#include <memory>
+
+class SlmReportContent;
 
 // Everything the sleep report of one stored Sleep Monitor record needs, loaded from the
 // store and the data directory by the record's key (flowid = checktime + serial number):
@@ -15,6 +14,9 @@
 class SleepReportSource
 {
 public:
+    SleepReportSource();
+    ~SleepReportSource();
+
     // False with *error set (one line) when the key is malformed, the record is not a
     // Sleep Monitor record of the store, or its oximetry file is missing.
     bool load(const QString &flowid, QString *error);
@@ -23,7 +25,5 @@ public:
     SlmReportData data() const;
 
 private:
-    SlmRecord m_record;
-    QVector<SlmSample> m_samples;
-    CheckUser m_user;
+    std::unique_ptr<SlmReportContent> m_content;
 };

@@ -4,12 +4,12 @@
 #include "reports/paint/EcgReportData.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/paint/ReportHelper.h"
+#include "reports/paint/SlmReportContent.h"
 #include "reports/paint/SlmReportHelper.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
 #include "ui/OutputFileDialog.h"
 #include "ui/ReviewSnapshot.h"
-#include "ui/SlmReviewSnapshot.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -100,7 +100,7 @@ void BatchReportOutput::paintSleep(PagedReportWriter &writer) const
     for (int row : m_rows) {
         // Owns the snapshot of this record only.
         QObject owner;
-        SlmReviewSnapshot *snapshot = m_controller->slmSnapshot(row, &owner);
+        SlmReportContent *snapshot = m_controller->slmContent(row, &owner);
         SlmReportData data;
         if (snapshot) {
             data = snapshot->reportData();

@@ -5,6 +5,7 @@
 #include "holter/widgets/HolterWidget.h"
 #include "holter/widgets/SummaryDlg.h"
 #include "reports/paint/CheckHelper.h"
+#include "reports/paint/SlmReportContent.h"
 #include "reports/widgets/ReportViewer.h"
 #include "reports/widgets/SlmReportViewer.h"
 #include "store/DbOperator.h"
@@ -14,7 +15,6 @@
 #include "ui/MyListWidget.h"
 #include "ui/NoDataWidget.h"
 #include "ui/ReviewSnapshot.h"
-#include "ui/SlmReviewSnapshot.h"
 #include "ui/SoundPlay.h"
 #include "ui/items/BodyCheckWidget.h"
 #include "ui/items/CheckItemSignal.h"
@@ -212,7 +212,7 @@ ReviewSnapshot *CheckDispController::reviewSnapshot(int row, QObject *parent)
     return new ReviewSnapshot(m_model->recordPointer(row), recordSize, wave, personOf(row), parent);
 }
 
-SlmReviewSnapshot *CheckDispController::slmSnapshot(int row, QObject *parent)
+SlmReportContent *CheckDispController::slmContent(int row, QObject *parent)
 {
     if (m_model->checkType() != 64 || row < 0 || row >= m_model->recordCount())
         return nullptr;
@@ -220,13 +220,13 @@ SlmReviewSnapshot *CheckDispController::slmSnapshot(int row, QObject *parent)
         const auto *record = item->recordAs<SlmRecord>();
         if (!record || !item->canReview())
             return nullptr;
-        return new SlmReviewSnapshot(*record, item->oximetry(), item->user(), parent);
+        return new SlmReportContent(*record, item->oximetry(), item->user(), parent);
     }
     const auto *record = static_cast<const SlmRecord *>(m_model->recordPointer(row));
     if (!record)
         return nullptr;
-    return SlmReviewSnapshot::load(*record, recordBasePath(m_model->entry(row).checktime()),
-                                   personOf(row), parent);
+    return SlmReportContent::load(*record, recordBasePath(m_model->entry(row).checktime()),
+                                  personOf(row), parent);
 }
 
 void CheckDispController::deleteRecord(int row)
@@ -301,7 +301,7 @@ void CheckDispController::onReviewCheckItem(CheckItemBase *item)
     if (const auto *sleep = dynamic_cast<const SlmWidget *>(item)) {
         const auto *record = sleep->recordAs<SlmRecord>();
         if (record)
-            openSleepReport(new SlmReviewSnapshot(*record, sleep->oximetry(), sleep->user()),
+            openSleepReport(new SlmReportContent(*record, sleep->oximetry(), sleep->user()),
                             parent);
         return;
     }
@@ -316,7 +316,7 @@ void CheckDispController::onReviewCheckItem(CheckItemBase *item)
     showViewer(viewer);
 }
 
-void CheckDispController::openSleepReport(SlmReviewSnapshot *snapshot, QWidget *parent)
+void CheckDispController::openSleepReport(SlmReportContent *snapshot, QWidget *parent)
 {
     auto *viewer = new SlmReportViewer(parent);
     snapshot->setParent(viewer);

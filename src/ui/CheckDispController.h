@@ -18,7 +18,7 @@ class MyListWidget;
 class QKeyEvent;
 class QWidget;
 class ReviewSnapshot;
-class SlmReviewSnapshot;
+class SlmReportContent;
 class SoundPlay;
 
 // Fills the record list for the filter chosen in the tree, deletes records (store rows and
@@ -72,7 +72,7 @@ public:
     // without item widget; null when the row cannot be reviewed. Owned by parent.
     ReviewSnapshot *reviewSnapshot(int row, QObject *parent);
     // The same for a Sleep Monitor row: record, oximetry samples and person.
-    SlmReviewSnapshot *slmSnapshot(int row, QObject *parent);
+    SlmReportContent *slmContent(int row, QObject *parent);
 
 signals:
     void deleteCheckItem(const QString &sn, int checkFunc, const QString &userID);
@@ -103,7 +103,7 @@ private:
     void showNoData();
     void showCard(QWidget *card);
     void reviewRow(int row);
-    void openSleepReport(SlmReviewSnapshot *snapshot, QWidget *parent);
+    void openSleepReport(SlmReportContent *snapshot, QWidget *parent);
     // Wires a report viewer to the list and shows it.
     void showViewer(QDialog *viewer);
     QString recordBasePath(const QString &checktime) const;

@@ -14,8 +14,7 @@ struct CliRun
     QString out;
     QString err;
 
-    // program: the vexa-cli binary, or a shell that starts it (see limited()).
-    static CliRun run(const QString &runtimeDir, const QString &program, const QStringList &args)
+    static QProcessEnvironment environment(const QString &runtimeDir)
     {
         QDir().mkpath(runtimeDir);
         QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -26,22 +25,16 @@ struct CliRun
         if (env.contains(QStringLiteral("LSAN_OPTIONS")))
             env.insert(QStringLiteral("LSAN_OPTIONS"), env.value(QStringLiteral("LSAN_OPTIONS")) +
                                                            QStringLiteral(":print_suppressions=0"));
+        return env;
+    }
+
+    static CliRun run(const QString &runtimeDir, const QString &program, const QStringList &args)
+    {
         QProcess p;
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(environment(runtimeDir));
         p.start(program, args);
         p.waitForFinished(-1);
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
-    }
-
-    // Program and arguments that run vexa-cli with files limited to maxKiB KiB: a write past
-    // the limit fails with EFBIG (SIGXFSZ ignored), as on a disk that fills up mid-write.
-    static QStringList limited(int maxKiB, const QString &cli, const QStringList &args)
-    {
-        return QStringList{
-                   QStringLiteral("-c"),
-                   QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(maxKiB),
-                   cli} +
-               args;
     }
 };

@@ -1,5 +1,6 @@
 #include "../reports/PdfText.h"
 #include "CliRun.h"
+#include "FileSizeLimit.h"
 
 #include "app/ConfigHelper.h"
 #include "app/Resources.h"
@@ -209,9 +210,10 @@ void TestCliSleep::diskFullMidWriteKeepsTheEarlierFile()
     const QStringList args{
         QStringLiteral("--data-dir"),          dataDir(), QStringLiteral("sleep-report"),
         QStringLiteral("20260105223015") + Sn, option,    path};
-    const CliRun run = CliRun::run(m_dir.filePath(QStringLiteral("run")),
-                                   QStringLiteral("/bin/bash"), CliRun::limited(16, Cli, args));
-    QCOMPARE(run.status, 1);
+    const filesizelimit::Result run = filesizelimit::run(
+        Cli, args, 16 * 1024, CliRun::environment(m_dir.filePath(QStringLiteral("run"))));
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QLatin1String("cannot write")), qPrintable(run.err));
     QCOMPARE(readAll(path), QByteArray("earlier report"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),

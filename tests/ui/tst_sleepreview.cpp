@@ -1,3 +1,4 @@
+#include "../reports/PdfText.h"
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
 
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,7 +38,6 @@ private slots:
 
 private:
     void openSleepList();
-    QStringList pdfPages(const QString &path) const;
 
     QTemporaryDir m_dir;
     QTemporaryDir m_out;
@@ -118,19 +117,6 @@ void TestSleepReview::openSleepList()
     QCOMPARE(m_list->model()->rowCount(), 3);
 }
 
-QStringList TestSleepReview::pdfPages(const QString &path) const
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    p.waitForFinished(-1);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    for (QString &page : pages)
-        page = page.simplified();
-    return pages;
-}
-
 void TestSleepReview::reviewOpensTheSleepReport()
 {
     openSleepList();
@@ -158,7 +144,7 @@ void TestSleepReview::reviewOpensTheSleepReport()
     const QString path = m_out.filePath(QStringLiteral("reviewed.pdf"));
     DialogSeam::queueFileName(path);
     viewer->findChild<QPushButton *>(QStringLiteral("btnPDF1"))->click();
-    const QStringList pages = pdfPages(path);
+    const QStringList pages = pdfPageTexts(path);
     QCOMPARE(pages.size(), 1);
     QVERIFY(pages.first().contains(measuringTime(FirstSleep + 1)));
     QVERIFY(pages.first().contains(QLatin1String("Total Duration: 02:00:00")));
@@ -194,7 +180,7 @@ void TestSleepReview::batchPdfHasOnePagePerRecordInListOrder()
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().title, QStringLiteral("Save As"));
     QVERIFY(requests.first().dir.startsWith(m_out.path() + QStringLiteral("/VX0001_Report_")));
-    const QStringList pages = pdfPages(path);
+    const QStringList pages = pdfPageTexts(path);
     QCOMPARE(pages.size(), 3);
     for (int i = 0; i < 3; ++i) {
         const int index = FirstSleep + 2 - i;
@@ -213,7 +199,7 @@ void TestSleepReview::batchPrintGivesTheSamePages()
     DialogSeam::queuePrintToFile(path);
     QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnPrint")),
                       Qt::LeftButton);
-    const QStringList pages = pdfPages(path);
+    const QStringList pages = pdfPageTexts(path);
     QCOMPARE(pages.size(), 2);
     QVERIFY(pages.at(0).contains(measuringTime(FirstSleep + 2)));
     QVERIFY(pages.at(1).contains(measuringTime(FirstSleep)));

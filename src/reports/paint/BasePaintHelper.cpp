@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -80,6 +81,19 @@ void BasePaintHelper::drawImage(const QString &path, const QRectF &box, Qt::Alig
     } else {
         m_painter->drawImage(target, image);
     }
+}
+
+QFont BasePaintHelper::arialFont(double pixels, int weight)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qMax(1, int(pixels)));
+    font.setWeight(weight);
+    return font;
+}
+
+QPen BasePaintHelper::solidPen(const QColor &color, double width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
 double BasePaintHelper::px(double v)

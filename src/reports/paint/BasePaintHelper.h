@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QRectF>
 
+class QColor;
 class QFont;
 class QPainter;
+class QPen;
 
 // Page margins in millimetres, with a copy of the paint scale (device pixels per mm).
 struct PageMargins
@@ -64,6 +66,10 @@ protected:
     void setPageCount(int count) { m_pageCount = count; }
     void setMargins(double left, double top, double right, double bottom);
     double mm(double millimetres) const { return millimetres * m_scale; }
+    // "Arial" at a pixel size (truncated, at least 1) and weight.
+    static QFont arialFont(double pixels, int weight);
+    // A solid pen with square caps and bevel joins.
+    static QPen solidPen(const QColor &color, double width);
     // A device coordinate on a whole pixel (grid lines and rules stay sharp).
     static double px(double v);
     // Font metrics on the current painter's device.

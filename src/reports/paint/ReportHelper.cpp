@@ -87,27 +87,17 @@ int ReportHelper::firstSampleOfPage(int pageIndex)
 
 void ReportHelper::initStyle()
 {
-    const auto font = [](double pixels, int weight) {
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(qMax(1, int(pixels)));
-        f.setWeight(weight);
-        return f;
-    };
-    m_titleFont = font(m_scale * 7, QFont::Bold);
-    m_largeFont = font(m_scale * 5, QFont::Bold);
-    m_labelFont = font(m_scale * 3.2, QFont::Bold);
-    m_textFont = font(m_scale * 3.2, QFont::Normal);
+    m_titleFont = arialFont(m_scale * 7, QFont::Bold);
+    m_largeFont = arialFont(m_scale * 5, QFont::Bold);
+    m_labelFont = arialFont(m_scale * 3.2, QFont::Bold);
+    m_textFont = arialFont(m_scale * 3.2, QFont::Normal);
 
-    const auto pen = [](const QColor &color, double width) {
-        QPen p(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-        return p;
-    };
-    m_framePen = pen(Qt::black, m_scale * 0.3);
-    m_footerPen = pen(Qt::black, m_scale * 0.2);
-    m_fineGridPen = pen(QColor(255, 192, 203), m_scale * 0.13);
-    m_mediumGridPen = pen(QColor(255, 122, 122), m_scale * 0.13);
-    m_majorGridPen = pen(QColor(255, 0, 0), m_scale * 0.13);
-    m_wavePen = pen(Qt::black, m_scale * 0.2);
+    m_framePen = solidPen(Qt::black, m_scale * 0.3);
+    m_footerPen = solidPen(Qt::black, m_scale * 0.2);
+    m_fineGridPen = solidPen(QColor(255, 192, 203), m_scale * 0.13);
+    m_mediumGridPen = solidPen(QColor(255, 122, 122), m_scale * 0.13);
+    m_majorGridPen = solidPen(QColor(255, 0, 0), m_scale * 0.13);
+    m_wavePen = solidPen(Qt::black, m_scale * 0.2);
     m_wavePen.setCapStyle(Qt::RoundCap);
     m_wavePen.setJoinStyle(Qt::RoundJoin);
 }

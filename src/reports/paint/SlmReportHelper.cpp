@@ -52,25 +52,16 @@ bool SlmReportHelper::setRecord(const PaintRecord &data)
 
 void SlmReportHelper::initStyle()
 {
-    const auto font = [](double pixels, int weight) {
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(qMax(1, int(pixels)));
-        f.setWeight(weight);
-        return f;
-    };
-    m_titleFont = font(m_scale * 7, QFont::Bold);
-    m_textFont = font(m_scale * 3, QFont::Normal);
-    m_captionFont = font(m_scale * 3, QFont::Bold);
+    m_titleFont = arialFont(m_scale * 7, QFont::Bold);
+    m_textFont = arialFont(m_scale * 3, QFont::Normal);
+    m_captionFont = arialFont(m_scale * 3, QFont::Bold);
 
-    const auto pen = [](const QColor &color, double width) {
-        return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    };
-    m_framePen = pen(Qt::black, m_scale * 0.3);
-    m_linePen = pen(Qt::black, m_scale * 0.2);
-    m_minorGridPen = pen(QColor(0, 0, 0, 100), m_scale * 0.2);
-    m_majorGridPen = pen(Qt::black, m_scale * 0.2);
-    m_prPen = pen(Qt::red, m_scale * 0.3);
-    m_spo2Pen = pen(Qt::blue, m_scale * 0.3);
+    m_framePen = solidPen(Qt::black, m_scale * 0.3);
+    m_linePen = solidPen(Qt::black, m_scale * 0.2);
+    m_minorGridPen = solidPen(QColor(0, 0, 0, 100), m_scale * 0.2);
+    m_majorGridPen = solidPen(Qt::black, m_scale * 0.2);
+    m_prPen = solidPen(Qt::red, m_scale * 0.3);
+    m_spo2Pen = solidPen(Qt::blue, m_scale * 0.3);
     for (QPen *curvePen : {&m_prPen, &m_spo2Pen}) {
         curvePen->setCapStyle(Qt::RoundCap);
         curvePen->setJoinStyle(Qt::RoundJoin);

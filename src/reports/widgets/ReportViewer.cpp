@@ -11,6 +11,7 @@
 #include "reports/widgets/EcgAnalyseDlg.h"
 #include "reports/widgets/ReportPrinter.h"
 #include "reports/widgets/ReportWidget.h"
+#include "reports/widgets/ReportWindow.h"
 #include "store/DbOperator.h"
 #include "ui/EditDlg.h"
 #include "ui/MyMessageBox.h"
@@ -28,12 +29,7 @@ ReportViewer::ReportViewer(QWidget *parent)
       m_reportWidget(new ReportWidget)
 {
     ui->setupUi(this);
-    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    resize(1300, 768);
-    QFile qss(QStringLiteral(":/res/qss/reportviewer.qss"));
-    if (qss.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(qss.readAll()));
+    ReportWindow::setUp(this);
 
     ui->btnPrint1->setToolTip(tr("Print report"));
     ui->btnSaveJpg->setToolTip(tr("Save as JPG file"));

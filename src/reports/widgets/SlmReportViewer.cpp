@@ -8,6 +8,7 @@
 #include "reports/paint/SlmReportHelper.h"
 #include "reports/paint/SlmReportOutput.h"
 #include "reports/widgets/ReportPrinter.h"
+#include "reports/widgets/ReportWindow.h"
 #include "reports/widgets/SlmReportWidget.h"
 #include "store/DbOperator.h"
 #include "ui/DialogSeam.h"
@@ -24,13 +25,8 @@ SlmReportViewer::SlmReportViewer(QWidget *parent)
       m_reportWidget(new SlmReportWidget)
 {
     ui->setupUi(this);
-    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    ReportWindow::setUp(this);
     setWindowTitle(tr("Report"));
-    resize(1300, 768);
-    QFile qss(QStringLiteral(":/res/qss/reportviewer.qss"));
-    if (qss.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(qss.readAll()));
 
     ui->btnPrint1->setToolTip(tr("Print report"));
     ui->btnPDF1->setToolTip(tr("Save as PDF"));

@@ -1,0 +1,30 @@
+#include "cli/StoredRecordKey.h"
+
+#include "app/ConfigHelper.h"
+#include "records/PlainName.h"
+#include "store/DbOperator.h"
+
+#include <QRegularExpression>
+
+bool StoredRecordKey::open(const QString &flowid, QString *error)
+{
+    static const QRegularExpression timePattern(QStringLiteral("^\\d{14}$"));
+    m_checktime = flowid.left(14);
+    m_sn = flowid.mid(14);
+    if (!timePattern.match(m_checktime).hasMatch() || !PlainName::isPlain(m_sn)) {
+        *error = QStringLiteral("%1 is not a record key (checktime and serial number)").arg(flowid);
+        return false;
+    }
+    DbOperator *store = DbOperator::instance();
+    if (!store->openDatabase()) {
+        *error = QStringLiteral("cannot open the record store %1").arg(store->databasePath());
+        return false;
+    }
+    return true;
+}
+
+QString StoredRecordKey::filePath() const
+{
+    return ConfigHelper::instance()->dataDir() + QLatin1Char('/') + m_sn + QLatin1Char('/') +
+           m_checktime;
+}
