@@ -8,11 +8,8 @@ struct SlmReportData;
 // The files of a sleep report: the page as PDF (300 dpi, A4, margins 0) or JPG (1050 x 1485
 // pixels at 5 pixels per millimetre), and the samples as CSV (SlmCsv).
 //
-// Each file is written whole or not at all: the bytes go to a temporary file beside the
-// target, which replaces the target only once everything is written (QSaveFile). A failure
-// returns false and leaves no file behind and an earlier file of that name untouched. A
-// target that exists and is not a regular file (a device, a pipe) is written directly and
-// never removed.
+// Each file is written whole or not at all (OutputFile): a failure returns false and leaves
+// no file behind and an earlier file of that name untouched.
 class SlmReportOutput
 {
 public:
