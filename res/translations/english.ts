@@ -1221,6 +1221,10 @@ The data directory is still %4, but these files could not be put back and are st
         <source>Create file failed.</source>
         <translation>Create file failed.</translation>
     </message>
+    <message>
+        <source>create jpg failed</source>
+        <translation>create jpg failed</translation>
+    </message>
 </context>
 <context>
     <name>SlmWidget</name>

@@ -1221,6 +1221,10 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
         <source>Create file failed.</source>
         <translation>Datei konnte nicht erstellt werden.</translation>
     </message>
+    <message>
+        <source>create jpg failed</source>
+        <translation>JPG konnte nicht erstellt werden</translation>
+    </message>
 </context>
 <context>
     <name>SlmWidget</name>

@@ -1220,6 +1220,10 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <source>Create file failed.</source>
         <translation>Dosya oluşturulamadı.</translation>
     </message>
+    <message>
+        <source>create jpg failed</source>
+        <translation>JPG oluşturulamadı</translation>
+    </message>
 </context>
 <context>
     <name>SlmWidget</name>

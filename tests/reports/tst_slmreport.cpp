@@ -297,11 +297,11 @@ void TestSlmReport::viewerSavesEachOutput_data()
     QTest::newRow("pdf") << "btnPDF1"
                          << "Save As"
                          << "PDF File(*.pdf)"
-                         << "Report_SN123_20260105223015.pdf";
+                         << "SN123_Report_20260105223015.pdf";
     QTest::newRow("jpg") << "btnSaveJpg"
                          << "Save as"
                          << "*.jpg"
-                         << "Report_SN123_20260105223015.jpg";
+                         << "SN123_Report_20260105223015.jpg";
     QTest::newRow("csv") << "btnCSV"
                          << "Save as"
                          << "*.csv"
@@ -345,7 +345,7 @@ void TestSlmReport::unwritablePathsReportAndWriteNothing_data()
     QTest::newRow("pdf") << "btnPDF1"
                          << "create pdf failed";
     QTest::newRow("jpg") << "btnSaveJpg"
-                         << "Create file failed.";
+                         << "create jpg failed";
     QTest::newRow("csv") << "btnCSV"
                          << "Create file failed.";
 }

@@ -1,7 +1,6 @@
 #include "reports/widgets/SlmReportViewer.h"
 #include "ui_SlmReportViewer.h"
 
-#include "app/ConfigHelper.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "reports/paint/PagedReportWriter.h"
@@ -14,6 +13,7 @@
 #include "ui/DialogSeam.h"
 #include "ui/EditDlg.h"
 #include "ui/MyMessageBox.h"
+#include "ui/OutputFileDialog.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -95,17 +95,6 @@ void SlmReportViewer::on_btnZoomOut_clicked()
     m_reportWidget->setScale(m_scale);
 }
 
-QString SlmReportViewer::askFileName(const QString &title, const QString &defaultName,
-                                     const QString &filter)
-{
-    ConfigHelper *config = ConfigHelper::instance();
-    const QString path = DialogSeam::getSaveFileName(
-        this, title, config->lastSaveDir() + QLatin1Char('/') + defaultName, filter);
-    if (!path.isEmpty())
-        config->setLastSaveDir(path);
-    return path;
-}
-
 void SlmReportViewer::failed(const QString &text)
 {
     MyMessageBox::information(this, tr("Message"), text);
@@ -129,28 +118,29 @@ void SlmReportViewer::on_btnPrint1_clicked()
 
 void SlmReportViewer::on_btnPDF1_clicked()
 {
-    const QString path = askFileName(tr("Save As"),
-                                     QStringLiteral("%1_%2_").arg(tr("Report"), m_sn) +
-                                         checktime() + QStringLiteral(".pdf"),
-                                     tr("PDF File(*.pdf)"));
+    const QString path = OutputFileDialog::getSaveFileName(
+        this, tr("Save As"),
+        OutputFileDialog::defaultName(m_sn, checktime(), QStringLiteral("pdf")),
+        tr("PDF File(*.pdf)"), QStringLiteral("pdf"));
     if (!path.isEmpty() && !SlmReportOutput::writePdf(path, reportData()))
         failed(tr("create pdf failed"));
 }
 
 void SlmReportViewer::on_btnSaveJpg_clicked()
 {
-    const QString path = askFileName(
-        tr("Save as"), QStringLiteral("%1_%2_%3.jpg").arg(tr("Report"), m_sn, checktime()),
-        QStringLiteral("*.jpg"));
+    const QString path = OutputFileDialog::getSaveFileName(
+        this, tr("Save as"),
+        OutputFileDialog::defaultName(m_sn, checktime(), QStringLiteral("jpg")),
+        QStringLiteral("*.jpg"), QStringLiteral("jpg"));
     if (!path.isEmpty() && !SlmReportOutput::writeJpg(path, reportData()))
-        failed(tr("Create file failed."));
+        failed(tr("create jpg failed"));
 }
 
 void SlmReportViewer::on_btnCSV_clicked()
 {
-    const QString path =
-        askFileName(tr("Save as"), m_sn + QLatin1Char('_') + checktime() + QStringLiteral(".csv"),
-                    QStringLiteral("*.csv"));
+    const QString path = OutputFileDialog::getSaveFileName(
+        this, tr("Save as"), m_sn + QLatin1Char('_') + checktime() + QStringLiteral(".csv"),
+        QStringLiteral("*.csv"), QStringLiteral("csv"));
     if (!path.isEmpty() && !SlmReportOutput::writeCsv(path, reportData()))
         failed(tr("Create file failed."));
 }

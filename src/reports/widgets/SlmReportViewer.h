@@ -54,8 +54,6 @@ public slots:
 
 private:
     SlmReportData reportData() const;
-    // Asks for a file name starting at the remembered folder; remembers the chosen folder.
-    QString askFileName(const QString &title, const QString &defaultName, const QString &filter);
     void failed(const QString &text);
 
     Ui::SlmReportViewer *ui;
