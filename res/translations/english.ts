@@ -1135,10 +1135,6 @@ The data directory is still %4, but these files could not be put back and are st
         <translation>&lt;90% Statistics:</translation>
     </message>
     <message>
-        <source>drops, Total time:</source>
-        <translation>drops, Total time:</translation>
-    </message>
-    <message>
         <source>Average:</source>
         <translation>Average:</translation>
     </message>
@@ -1153,6 +1149,13 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>Date:</source>
         <translation>Date:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drops, Total time: %1</source>
+        <translation>
+            <numerusform>%n drops, Total time: %1</numerusform>
+            <numerusform>%n drops, Total time: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1135,10 +1135,6 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
         <translation>&lt;90% Statistik:</translation>
     </message>
     <message>
-        <source>drops, Total time:</source>
-        <translation>Entsättigungen, Gesamtzeit:</translation>
-    </message>
-    <message>
         <source>Average:</source>
         <translation>Durchschnitt:</translation>
     </message>
@@ -1153,6 +1149,13 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>Date:</source>
         <translation>Datum:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drops, Total time: %1</source>
+        <translation>
+            <numerusform>%n Entsättigung, Gesamtzeit: %1</numerusform>
+            <numerusform>%n Entsättigungen, Gesamtzeit: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1134,10 +1134,6 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <translation>&lt;90% İstatistiği:</translation>
     </message>
     <message>
-        <source>drops, Total time:</source>
-        <translation>düşüş, Toplam süre:</translation>
-    </message>
-    <message>
         <source>Average:</source>
         <translation>Ortalama:</translation>
     </message>
@@ -1152,6 +1148,12 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>Date:</source>
         <translation>Tarih:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drops, Total time: %1</source>
+        <translation>
+            <numerusform>%n desatürasyon, toplam süre: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

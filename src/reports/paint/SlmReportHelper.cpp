@@ -107,7 +107,7 @@ QString SlmReportHelper::durationText(qint64 seconds)
 
 QString SlmReportHelper::percentText(int value)
 {
-    return CheckHelper::isValidSleepSpo2(value) ? QStringLiteral("%1%").arg(value)
+    return CheckHelper::isValidSleepSpo2(value) ? CheckHelper::percentText(value)
                                                 : QStringLiteral("--");
 }
 
@@ -202,9 +202,8 @@ void SlmReportHelper::drawStatistics(const QRectF &block)
     drawField(x + 2 * column, r4, row, tr("Total Duration:"),
               m_data.record ? durationText(record.totalTime) : QString());
     drawField(x, r4 + row, row, tr("<90% Statistics:"),
-              m_data.record ? QString::number(record.lowOxiCount) + QLatin1Char(' ') +
-                                  tr("drops, Total time:") + QLatin1Char(' ') +
-                                  durationText(record.lowOxiTime)
+              m_data.record ? tr("%n drops, Total time: %1", nullptr, record.lowOxiCount)
+                                  .arg(durationText(record.lowOxiTime))
                             : QString());
     drawField(x, r4 + 2 * row, row, tr("Average:"),
               m_data.record ? percentText(record.averageOxi) : QString());
