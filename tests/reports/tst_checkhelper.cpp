@@ -1,6 +1,7 @@
 #include "app/LanguageChoice.h"
 #include "app/Resources.h"
 #include "reports/paint/CheckHelper.h"
+#include "reports/paint/LocaleFormats.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -147,10 +148,11 @@ void TestCheckHelper::displayForms_data()
 {
     QTest::addColumn<int>("language"); // configuration code
     QTest::addColumn<QStringList>("expected");
-    // date-time, without seconds, 36.5 C, -1.5 C, 36.5 C in F, ST +5, ST -5, 95 percent,
+    // date, date-time, without seconds, 36.5 C, -1.5 C, 36.5 C in F, ST +5, ST -5, 95 percent,
     // 72 per minute, two findings
     QTest::newRow("English") << 0
-                             << QStringList{"02:05:33PM Feb 3, 2024",
+                             << QStringList{"Feb 3, 2024",
+                                            "02:05:33PM Feb 3, 2024",
                                             "02:05PM Feb 3, 2024",
                                             "36.5\u2103",
                                             "-1.5\u2103",
@@ -161,7 +163,8 @@ void TestCheckHelper::displayForms_data()
                                             "72/min",
                                             "High QRS Value,High ST Value"};
     QTest::newRow("German") << 2
-                            << QStringList{"03.02.2024 14:05:33",
+                            << QStringList{"03.02.2024",
+                                           "03.02.2024 14:05:33",
                                            "03.02.2024 14:05",
                                            "36,5\u00a0\u00b0C",
                                            "-1,5\u00a0\u00b0C",
@@ -172,7 +175,8 @@ void TestCheckHelper::displayForms_data()
                                            "72/min",
                                            "QRS-Dauer verlängert, ST-Hebung"};
     QTest::newRow("Turkish") << 1
-                             << QStringList{"3 Şub 2024 14:05:33",
+                             << QStringList{"3 Şub 2024",
+                                            "3 Şub 2024 14:05:33",
                                             "3 Şub 2024 14:05",
                                             "36,5\u00a0\u00b0C",
                                             "-1,5\u00a0\u00b0C",
@@ -196,7 +200,8 @@ void TestCheckHelper::displayForms()
     CheckHelper::retranslate();
 
     const QDateTime time(QDate(2024, 2, 3), QTime(14, 5, 33));
-    const QStringList shown{CheckHelper::dateTimeText(time, true),
+    const QStringList shown{LocaleFormats().date(time.date()),
+                            CheckHelper::dateTimeText(time, true),
                             CheckHelper::dateTimeText(time, false),
                             CheckHelper::temperatureText(365, true),
                             CheckHelper::temperatureText(-15, true),
@@ -209,6 +214,7 @@ void TestCheckHelper::displayForms()
     QCoreApplication::removeTranslator(&translator);
     QLocale::setDefault(QLocale::c());
     CheckHelper::retranslate();
+    QCOMPARE(shown.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(shown.at(i), QString(expected.at(i)));
 }

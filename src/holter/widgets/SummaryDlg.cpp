@@ -6,6 +6,7 @@
 #include "holter/mySingleton.h"
 #include "holter/widgets/EcgDetailDlg.h"
 #include "holter/widgets/ViewAllEcgDlg.h"
+#include "reports/paint/LocaleFormats.h"
 #include "store/DbOperator.h"
 #include "ui/DialogSeam.h"
 
@@ -58,9 +59,8 @@ bool SummaryDlg::setRecording(const CheckUser &patient, const QString &sn, const
 void SummaryDlg::fill()
 {
     fillPatient();
-    const QLocale locale;
     const QDateTime start = m_report->startTime();
-    ui->editRecordDate->setText(locale.toString(start.date(), QStringLiteral("MMM d, yyyy")));
+    ui->editRecordDate->setText(LocaleFormats().date(start.date()));
     ui->editStartTime->setText(start.toString(QStringLiteral("HH:mm")));
     ui->editTotalTime->setText(m_report->durationText());
     ui->editLead->setText(m_report->leadText());

@@ -30,6 +30,18 @@ QString LocaleFormats::dateTime(const QDateTime &dateTime, bool withSeconds) con
     return m_locale.toString(dateTime, dateTimeFormat(withSeconds));
 }
 
+QString LocaleFormats::date(const QDate &date) const
+{
+    switch (m_locale.language()) {
+    case QLocale::German:
+        return m_locale.toString(date, QStringLiteral("dd.MM.yyyy"));
+    case QLocale::Turkish:
+        return m_locale.toString(date, QStringLiteral("d MMM yyyy"));
+    default:
+        return m_locale.toString(date, QStringLiteral("MMM d, yyyy"));
+    }
+}
+
 QString LocaleFormats::decimal(double value, int decimals) const
 {
     return m_locale.toString(value, 'f', decimals);

@@ -21,6 +21,8 @@ public:
 
     QString dateTimeFormat(bool withSeconds) const;
     QString dateTime(const QDateTime &dateTime, bool withSeconds = true) const;
+    // A date alone: "Feb 3, 2024", "03.02.2024", "3 Şub 2024".
+    QString date(const QDate &date) const;
     // Temperature from tenths of a degree Celsius, in Celsius or Fahrenheit (one decimal).
     QString temperature(int tenthsCelsius, bool celsius) const;
     // A signed millivolt value from hundredths: always a sign, two decimals.
