@@ -1124,7 +1124,7 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     </message>
     <message>
         <source>Measuring Time:</source>
-        <translation>Messzeit:</translation>
+        <translation>Messzeitpunkt:</translation>
     </message>
     <message>
         <source>Total Duration:</source>
@@ -1132,7 +1132,7 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     </message>
     <message>
         <source>&lt;90% Statistics:</source>
-        <translation>&lt;90% Statistik:</translation>
+        <translation>SpO2 &lt; 90 %:</translation>
     </message>
     <message>
         <source>Average:</source>
@@ -1210,7 +1210,7 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     </message>
     <message>
         <source>PDF File(*.pdf)</source>
-        <translation>PDF-Datei(*.pdf)</translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <source>create pdf failed</source>

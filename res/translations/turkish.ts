@@ -1115,7 +1115,7 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>Date of birth:</source>
-        <translation>Doğum tarihi:</translation>
+        <translation>Doğum Tarihi:</translation>
     </message>
     <message>
         <source>Remarks:</source>
@@ -1131,7 +1131,7 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>&lt;90% Statistics:</source>
-        <translation>&lt;90% İstatistiği:</translation>
+        <translation>SpO2 &lt;%90:</translation>
     </message>
     <message>
         <source>Average:</source>
@@ -1139,7 +1139,7 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>Lowest:</source>
-        <translation>En düşük:</translation>
+        <translation>En Düşük:</translation>
     </message>
     <message>
         <source>Physician:</source>
@@ -1172,23 +1172,23 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>Print report</source>
-        <translation>Raporu yazdır</translation>
+        <translation>Raporu Yazdır</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation>PDF olarak kaydet</translation>
+        <translation>PDF Olarak Kaydet</translation>
     </message>
     <message>
         <source>Save as JPG file</source>
-        <translation>JPG dosyası olarak kaydet</translation>
+        <translation>JPG Dosyası Olarak Kaydet</translation>
     </message>
     <message>
         <source>Save as CSV file</source>
-        <translation>CSV dosyası olarak kaydet</translation>
+        <translation>CSV Dosyası Olarak Kaydet</translation>
     </message>
     <message>
         <source>Edit report</source>
-        <translation>Raporu düzenle</translation>
+        <translation>Raporu Düzenle</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -1208,7 +1208,7 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>PDF File(*.pdf)</source>
-        <translation>PDF Dosyası(*.pdf)</translation>
+        <translation>PDF dosyası (*.pdf)</translation>
     </message>
     <message>
         <source>create pdf failed</source>
@@ -1216,7 +1216,7 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>Save as</source>
-        <translation>Farklı kaydet</translation>
+        <translation>Farklı Kaydet</translation>
     </message>
     <message>
         <source>Create file failed.</source>
