@@ -13,6 +13,21 @@
 #include <QMap>
 #include <QTextStream>
 
+namespace {
+
+// Why a monitor that another program holds is not downloaded.
+QString heldElsewhereText(const QString &dataDir, const QString &path, const QString &sn)
+{
+    if (sn.isEmpty())
+        return QStringLiteral("the monitor %1 is in use by another program").arg(path);
+    WorkFolderLock download(VexaDevice::downloadFolder(dataDir, sn));
+    if (!download.tryLock() && download.heldElsewhere())
+        return QStringLiteral("%1 is being downloaded by another program").arg(sn);
+    return QStringLiteral("%1 is in use by another program").arg(sn);
+}
+
+} // namespace
+
 QString DownloadCommand::summary() const
 {
     return QStringLiteral("download and import every (or one) attached monitor, with a "
@@ -36,13 +51,20 @@ int DownloadCommand::run(const QStringList &args)
         if (wanted.isEmpty() || devices.at(i)->serialNumber() == wanted)
             chosen.append(i);
     }
-    if (chosen.isEmpty()) {
+    // Monitors another program has open are refused, never talked to.
+    QStringList failures;
+    const QMap<QByteArray, QString> held = monitors.manager()->heldElsewhere();
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        if (wanted.isEmpty() || it.value() == wanted)
+            failures.append(
+                heldElsewhereText(dataDir, QString::fromLocal8Bit(it.key()), it.value()));
+    }
+    if (chosen.isEmpty() && failures.isEmpty()) {
         return fail(wanted.isEmpty()
                         ? QStringLiteral("no monitor attached")
                         : QStringLiteral("no attached monitor with serial number %1").arg(wanted));
     }
 
-    QStringList failures;
     for (const int index : chosen) {
         const auto &device = devices.at(index);
         const QString sn = device->serialNumber();

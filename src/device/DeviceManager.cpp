@@ -1,6 +1,7 @@
 #include "device/DeviceManager.h"
 
 #include "app/LogHelper.h"
+#include "device/DeviceLock.h"
 #include "device/HidBackend.h"
 #include "device/VexaDevice.h"
 #include "records/PlainName.h"
@@ -153,6 +154,8 @@ void DeviceManager::openNewDevices(bool &changed)
                 changed = true;
             }
         }
+        for (auto it = m_heldElsewhere.begin(); it != m_heldElsewhere.end();)
+            it = attached.contains(it.key()) ? std::next(it) : m_heldElsewhere.erase(it);
     }
 
     int room = MaxDevices - devices().size();
@@ -168,6 +171,7 @@ void DeviceManager::openNewDevices(bool &changed)
         const bool answered = device->init();
         if (noteAccess(path))
             changed = true;
+        noteHeldElsewhere(path, device->heldElsewhere());
         if (!answered)
             continue;
         if (!PlainName::isPlain(device->serialNumber())) {
@@ -205,6 +209,31 @@ bool DeviceManager::noteAccess(const QByteArray &path)
     }
     log(QStringLiteral("cannot open device %1: %2").arg(QString::fromLocal8Bit(path), error));
     return true;
+}
+
+QMap<QByteArray, QString> DeviceManager::heldElsewhere() const
+{
+    QMutexLocker lock(&m_listMutex);
+    return m_heldElsewhere;
+}
+
+void DeviceManager::noteHeldElsewhere(const QByteArray &path, bool held)
+{
+    QString serialNumber;
+    {
+        QMutexLocker lock(&m_listMutex);
+        if (!held) {
+            m_heldElsewhere.remove(path);
+            return;
+        }
+        if (m_heldElsewhere.contains(path))
+            return;
+        serialNumber = DeviceLock::note(m_backend->lockKey(path));
+        m_heldElsewhere.insert(path, serialNumber);
+    }
+    // Left alone, and tried again at every refresh until the other program lets it go.
+    log(QStringLiteral("device %1 (SN %2) is used by another program")
+            .arg(QString::fromLocal8Bit(path), serialNumber));
 }
 
 void DeviceManager::onDeviceDownloadEnd(bool isComplete, QString path)

@@ -45,6 +45,9 @@ public:
     // Monitors that are attached but that this user may not open: path -> the open error.
     // Each is logged once per plug-in; opening is tried again on every refresh.
     QMap<QByteArray, QString> inaccessibleMonitors() const;
+    // Monitors that another program has open, left alone until it lets them go: path -> the
+    // serial number that program noted (empty when it did not). Logged once per plug-in.
+    QMap<QByteArray, QString> heldElsewhere() const;
     // What the user is told about such a monitor.
     static QString accessHint(const QString &path);
     // Starts the download of the device at index; any other index is ignored.
@@ -74,6 +77,7 @@ private:
     // After an open attempt: notes the monitor at path as not openable when the backend says
     // so (logged once), or forgets that it was. True when the noted set changed.
     bool noteAccess(const QByteArray &path);
+    void noteHeldElsewhere(const QByteArray &path, bool held);
     void log(const QString &message);
 
     QList<std::shared_ptr<VexaDevice>> m_devices;
@@ -83,6 +87,7 @@ private:
     std::shared_ptr<HidBackend> m_backend;
     std::atomic<bool> m_refreshQueued{false};
     QSet<QByteArray> m_refusedPaths; // monitors refused for their serial number, still attached
-    QMap<QByteArray, QString> m_inaccessible; // under m_listMutex
+    QMap<QByteArray, QString> m_inaccessible;  // under m_listMutex
+    QMap<QByteArray, QString> m_heldElsewhere; // under m_listMutex
     LogHelper *m_log = nullptr;
 };

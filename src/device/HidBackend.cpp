@@ -17,6 +17,11 @@ QString HidBackend::openError(const QByteArray &) const
     return QString();
 }
 
+QByteArray HidBackend::lockKey(const QByteArray &path) const
+{
+    return path;
+}
+
 std::shared_ptr<HidBackend> HidBackend::defaultBackend()
 {
     QMutexLocker lock(&defaultMutex);

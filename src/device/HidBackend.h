@@ -28,6 +28,9 @@ public:
     // when it succeeded or the backend cannot tell. A monitor that enumerates but cannot be
     // opened is one this user may not use.
     virtual QString openError(const QByteArray &path) const;
+    // The name of the device at path that every program on this machine uses for it (the
+    // key of its DeviceLock). The path itself, unless the backend knows better.
+    virtual QByteArray lockKey(const QByteArray &path) const;
     // Writes one output report (report id first). Bytes written, or -1 on failure.
     virtual int write(Handle handle, const unsigned char *report, int length) = 0;
     // Reads one input report into report (at most length bytes), waiting up to timeoutMs.

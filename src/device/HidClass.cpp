@@ -1,5 +1,7 @@
 #include "device/HidClass.h"
 
+#include "device/DeviceLock.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -23,8 +25,24 @@ bool HidClass::open()
             return false;
         path = paths.first();
     }
+    m_heldElsewhere = false;
+    auto lock = std::make_unique<DeviceLock>(m_backend->lockKey(path));
+    if (!lock->tryLock() && lock->heldElsewhere()) {
+        m_heldElsewhere = true;
+        return false;
+    }
+    // (A lock that cannot be written at all does not keep the monitor from being used.)
     m_handle = m_backend->open(path);
-    return m_handle != 0;
+    if (m_handle == 0)
+        return false;
+    m_deviceLock = std::move(lock);
+    return true;
+}
+
+void HidClass::noteSerialNumber(const QString &serialNumber)
+{
+    if (m_deviceLock)
+        m_deviceLock->setNote(serialNumber);
 }
 
 void HidClass::close()
@@ -33,6 +51,7 @@ void HidClass::close()
         return;
     m_backend->close(m_handle);
     m_handle = 0;
+    m_deviceLock.reset();
 }
 
 bool HidClass::write(const char *data, int length)

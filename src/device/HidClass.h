@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class DeviceLock;
+
 // One blocking HID connection to a monitor. It knows nothing of commands: it moves byte blocks
 // as 64-byte reports. write() sends each 64-byte slice as a 65-byte output report with report
 // id 0x00 (the last slice zero-padded); read() collects 64-byte input reports, waiting up to
@@ -33,8 +35,14 @@ public:
     QByteArray path() const { return m_path; }
 
     // True at once when a handle is held; otherwise opens the device and tells whether it worked.
+    // The device's DeviceLock is taken first and held until close(): a monitor that another
+    // program has open is not opened (heldElsewhere()).
     bool open();
     void close();
+    // After a failed open(): another program has this monitor.
+    bool heldElsewhere() const { return m_heldElsewhere; }
+    // Leaves the monitor's serial number for the programs that are refused it.
+    void noteSerialNumber(const QString &serialNumber);
     bool isOpen() const { return m_handle != 0; }
 
     // True when every report was accepted; length below 1 sends nothing and is true.
@@ -48,4 +56,6 @@ private:
     HidBackend::Handle m_handle = 0;
     int m_timeout = ReadTimeoutMs;
     QByteArray m_path;
+    std::unique_ptr<DeviceLock> m_deviceLock;
+    bool m_heldElsewhere = false;
 };

@@ -84,6 +84,7 @@ int VexaDevice::init()
     m_serialNumber = m_info.serialNumber();
     m_displayName = DevFilter::namePrefix(m_info.hwMajor) + m_serialNumber;
     m_version = versionText(m_info.appVer);
+    m_link->hid()->noteSerialNumber(m_serialNumber);
 
     m_state = NotReady;
     m_thread = new QThread;
@@ -91,6 +92,11 @@ int VexaDevice::init()
     m_thread->start();
     m_state = Ready;
     return 1;
+}
+
+bool VexaDevice::heldElsewhere() const
+{
+    return m_link->hid()->heldElsewhere();
 }
 
 int VexaDevice::ping()

@@ -59,6 +59,8 @@ public:
     // Reads the information block (opening the transport), derives the texts and starts the
     // worker thread. 1 on success, 0 when the monitor did not answer.
     int init();
+    // After init() failed: another program has this monitor open.
+    bool heldElsewhere() const;
     // 1 when the monitor answered (state Ready), else 0 (state NotReady).
     int ping();
     // Closes the link; 0 (state NotReady) when the monitor answered, else the state.

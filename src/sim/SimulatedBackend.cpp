@@ -131,6 +131,17 @@ HidBackend::Handle SimulatedBackend::open(const QByteArray &path)
     return handle;
 }
 
+QByteArray SimulatedBackend::lockKey(const QByteArray &path) const
+{
+    bool ok = false;
+    const int id = path.startsWith(PathPrefix) ? path.mid(PathPrefix.size()).toInt(&ok) : 0;
+    QMutexLocker lock(&m_mutex);
+    const std::shared_ptr<SimulatedMonitor> monitor = ok ? m_monitors.value(id) : nullptr;
+    if (!monitor)
+        return path;
+    return path + ':' + QFileInfo(monitor->imageDir()).canonicalFilePath().toUtf8();
+}
+
 QString SimulatedBackend::openError(const QByteArray &path) const
 {
     QMutexLocker lock(&m_mutex);

@@ -45,6 +45,8 @@ public:
     QList<QByteArray> enumerate() override;
     Handle open(const QByteArray &path) override;
     QString openError(const QByteArray &path) const override;
+    // The path and the monitor's image directory: programs simulating one image share a lock.
+    QByteArray lockKey(const QByteArray &path) const override;
     int write(Handle handle, const unsigned char *report, int length) override;
     int read(Handle handle, unsigned char *report, int length, int timeoutMs) override;
     void close(Handle handle) override;

@@ -52,6 +52,7 @@ public:
         return handle;
     }
     QString openError(const QByteArray &path) const override { return m_inner->openError(path); }
+    QByteArray lockKey(const QByteArray &path) const override { return m_inner->lockKey(path); }
     int write(Handle handle, const unsigned char *report, int length) override
     {
         {

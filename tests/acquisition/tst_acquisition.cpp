@@ -103,6 +103,7 @@ private slots:
     void sameMonitorTwice();
     void oneWorkerPerMonitorAtMostTen();
     void downloadIndexOutOfRange();
+    void monitorHeldByAnotherProgram();
     void nonPlainSerialRefused();
     void monitorThatCannotBeOpened();
 
@@ -643,6 +644,41 @@ void TestAcquisition::storeFailureLeavesNoRows()
         QCOMPARE(AcquisitionFixture::rows(table), 0);
     QVERIFY(f.tempFolders().isEmpty());
     QVERIFY(!QDir(f.dataDir() + "/DBFAIL").exists());
+}
+
+void TestAcquisition::monitorHeldByAnotherProgram()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image("m");
+    image.writeDevice(3, "HELD1");
+    image.addOxi(kTime);
+    f.attach(image);
+    // A second program on this machine simulating the same monitor.
+    auto other = std::make_shared<SimulatedBackend>();
+    other->setReadWaitLimit(50);
+    const int otherId = other->attach(image.dir());
+    auto first = f.makeManager();
+    f.refresh(*first);
+    QCOMPARE(first->devices().size(), 1);
+
+    DeviceManager second(nullptr, other, 0);
+    second.setLog(f.log());
+    f.refresh(second);
+    f.refresh(second);
+    QVERIFY(second.devices().isEmpty());
+    const QByteArray path = SimulatedBackend::pathOf(otherId);
+    QCOMPARE(second.heldElsewhere(), (QMap<QByteArray, QString>{{path, "HELD1"}}));
+    // Never talked to: not even the device information was asked for.
+    QCOMPARE(other->monitor(otherId)->reportsReceived(), 0);
+
+    first.reset(); // the first program lets go of it
+    f.refresh(second);
+    QCOMPARE(second.devices().size(), 1);
+    QVERIFY(second.heldElsewhere().isEmpty());
+    QCOMPARE(f.download(second, 0).isEmpty(), false);
+
+    const QStringList lines = linesContaining(f.takeLog(), "used by another program");
+    QCOMPARE(lines, QStringList{"device sim:1 (SN HELD1) is used by another program"});
 }
 
 void TestAcquisition::deviceInformationNotWritten()

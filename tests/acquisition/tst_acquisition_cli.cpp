@@ -84,6 +84,7 @@ private slots:
     void failures_data();
     void failures();
     void twoDownloadsOfOneMonitor();
+    void monitorHeldByTheBrowser();
     void killedRunIsClearedAtNextStart();
 };
 
@@ -187,15 +188,17 @@ void TestAcquisitionCli::downloadMatchesDialog()
     // The same monitors through the dialog, into the fixture's data directory.
     f.attach(plus);
     f.attach(tactis);
-    SyncDlg dlg(nullptr, f.makeManager().release());
-    AcquisitionFixture::refresh(*dlg.manager());
-    auto *list = dlg.findChild<QListWidget *>("listWidget");
-    for (int row = 0; row < 2; ++row) {
-        list->setCurrentRow(row);
-        QMetaObject::invokeMethod(&dlg, "on_btnDownload_clicked");
-        QVERIFY(dlg.isDownloading());
-        QTRY_VERIFY_WITH_TIMEOUT(!dlg.isDownloading(), 120000);
-    }
+    {
+        SyncDlg dlg(nullptr, f.makeManager().release());
+        AcquisitionFixture::refresh(*dlg.manager());
+        auto *list = dlg.findChild<QListWidget *>("listWidget");
+        for (int row = 0; row < 2; ++row) {
+            list->setCurrentRow(row);
+            QMetaObject::invokeMethod(&dlg, "on_btnDownload_clicked");
+            QVERIFY(dlg.isDownloading());
+            QTRY_VERIFY_WITH_TIMEOUT(!dlg.isDownloading(), 120000);
+        }
+    } // closing the dialog lets go of the monitors
 
     const Run cliRecords = cli({"--data-dir", cliDir.path(), "records"});
     const Run dlgRecords = cli({"--data-dir", f.dataDir(), "records"});
@@ -366,6 +369,30 @@ void TestAcquisitionCli::twoDownloadsOfOneMonitor()
     QCOMPARE(flowids.size(), 11);
     QCOMPARE(AcquisitionFixture::filesBelow(dir.path() + "/TWO1").size(), 10);
     QVERIFY(QDir(dir.path()).entryList({"temp_*"}, QDir::AllEntries).isEmpty());
+}
+
+void TestAcquisitionCli::monitorHeldByTheBrowser()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("m", "HELD2");
+    f.attach(image);
+    auto manager = f.makeManager(); // as the browser: it has the monitor open
+    f.refresh(*manager);
+    QCOMPARE(manager->devices().size(), 1);
+    QTemporaryDir dir;
+
+    for (const QStringList &extra : {QStringList{}, QStringList{"--sn", "HELD2"}}) {
+        const Run run =
+            cli(QStringList{"--data-dir", dir.path(), "--simulate", image.dir(), "download"} +
+                extra);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err.split('\n').filter("vexa-cli:"),
+                 QStringList{"vexa-cli: HELD2 is in use by another program"});
+    }
+    // The monitor was left alone: the browser's worker still answers its pings.
+    f.refresh(*manager);
+    QCOMPARE(manager->devices().size(), 1);
+    QCOMPARE(cli({"--data-dir", dir.path(), "records"}).out, QString());
 }
 
 void TestAcquisitionCli::killedRunIsClearedAtNextStart()
