@@ -5,6 +5,7 @@
 #include "cli/DownloadCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/RecordsCommand.h"
+#include "cli/ExportCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/SleepReportCommand.h"
 #include "sim/SimulatedBackend.h"
@@ -23,6 +24,7 @@ CliDispatcher CliDispatcher::withAllCommands()
     dispatcher.add(std::make_unique<RecordsCommand>());
     dispatcher.add(std::make_unique<ReportCommand>());
     dispatcher.add(std::make_unique<SleepReportCommand>());
+    dispatcher.add(std::make_unique<ExportCommand>());
     return dispatcher;
 }
 

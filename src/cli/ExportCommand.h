@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cli/CliCommand.h"
+
+// export FLOWID --edf FILE: an ECG-bearing record as EDF+ (EdfWriter).
+// export --type CODE [--sn SN] --csv FILE: one kind of record as a CSV table (RecordCsv).
+// Files are written whole or not at all.
+class ExportCommand : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("export"); }
+    QString synopsis() const override
+    {
+        return QStringLiteral("export FLOWID --edf FILE | export --type CODE [--sn SN] --csv FILE");
+    }
+    QString summary() const override;
+    int run(const QStringList &args) override;
+
+private:
+    int exportEdf(const QString &flowid, const QString &path);
+    int exportCsv(int checkType, const QString &sn, const QString &path);
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+// One recording to be written as EDF+: signals of 16-bit samples at one sample rate, the
+// patient and recording fields, and timed annotations. Empty patient fields stay empty in
+// the file; nothing is filled in that the record does not know.
+struct EdfRecording
+{
+    struct Signal
+    {
+        QString label;           // e.g. "ECG I"
+        QVector<qint16> samples; // digital values as the monitor stores them
+    };
+    struct Annotation
+    {
+        double onsetSeconds = 0.0;
+        double durationSeconds = -1.0; // negative: no duration
+        QString text;
+    };
+    enum class Sex
+    {
+        Unknown,
+        Male,
+        Female
+    };
+
+    QDateTime start;
+    int sampleRate = 250;
+    // Sample units per millivolt; a sample s is s x 1000 / unitsPerMv microvolts.
+    double unitsPerMv = 779.9732209273494;
+    // Samples beyond +-invalidLimit are marked invalid: written as the digital minimum.
+    int invalidLimit = 30000;
+    QVector<Signal> signalList;
+
+    QString patientName;
+    Sex sex = Sex::Unknown;
+    QDate birthDate;     // invalid: unknown
+    QString patientCode; // medical id, when the record has one
+    QString equipment;   // monitor model and serial number
+    QVector<Annotation> annotations;
+};

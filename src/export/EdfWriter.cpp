@@ -1,0 +1,159 @@
+#include "export/EdfWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <edflib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// EDF header fields are plain ASCII: accents are dropped to their base letters, anything
+// else that is not printable ASCII becomes '_'.
+QByteArray ascii(const QString &text)
+{
+    QByteArray out;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
+        const ushort u = c.unicode();
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        out.append(u >= 32 && u < 127 ? char(u) : '_');
+    }
+    return out;
+}
+
+bool fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+// Writes the recording to an open EDFlib handle; the caller closes it.
+bool writeOpen(int handle, const EdfRecording &rec, QString *error)
+{
+    const int signalCount = rec.signalList.size();
+    for (int s = 0; s < signalCount; ++s) {
+        if (edf_set_samplefrequency(handle, s, rec.sampleRate) ||
+            edf_set_digital_maximum(handle, s, EdfWriter::DigitalMax) ||
+            edf_set_digital_minimum(handle, s, EdfWriter::DigitalMin) ||
+            edf_set_physical_maximum(handle, s, EdfWriter::physicalMax(rec)) ||
+            edf_set_physical_minimum(handle, s, EdfWriter::physicalMin(rec)) ||
+            edf_set_physical_dimension(handle, s, "uV") ||
+            edf_set_label(handle, s, ascii(rec.signalList.at(s).label).constData())) {
+            return fail(error, QStringLiteral("the signal header was refused"));
+        }
+    }
+    const QDate date = rec.start.date();
+    const QTime time = rec.start.time();
+    if (edf_set_startdatetime(handle, date.year(), date.month(), date.day(), time.hour(),
+                              time.minute(), time.second())) {
+        return fail(
+            error,
+            QStringLiteral("the start time %1 was refused").arg(rec.start.toString(Qt::ISODate)));
+    }
+    if (!rec.patientName.isEmpty())
+        edf_set_patientname(handle, ascii(rec.patientName).constData());
+    if (!rec.patientCode.isEmpty())
+        edf_set_patientcode(handle, ascii(rec.patientCode).constData());
+    if (rec.sex != EdfRecording::Sex::Unknown)
+        edf_set_gender(handle, rec.sex == EdfRecording::Sex::Male ? 1 : 0);
+    if (rec.birthDate.isValid())
+        edf_set_birthdate(handle, rec.birthDate.year(), rec.birthDate.month(), rec.birthDate.day());
+    if (!rec.equipment.isEmpty())
+        edf_set_equipment(handle, ascii(rec.equipment).constData());
+
+    int longest = 0;
+    for (const EdfRecording::Signal &signal : rec.signalList)
+        longest = qMax(longest, signal.samples.size());
+    const int records = (longest + rec.sampleRate - 1) / rec.sampleRate;
+    std::vector<short> block(size_t(signalCount) * size_t(rec.sampleRate));
+    for (int r = 0; r < records; ++r) {
+        const int first = r * rec.sampleRate;
+        for (int s = 0; s < signalCount; ++s) {
+            const QVector<qint16> &samples = rec.signalList.at(s).samples;
+            short *out = block.data() + size_t(s) * size_t(rec.sampleRate);
+            for (int i = 0; i < rec.sampleRate; ++i) {
+                const int index = first + i;
+                const int v = index < samples.size() ? samples.at(index) : EdfWriter::DigitalMin;
+                out[i] = short(v > rec.invalidLimit || v < -rec.invalidLimit ? EdfWriter::DigitalMin
+                                                                             : v);
+            }
+        }
+        if (edf_blockwrite_digital_short_samples(handle, block.data()))
+            return fail(error, QStringLiteral("writing the samples failed"));
+    }
+    for (const EdfRecording::Annotation &a : rec.annotations) {
+        const long long onset = std::llround(a.onsetSeconds * 10000.0);
+        const long long duration =
+            a.durationSeconds < 0 ? -1 : std::llround(a.durationSeconds * 10000.0);
+        if (edfwrite_annotation_utf8(handle, onset, duration, a.text.toUtf8().constData()))
+            return fail(error, QStringLiteral("writing the annotations failed"));
+    }
+    return true;
+}
+
+} // namespace
+
+double EdfWriter::physicalMin(const EdfRecording &recording)
+{
+    return DigitalMin * 1000.0 / recording.unitsPerMv;
+}
+
+double EdfWriter::physicalMax(const EdfRecording &recording)
+{
+    return DigitalMax * 1000.0 / recording.unitsPerMv;
+}
+
+bool EdfWriter::write(const QString &path, const EdfRecording &recording, QString *error)
+{
+    if (recording.signalList.isEmpty() || recording.sampleRate <= 0)
+        return fail(error, QStringLiteral("nothing to write"));
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return fail(error, QStringLiteral("%1 is not a regular file").arg(path));
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral(".XXXXXX"));
+    if (!temporary.open())
+        return fail(error, QStringLiteral("cannot create a file in %1: %2")
+                               .arg(target.absolutePath(), temporary.errorString()));
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();
+    const QByteArray nativePath = QFile::encodeName(temporaryPath);
+
+    const int handle = edfopen_file_writeonly(nativePath.constData(), EDFLIB_FILETYPE_EDFPLUS,
+                                              recording.signalList.size());
+    if (handle < 0)
+        return fail(error, QStringLiteral("cannot write %1").arg(path));
+    const bool written = writeOpen(handle, recording, error);
+    const bool closed = edfclose_file(handle) == 0;
+    if (!written)
+        return false;
+    if (!closed)
+        return fail(error, QStringLiteral("cannot write %1").arg(path));
+
+    // Read the header back: a disk that filled up leaves a short file behind.
+    edf_hdr_struct header;
+    const int longest = recording.signalList.first().samples.size();
+    const long long expected = (longest + recording.sampleRate - 1) / recording.sampleRate;
+    if (edfopen_file_readonly(nativePath.constData(), &header, EDFLIB_DO_NOT_READ_ANNOTATIONS))
+        return fail(error, QStringLiteral("cannot write %1").arg(path));
+    const bool complete = header.datarecords_in_file == expected;
+    edfclose_file(header.handle);
+    if (!complete)
+        return fail(error, QStringLiteral("cannot write %1").arg(path));
+    // The temporary file was created private; the export gets the modes of a new file (or of
+    // the file it replaces).
+    QFile::Permissions modes = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                               QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    if (target.exists())
+        modes = target.permissions();
+    QFile::setPermissions(temporaryPath, modes);
+    if (std::rename(nativePath.constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(error, QStringLiteral("cannot write %1").arg(path));
+    return true;
+}
