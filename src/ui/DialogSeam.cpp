@@ -187,12 +187,16 @@ void DialogSeam::queueDialogResult(int result, const std::function<void(QDialog 
     state().dialogResults.append({result, prepare});
 }
 
-void DialogSeam::queuePrintToFile(const QString &path)
+void DialogSeam::queuePrintToFile(const QString &path, int fromPage, int toPage)
 {
-    queueDialogResult(QDialog::Accepted, [path](QDialog *dialog) {
+    queueDialogResult(QDialog::Accepted, [=](QDialog *dialog) {
         if (auto *print = qobject_cast<QPrintDialog *>(dialog)) {
             print->printer()->setOutputFormat(QPrinter::PdfFormat);
             print->printer()->setOutputFileName(path);
+            if (fromPage > 0) {
+                print->printer()->setPrintRange(QPrinter::PageRange);
+                print->printer()->setFromTo(fromPage, toPage);
+            }
         }
     });
 }

@@ -71,8 +71,9 @@ public:
     // For exec(): prepare (if given) runs on the dialog before the result is returned.
     static void queueDialogResult(int result,
                                   const std::function<void(QDialog *)> &prepare = nullptr);
-    // For exec() of a QPrintDialog: accepted, the printer writes a PDF to path.
-    static void queuePrintToFile(const QString &path);
+    // For exec() of a QPrintDialog: accepted, the printer writes a PDF to path; with
+    // fromPage > 0 the user chose the pages fromPage to toPage.
+    static void queuePrintToFile(const QString &path, int fromPage = 0, int toPage = 0);
 
     static QList<Request> requests();
     static int pendingAnswers();

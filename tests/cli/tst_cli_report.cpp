@@ -316,11 +316,8 @@ void TestCliReport::fullDiskKeepsEarlierFile()
     QFETCH(bool, earlierFile);
     QFETCH(QString, message);
     const QString folder = m_dir.filePath(QStringLiteral("full-") + QTest::currentDataTag());
-    QVERIFY(QDir().mkpath(folder));
-    const QString target = folder + QLatin1Char('/') + fileName;
-    const QByteArray earlier("an earlier report\n");
-    if (earlierFile)
-        filesizelimit::writeFile(target, earlier);
+    const QByteArray earlier = earlierFile ? QByteArray("an earlier report\n") : QByteArray();
+    const QString target = filesizelimit::prepareTarget(folder, fileName, earlier);
 
     const filesizelimit::Result run =
         filesizelimit::run(QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli"),

@@ -82,6 +82,7 @@ private slots:
     void outputOnAFillingDisk_data();
     void outputOnAFillingDisk();
     void cancelledDialogsDoNothing();
+    void printDialogOffersA4Portrait();
     void typedNameGetsTheExtension_data();
     void typedNameGetsTheExtension();
     void replacingAFileNamedWithoutExtensionIsAsked_data();
@@ -245,10 +246,8 @@ void TestReportViewer::outputOnAFillingDisk()
     QFETCH(QString, message);
     QFETCH(QByteArray, magic);
     const QString folder = m_dir.filePath(QStringLiteral("full-") + QTest::currentDataTag());
-    QVERIFY(QDir().mkpath(folder));
-    const QString target = folder + QLatin1Char('/') + fileName;
     const QByteArray earlier("the report saved last week\n");
-    filesizelimit::writeFile(target, earlier);
+    const QString target = filesizelimit::prepareTarget(folder, fileName, earlier);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(filesizelimit::scenarioVariable()), buttonName);
@@ -288,6 +287,20 @@ void TestReportViewer::cancelledDialogsDoNothing()
     QCOMPARE(DialogSeam::requests().size(), 3);
     QCOMPARE(DialogSeam::pendingAnswers(), 0);
     QCOMPARE(ConfigHelper::instance()->lastSaveDir(), before);
+}
+
+void TestReportViewer::printDialogOffersA4Portrait()
+{
+    ReportViewer viewer;
+    Record record(10);
+    record.load(viewer);
+    QPageLayout offered;
+    DialogSeam::queueDialogResult(QDialog::Rejected, [&offered](QDialog *dialog) {
+        offered = qobject_cast<QPrintDialog *>(dialog)->printer()->pageLayout();
+    });
+    button(viewer, "btnPrint1")->click();
+    QCOMPARE(offered.pageSize().id(), QPageSize::A4);
+    QCOMPARE(offered.orientation(), QPageLayout::Portrait);
 }
 
 void TestReportViewer::typedNameGetsTheExtension_data()
@@ -402,23 +415,9 @@ void TestReportViewer::print()
     record.load(viewer);
     const QString path =
         m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(QTest::currentDataTag()));
-    QPageLayout offered;
-    DialogSeam::queueDialogResult(QDialog::Accepted, [&](QDialog *dialog) {
-        auto *print = qobject_cast<QPrintDialog *>(dialog);
-        QVERIFY(print);
-        offered = print->printer()->pageLayout();
-        print->printer()->setOutputFormat(QPrinter::PdfFormat);
-        print->printer()->setOutputFileName(path);
-        if (fromPage > 0) {
-            print->printer()->setPrintRange(QPrinter::PageRange);
-            print->printer()->setFromTo(fromPage, toPage);
-        }
-    });
+    DialogSeam::queuePrintToFile(path, fromPage, toPage);
     button(viewer, "btnPrint1")->click();
 
-    // The dialog offers A4 portrait.
-    QCOMPARE(offered.pageSize().id(), QPageSize::A4);
-    QCOMPARE(offered.orientation(), QPageLayout::Portrait);
     const QStringList texts = pdfPageTexts(path);
     QCOMPARE(texts.size(), pageMarks.size());
     for (int i = 0; i < texts.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -79,6 +80,18 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
+}
+
+// A folder of its own for one output, holding earlier (when not empty) under fileName as a
+// file saved before; returns the output's path.
+inline QString prepareTarget(const QString &folder, const QString &fileName,
+                             const QByteArray &earlier)
+{
+    QDir().mkpath(folder);
+    const QString target = folder + QLatin1Char('/') + fileName;
+    if (!earlier.isEmpty())
+        writeFile(target, earlier);
+    return target;
 }
 
 inline QByteArray readFile(const QString &path)

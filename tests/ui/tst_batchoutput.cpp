@@ -437,10 +437,9 @@ void TestBatchOutput::fullDiskKeepsEarlierFile()
     // files may not grow past 40,000 bytes: the user is told, the earlier file stays as it
     // was, and nothing else is left in the folder.
     const QString folder = m_out.path() + QStringLiteral("/full");
-    QVERIFY(QDir().mkpath(folder));
-    const QString target = folder + QStringLiteral("/three.pdf");
     const QByteArray earlier("the batch saved yesterday\n");
-    filesizelimit::writeFile(target, earlier);
+    const QString target =
+        filesizelimit::prepareTarget(folder, QStringLiteral("three.pdf"), earlier);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(filesizelimit::scenarioVariable()), QStringLiteral("batch pdf"));
@@ -516,13 +515,7 @@ void TestBatchOutput::printsTheChosenPages()
     select(node(snVexa, 1));
     m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
     const QString out = m_out.path() + QStringLiteral("/range.pdf");
-    DialogSeam::queueDialogResult(QDialog::Accepted, [out](QDialog *dialog) {
-        QPrinter *printer = qobject_cast<QPrintDialog *>(dialog)->printer();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(out);
-        printer->setPrintRange(QPrinter::PageRange);
-        printer->setFromTo(2, 4);
-    });
+    DialogSeam::queuePrintToFile(out, 2, 4);
     click("btnPrint");
     QCOMPARE(pageCount(out), 3);
     const QStringList marks{"1/2", "2/2", "1/3"};
