@@ -78,6 +78,7 @@ private slots:
     void devices();
     void devicesWithMonitorThatCannotBeOpened();
     void downloadMatchesDialog();
+    void progressIsRedrawnOnATerminal();
     void importMatchesDownload();
     void importOfALeftDownloadFolder();
     void recordsFilters();
@@ -157,6 +158,27 @@ void TestAcquisitionCli::devicesWithMonitorThatCannotBeOpened()
         }
     }
     QCOMPARE(found, 1);
+}
+
+void TestAcquisitionCli::progressIsRedrawnOnATerminal()
+{
+    // script(1) gives the program a terminal: the bar is redrawn in place on one line.
+    AcquisitionFixture f;
+    MonitorImageWriter plus = f.fullImage("plus", "PLUS8");
+    QTemporaryDir cliDir;
+    QProcess process;
+    process.start(
+        "script",
+        {"-qec",
+         QStringList{kCli, "--data-dir", cliDir.path(), "--simulate", plus.dir(), "download"}.join(
+             ' '),
+         "/dev/null"});
+    const Run run = finished(process);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains("\rPLUS8 [......"), qPrintable(run.out));
+    QVERIFY2(run.out.contains("\rPLUS8 [##############################] "), qPrintable(run.out));
+    QVERIFY(run.out.contains(" done\r\n"));
+    QVERIFY(!run.out.contains("started"));
 }
 
 void TestAcquisitionCli::downloadMatchesDialog()
