@@ -2,6 +2,25 @@
 
 #include "records/UserFileRecords.h"
 
+#include <QTextCodec>
+
+namespace {
+
+// The text of a name or medical id in a person's key. Bytes that are valid UTF-8 are read as
+// UTF-8 (so every key stored so far stays the same); others as Latin-1, where UTF-8 would turn
+// different accented letters into the same replacement characters and merge two persons.
+QString keyText(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    const QString text =
+        QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
+
 CheckUser::CheckUser(QObject *parent) : QObject(parent) {}
 
 CheckUser::CheckUser(const CheckUser &other) : QObject(nullptr)
@@ -42,7 +61,7 @@ CheckUser CheckUser::fromUserFile(const UserFileRecord &record, const QString &s
 {
     CheckUser user;
     const QByteArray name = record.nameBytes();
-    user.m_userid = sn + QString::fromUtf8(name);
+    user.m_userid = sn + keyText(name);
     user.m_name = QString::fromLatin1(name);
     user.m_sex = record.sex;
     user.m_birthday = QDate(record.birthYear, record.birthMonth, record.birthDay);
@@ -59,7 +78,7 @@ CheckUser CheckUser::fromExtUserFile(const ExtUserFileRecord &record, const QStr
 {
     CheckUser user;
     const QByteArray medicalId = record.medicalIdBytes();
-    user.m_userid = sn + QString::fromUtf8(medicalId);
+    user.m_userid = sn + keyText(medicalId);
     user.m_medicalid = QString::fromLatin1(medicalId);
     user.m_name = QString::fromLatin1(record.nameBytes());
     user.m_sex = record.sex == 1 ? 0 : record.sex == 2 ? 1 : 2;

@@ -244,6 +244,8 @@ private slots:
     void extendedUserSex_data();
     void extendedUserSex();
     void extendedUser();
+    void personKeyOfLatin1Names_data();
+    void personKeyOfLatin1Names();
     void deviceBlock();
     void deviceBlockShortAndMissing();
     void holterHeader();
@@ -588,6 +590,51 @@ void TestRecords::extendedUserSex()
     ExtUserFileRecord record;
     record.sex = static_cast<quint8>(code);
     QCOMPARE(CheckUser::fromExtUserFile(record, "SN").sex(), sex);
+}
+
+void TestRecords::personKeyOfLatin1Names_data()
+{
+    QTest::addColumn<bool>("extended");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("firstKey");
+    QTest::addColumn<QString>("secondKey");
+
+    // Latin-1 names that are not UTF-8: their own letters, so two persons stay two.
+    QTest::newRow("names, Latin-1") << false << QByteArray("J\xF6rg") << QByteArray("J\xFCrg")
+                                    << QString::fromUtf8("SN1J\xC3\xB6rg")
+                                    << QString::fromUtf8("SN1J\xC3\xBCrg");
+    QTest::newRow("medical ids, Latin-1")
+        << true << QByteArray("ID-\xE9") << QByteArray("ID-\xE8")
+        << QString::fromUtf8("SN1ID-\xC3\xA9") << QString::fromUtf8("SN1ID-\xC3\xA8");
+    // Valid UTF-8 keeps the key it always had.
+    QTest::newRow("names, UTF-8") << false << QByteArray("J\xC3\xB6rg")
+                                  << QByteArray("J\xC3\xBCrg") << QString::fromUtf8("SN1J\xC3\xB6rg")
+                                  << QString::fromUtf8("SN1J\xC3\xBCrg");
+}
+
+void TestRecords::personKeyOfLatin1Names()
+{
+    QFETCH(bool, extended);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, firstKey);
+    QFETCH(QString, secondKey);
+    const auto key = [extended](const QByteArray &text) {
+        if (extended) {
+            const QByteArray bytes = Bytes().u8(4).text(text, 32).text("Name", 32).u8(1).u8(9)
+                                         .le16(165).le16(58).u8(44);
+            return CheckUser::fromExtUserFile(RecordReader::parse<ExtUserFileRecord>(bytes).at(0),
+                                              "SN1")
+                .userid();
+        }
+        const QByteArray bytes =
+            Bytes().u8(1).text(text, 17).u8(0).le16(1975).u8(11).u8(30).le16(723).le16(168);
+        return CheckUser::fromUserFile(RecordReader::parse<UserFileRecord>(bytes).at(0), "SN1")
+            .userid();
+    };
+    QCOMPARE(key(first), firstKey);
+    QCOMPARE(key(second), secondKey);
 }
 
 void TestRecords::extendedUser()
