@@ -41,6 +41,15 @@ int CliCommand::fail(const QString &message)
     return Failure;
 }
 
+void CliCommand::reportSharedStartTimes(const QString &sn, int records)
+{
+    if (records <= 0)
+        return;
+    err() << "vexa-cli: " << sn << ": " << records
+          << " records share a start time with another record and were not stored\n";
+    err().flush();
+}
+
 int CliCommand::usageError(const QString &message) const
 {
     err() << "vexa-cli: " << message << '\n' << "usage: vexa-cli [OPTIONS] " << synopsis() << '\n';

@@ -32,6 +32,9 @@ protected:
     static QTextStream &err();
     // Writes "vexa-cli: <message>" on stderr and returns Failure.
     static int fail(const QString &message);
+    // After an import: how many records of sn were not stored for a start time that another
+    // record of the same import has (nothing when none).
+    static void reportSharedStartTimes(const QString &sn, int records);
     // Writes "vexa-cli: <message>" and the command's synopsis on stderr; returns UsageError.
     int usageError(const QString &message) const;
     // Reads "--name VALUE" pairs and positional arguments; false (with *error set) for an

@@ -106,6 +106,7 @@ int DownloadCommand::run(const QStringList &args)
             continue;
         }
         bar.finish(QStringLiteral("done"));
+        reportSharedStartTimes(sn, importer.sharedStartTimes());
         out() << "imported " << sn << '\n';
         out().flush();
     }

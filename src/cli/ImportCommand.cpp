@@ -58,6 +58,7 @@ int ImportCommand::run(const QStringList &args)
     const bool imported = importer.import(folder);
     if (!imported)
         return fail(QStringLiteral("import of %1 failed: %2").arg(sn, importer.errorText()));
+    reportSharedStartTimes(sn, importer.sharedStartTimes());
     out() << "imported " << sn << '\n';
     out().flush();
     return Success;

@@ -71,7 +71,19 @@ bool HidClass::write(const char *data, int length)
     return true;
 }
 
-bool HidClass::read(char *buffer, int length, int *received)
+int HidClass::drain()
+{
+    if (m_handle == 0)
+        return 0;
+    unsigned char report[ReportSize];
+    int discarded = 0;
+    // Bounded: a device that keeps sending cannot hold the caller here for ever.
+    while (discarded < 4096 && m_backend->read(m_handle, report, ReportSize, 0) > 0)
+        ++discarded;
+    return discarded;
+}
+
+bool HidClass::read(char *buffer, int length, int *received, int enough)
 {
     if (received)
         *received = 0;
@@ -83,7 +95,10 @@ bool HidClass::read(char *buffer, int length, int *received)
     unsigned char report[ReportSize];
     int total = 0;
     while (total < wanted) {
-        const int count = m_backend->read(m_handle, report, ReportSize, m_timeout);
+        const int timeout = enough > 0 && total >= enough
+                                ? std::min(m_timeout, TrailingReportTimeoutMs)
+                                : m_timeout;
+        const int count = m_backend->read(m_handle, report, ReportSize, timeout);
         if (count < 1)
             break;
         const int copied = std::min({count, ReportSize, wanted - total});

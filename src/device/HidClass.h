@@ -23,6 +23,8 @@ public:
     static constexpr int OutputReportSize = ReportSize + 1;
     static constexpr int DefaultReadLength = 640;
     static constexpr int ReadTimeoutMs = 1000;
+    // Wait for each further report once a read has what its caller uses.
+    static constexpr int TrailingReportTimeoutMs = 50;
 
     explicit HidClass(std::shared_ptr<HidBackend> backend = HidBackend::defaultBackend());
     // Closes a handle that is still held.
@@ -49,7 +51,13 @@ public:
     bool write(const char *data, int length);
     // Reads up to length bytes (640 when length is 0) into buffer; never writes past the
     // wanted length. True when at least one byte arrived; *received, when given, gets the count.
-    bool read(char *buffer, int length, int *received = nullptr);
+    // Once enough bytes (when given) have arrived, each further report is waited for only
+    // TrailingReportTimeoutMs, so a short answer does not cost a whole timeout.
+    bool read(char *buffer, int length, int *received = nullptr, int enough = 0);
+    // Discards the input reports that are already waiting (the rest of an answer that came
+    // late or was cut short), so that they are never read as the answer to the next request.
+    // The number of reports discarded.
+    int drain();
 
 private:
     std::shared_ptr<HidBackend> m_backend;

@@ -17,6 +17,9 @@ using namespace LinkProtocol;
 namespace {
 Q_LOGGING_CATEGORY(lcLink, "vexa.device.link")
 
+// An answer carrying a status and a value must hold at least this many bytes.
+constexpr int kValueEnd = ValueOffset + 4;
+
 quint32 valueField(const char *response)
 {
     return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(response) + ValueOffset);
@@ -50,18 +53,20 @@ void XDumper2::setCommand(QByteArray &frame, quint8 command)
 
 bool XDumper2::sendFrame(const QByteArray &frame)
 {
+    // What is left of an earlier answer (late, or cut short) must not answer this request.
+    m_hid->drain();
     return m_hid->write(frame.constData(), int(frame.size()));
 }
 
-bool XDumper2::readFull(char *buffer, int length)
+bool XDumper2::readAnswer(char *buffer, int length, int used)
 {
     int received = 0;
-    return m_hid->read(buffer, length, &received) && received == length;
+    return m_hid->read(buffer, length, &received, used) && received >= used;
 }
 
-bool XDumper2::exchange(const QByteArray &request, char *response, int responseLength)
+bool XDumper2::exchange(const QByteArray &request, char *response, int responseLength, int used)
 {
-    return sendFrame(request) && readFull(response, responseLength);
+    return sendFrame(request) && readAnswer(response, responseLength, used);
 }
 
 bool XDumper2::checkName(const QByteArray &name)
@@ -89,7 +94,8 @@ bool XDumper2::getDeviceInfo(char *info)
         return false;
     const QByteArray request(InfoRequestSize, char(InfoRequestByte));
     char response[ResponseSize];
-    if (!exchange(request, response, ResponseSize) || quint8(response[StatusOffset]) != AckOk)
+    if (!exchange(request, response, ResponseSize, InfoOffset + DeviceInfoSize) ||
+        quint8(response[StatusOffset]) != AckOk)
         return false;
     std::memcpy(info, response + InfoOffset, DeviceInfoSize);
     return true;
@@ -98,13 +104,13 @@ bool XDumper2::getDeviceInfo(char *info)
 bool XDumper2::ping()
 {
     char response[ResponseSize];
-    return exchange(makeFrame(CmdPing), response, ResponseSize);
+    return exchange(makeFrame(CmdPing), response, ResponseSize, 1);
 }
 
 int XDumper2::closeLink()
 {
     char response[ResponseSize];
-    const bool answered = exchange(makeFrame(CmdCloseLink), response, ResponseSize);
+    const bool answered = exchange(makeFrame(CmdCloseLink), response, ResponseSize, 1);
     m_hid->close();
     return answered ? 1 : 0;
 }
@@ -112,7 +118,7 @@ int XDumper2::closeLink()
 int XDumper2::getFileCount()
 {
     char response[ResponseSize];
-    if (!exchange(makeFrame(CmdFileCount), response, ResponseSize) ||
+    if (!exchange(makeFrame(CmdFileCount), response, ResponseSize, kValueEnd) ||
         quint8(response[StatusOffset]) != AckOk)
         return -1;
     return qint32(valueField(response));
@@ -129,7 +135,7 @@ int XDumper2::readFile(const QString &localPath, const QString &deviceFileName)
     QByteArray frame = makeFrame(CmdOpenFile, name);
     int result = -1;
     [&] {
-        if (!exchange(frame, response, ResponseSize)) {
+        if (!exchange(frame, response, ResponseSize, kValueEnd)) {
             log(QStringLiteral("Get file size failed."));
             return;
         }
@@ -156,11 +162,11 @@ int XDumper2::readFile(const QString &localPath, const QString &deviceFileName)
                 log(QStringLiteral("Get file data send failed."));
                 return;
             }
-            if (!readFull(response, ResponseSize)) {
+            const qint32 piece = std::min(remaining, qint32(PieceSize));
+            if (!readAnswer(response, ResponseSize, DataOffset + piece)) {
                 log(QStringLiteral("Get file data ack failed."));
                 return;
             }
-            const qint32 piece = std::min(remaining, qint32(PieceSize));
             qCDebug(lcLink) << "normalFile:" << remaining;
             if (!file.append(response + DataOffset, piece)) {
                 logWriteFailure(file);
@@ -178,7 +184,7 @@ int XDumper2::readFile(const QString &localPath, const QString &deviceFileName)
 
     // The device expects the close whatever happened before.
     if (sendFrame(makeFrame(CmdCloseFile)))
-        readFull(response, ResponseSize);
+        readAnswer(response, ResponseSize, 1);
     return result;
 }
 
@@ -202,7 +208,7 @@ int XDumper2::readLargeFile(const QString &localPath, const QString &deviceFileN
             log(QStringLiteral("Get file large start send failed."));
             return;
         }
-        if (!readFull(block.data(), ResponseSize)) {
+        if (!readAnswer(block.data(), ResponseSize, kValueEnd)) {
             log(QStringLiteral("Get file large start ack failed."));
             return;
         }
@@ -230,11 +236,11 @@ int XDumper2::readLargeFile(const QString &localPath, const QString &deviceFileN
                 log(QStringLiteral("get large data send failed."));
                 return;
             }
-            if (!readFull(block.data(), blockSize)) {
+            const qint32 piece = std::min(remaining, qint32(blockSize - BlockDataOffset));
+            if (!readAnswer(block.data(), blockSize, BlockDataOffset + piece)) {
                 log(QStringLiteral("get large data ack failed."));
                 return;
             }
-            const qint32 piece = std::min(remaining, qint32(blockSize - BlockDataOffset));
             qCDebug(lcLink) << "waveFile :" << remaining;
             if (!file.append(block.data() + BlockDataOffset, piece)) {
                 logWriteFailure(file);
@@ -252,6 +258,6 @@ int XDumper2::readLargeFile(const QString &localPath, const QString &deviceFileN
 
     setCommand(frame, CmdCloseLargeFile);
     if (sendFrame(frame))
-        readFull(block.data(), ResponseSize);
+        readAnswer(block.data(), ResponseSize, 1);
     return result;
 }

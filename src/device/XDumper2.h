@@ -13,7 +13,9 @@ class LogHelper;
 
 // The monitor's request/response protocol over one HidClass: device information, ping, close
 // link, file count and file copies (635-byte pieces, or large blocks). Every command writes one
-// request and reads one response; a response shorter than expected fails the command.
+// request and reads one response. A response must hold every byte the command uses (status
+// and value, the piece's data); the answers to ping and the close commands may be any length.
+// Input left over from a late or cut answer is drained before each request.
 //
 // File copies return the file size when fetched, 0 when the device has no such file and -1 on
 // failure. A copy is fetched only when the local file was flushed and closed without error and
@@ -58,10 +60,13 @@ signals:
     void downloadProgress(int byteDownload, int totalByte);
 
 private:
-    // Writes a request and reads exactly responseLength bytes into response.
-    bool exchange(const QByteArray &request, char *response, int responseLength);
+    // Writes a request and reads its answer (see readAnswer).
+    bool exchange(const QByteArray &request, char *response, int responseLength, int used);
+    // Drains what an earlier answer left, then writes the request.
     bool sendFrame(const QByteArray &frame);
-    bool readFull(char *buffer, int length);
+    // Reads an answer of up to length bytes; true when it holds at least the used bytes (the
+    // ones the command looks at). Answers that are not examined need only one byte.
+    bool readAnswer(char *buffer, int length, int used);
     static void setCommand(QByteArray &frame, quint8 command);
     bool checkName(const QByteArray &name);
     void log(const QString &message);

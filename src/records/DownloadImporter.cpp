@@ -26,6 +26,11 @@ bool DownloadImporter::import(const QString &folder)
     return imported;
 }
 
+int DownloadImporter::sharedStartTimes() const
+{
+    return m_strategy ? m_strategy->sharedStartTimes() : 0;
+}
+
 bool DownloadImporter::fail(Failure failure, const QString &text)
 {
     m_failure = failure;
@@ -61,6 +66,7 @@ bool DownloadImporter::importFolder()
     m_strategy = createSyncStrategy(m_modelCode);
     m_strategy->setModelCode(m_modelCode);
     m_strategy->setSerialNumber(sn);
+    m_strategy->setLog(m_log);
     m_strategy->sync(m_folder);
 
     // Files first, commit last: a failed commit takes the files back, a failed placement

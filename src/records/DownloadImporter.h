@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class LogHelper;
 class SyncStrategy;
 
 // Imports a finished download folder ("dev.dat" and the monitor's files) the way the
@@ -30,6 +31,9 @@ public:
     explicit DownloadImporter(const QString &dataDir);
     ~DownloadImporter();
 
+    // The log the sync's texts go to; null (the default) means LogHelper::instance().
+    void setLog(LogHelper *log) { m_log = log; }
+
     // True when the rows are stored and the files placed.
     bool import(const QString &folder);
 
@@ -38,6 +42,9 @@ public:
     int modelCode() const { return m_modelCode; }
     std::shared_ptr<SyncStrategy> strategy() const { return m_strategy; }
     Failure failure() const { return m_failure; }
+    // Records of the last import that were not stored because another record of it had the
+    // same start time (see SyncStrategy::sharedStartTimes).
+    int sharedStartTimes() const;
     // Why the last import() failed (English, for logs and the CLI).
     QString errorText() const { return m_error; }
 
@@ -52,4 +59,5 @@ private:
     std::shared_ptr<SyncStrategy> m_strategy;
     Failure m_failure = NoFailure;
     QString m_error;
+    LogHelper *m_log = nullptr;
 };

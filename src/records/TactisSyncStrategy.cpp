@@ -5,7 +5,8 @@
 
 void TactisSyncStrategy::sync(const QString &directory)
 {
+    const QString list = QStringLiteral("1dlc.dat");
     const auto records =
-        RecordReader::readFile<DailyTactisRecord>(directory + QStringLiteral("1dlc.dat"));
+        storable(RecordReader::readFile<DailyTactisRecord>(directory + list), list);
     DbOperator::instance()->insertDailyTactis(m_serialNumber, records);
 }

@@ -1,5 +1,6 @@
 #include "records/VexaProSyncStrategy.h"
 
+#include "app/LogHelper.h"
 #include "device/DevFilter.h"
 #include "records/CheckType.h"
 #include "records/CheckUser.h"
@@ -23,15 +24,24 @@ using PerUserInsert = bool (DbOperator::*)(const QString &, const QString &,
 // One list per person: index + baseName, stored under that person's user id. fileUsers and
 // checkUsers are the same people in the same order.
 template <typename Record, typename FileUser>
-void importPerUser(const QString &directory, const QString &sn, const QVector<FileUser> &fileUsers,
-                   const QVector<CheckUser> &checkUsers, const char *baseName,
-                   PerUserInsert<Record> insert)
+void importPerUser(SyncStrategy &strategy, const QString &directory,
+                   const QVector<FileUser> &fileUsers, const QVector<CheckUser> &checkUsers,
+                   const char *baseName, PerUserInsert<Record> insert)
 {
     DbOperator *store = DbOperator::instance();
     for (int i = 0; i < fileUsers.size(); ++i) {
-        const QString path = directory + perUserList(fileUsers.at(i).index, baseName);
-        (store->*insert)(sn, checkUsers.at(i).userid(), RecordReader::readFile<Record>(path));
+        const QString list = perUserList(fileUsers.at(i).index, baseName);
+        (store->*insert)(strategy.serialNumber(), checkUsers.at(i).userid(),
+                         strategy.storable(RecordReader::readFile<Record>(directory + list), list));
     }
+}
+
+// One list of the device, every record kept that can be stored.
+template <typename Record>
+QVector<Record> readList(SyncStrategy &strategy, const QString &directory, const char *list)
+{
+    return strategy.storable(RecordReader::readFile<Record>(directory + QLatin1String(list)),
+                             QLatin1String(list));
 }
 
 } // namespace
@@ -56,24 +66,24 @@ void VexaProSyncStrategy::sync(const QString &directory)
         return DevFilter::isSupport(m_modelCode, unsigned(checkType));
     };
     if (supports(CheckType::Ecg))
-        store->insertEcg(sn, RecordReader::readFile<EcgRecord>(directory + "ecg.dat"));
+        store->insertEcg(sn, readList<EcgRecord>(*this, directory, "ecg.dat"));
     if (supports(CheckType::Oxi))
-        store->insertOxi(sn, RecordReader::readFile<OxiRecord>(directory + "oxi.dat"));
+        store->insertOxi(sn, readList<OxiRecord>(*this, directory, "oxi.dat"));
     if (supports(CheckType::Temperature))
-        store->insertTemperature(sn, RecordReader::readFile<TempRecord>(directory + "tmp.dat"));
+        store->insertTemperature(sn, readList<TempRecord>(*this, directory, "tmp.dat"));
     if (supports(CheckType::Slm))
-        store->insertSlm(sn, RecordReader::readFile<SlmRecord>(directory + "slm.dat"));
+        store->insertSlm(sn, readList<SlmRecord>(*this, directory, "slm.dat"));
     if (supports(CheckType::Pedo))
-        importPerUser<PedoRecord>(directory, sn, users, checkUsers, "ped.dat",
+        importPerUser<PedoRecord>(*this, directory, users, checkUsers, "ped.dat",
                                   &DbOperator::insertPedo);
     if (supports(CheckType::Nibp))
-        importPerUser<NibpRecord>(directory, sn, users, checkUsers, "nibp.dat",
+        importPerUser<NibpRecord>(*this, directory, users, checkUsers, "nibp.dat",
                                   &DbOperator::insertNibp);
     if (supports(CheckType::Daily))
-        importPerUser<DailyRecord>(directory, sn, users, checkUsers, "dlc.dat",
+        importPerUser<DailyRecord>(*this, directory, users, checkUsers, "dlc.dat",
                                    &DbOperator::insertDaily);
     if (supports(CheckType::Spot))
-        importPerUser<SpotRecord>(directory, sn, extUsers, checkExtUsers, "spc.dat",
+        importPerUser<SpotRecord>(*this, directory, extUsers, checkExtUsers, "spc.dat",
                                   &DbOperator::insertSpot);
     if (supports(CheckType::Holter))
         syncHolter(directory, users);
@@ -92,6 +102,15 @@ void VexaProSyncStrategy::syncHolter(const QString &directory, const QVector<Use
             break;
         }
     }
+    // A header without a valid start, or with the "none" duration, cannot name a record.
+    if (!header.start.isValid() || header.duration == 0xFFFFFFFFu) {
+        log(QStringLiteral("waveFile of %1: the Holter recording was not stored, its header is "
+                           "damaged (start %2, duration %3)")
+                .arg(m_serialNumber, header.checktime(), QString::number(header.duration)));
+        return;
+    }
+    if (!claimKey(header.start, QStringLiteral("waveFile")))
+        return;
     const QString checktime = header.checktime();
     const QString target = directory + checktime;
     if (QFile::exists(target))

@@ -17,6 +17,9 @@ struct MonitorFaults
     int shortReports = 0;
     // Once this many reports were sent the monitor is unplugged: every read and write fails.
     int unplugAfterReports = -1;
+    // Answers to this command code come late: the first read waiting for one times out, the
+    // answer arrives after that (where the next request would find it).
+    int lateCommand = -1;
     // Time each report takes in either direction; 1000 us models USB full speed.
     int reportLatencyUs = 0;
     // Opening the device fails with this error, as a device node that this user may not open

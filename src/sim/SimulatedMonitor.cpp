@@ -131,6 +131,7 @@ void SimulatedMonitor::handleRequest()
         m_outputPos = 0;
     }
     m_output.append(out);
+    m_late = m_faults.lateCommand == command;
     m_wake.wakeAll();
 }
 
@@ -147,8 +148,12 @@ int SimulatedMonitor::readReport(unsigned char *report, int length, int timeoutM
             return -1;
         const bool silent =
             m_faults.silentAfterReports >= 0 && m_reportsSent >= m_faults.silentAfterReports;
-        if (!silent && m_outputPos < m_output.size())
-            break;
+        if (!silent && m_outputPos < m_output.size()) {
+            if (!m_late)
+                break;
+            m_late = false;
+            return 0;
+        }
         if (deadline.hasExpired() || !m_wake.wait(&m_mutex, deadline))
             return m_plugged ? 0 : -1;
     }

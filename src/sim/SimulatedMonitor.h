@@ -78,6 +78,7 @@ private:
     int m_requestSize = 0; // its full size once the first report told
     QByteArray m_output;   // response bytes not yet read
     int m_outputPos = 0;
+    bool m_late = false; // the queued answer is late: the next read times out first
 
     QFile m_file; // the open device file
     QString m_openName;

@@ -119,6 +119,7 @@ QString AcquisitionFixture::importDownload(const QString &path)
     if (path.isEmpty())
         return QString();
     DownloadImporter importer(m_dataDir);
+    importer.setLog(m_log.get());
     const bool imported = importer.import(path);
     return imported ? importer.serialNumber() : QString();
 }

@@ -89,6 +89,10 @@ private slots:
     void fileCountZeroFails();
     void invalidRecordTimeIsSkipped();
     void tactisSkipsStoredChecks();
+    void damagedDeviceBlock();
+    void damagedHolterHeader_data();
+    void damagedHolterHeader();
+    void sharedStartTimesAreCounted();
     void holterStep_data();
     void holterStep();
 
@@ -401,6 +405,95 @@ void TestAcquisition::invalidRecordTimeIsSkipped()
     QVERIFY(!path.isEmpty());
     QCOMPARE(f.backend().openedNames(),
              (QStringList{"usr.dat", "xusr.dat", "ecg.dat", ct(0), ct(60)}));
+
+    // Nor is it stored: it would share the key "BADDATE" with every such record.
+    QCOMPARE(f.importDownload(path), QStringLiteral("BADDATE"));
+    QCOMPARE(AcquisitionFixture::rows("tb_ecg"), 2);
+    QSqlQuery keys(DbOperator::instance()->connection());
+    QVERIFY(keys.exec("select count(*) from tb_devCheck where flowid = 'BADDATE'") && keys.next());
+    QCOMPARE(keys.value(0).toInt(), 0);
+    QCOMPARE(linesContaining(f.takeLog(), "not a valid date").size(), 1);
+}
+
+void TestAcquisition::damagedDeviceBlock()
+{
+    AcquisitionFixture f;
+    const QString folder = f.dataDir() + "/temp_X/";
+    MonitorImageWriter w(folder);
+    w.writeDevice(3, "LONGSERIAL12");
+    w.addOxi(kTime);
+    QFile devDat(folder + "dev.dat");
+    QVERIFY(devDat.resize(12)); // the serial number ends after "LONGSER"
+    DownloadImporter importer(f.dataDir());
+    QVERIFY(!importer.import(folder));
+    QCOMPARE(importer.failure(), DownloadImporter::DeviceBlockDamaged);
+    QCOMPARE(importer.errorText(), QStringLiteral("device block damaged"));
+    QCOMPARE(AcquisitionFixture::rows("tb_device"), 0);
+    QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 0);
+    QVERIFY(!QDir(folder).exists());
+}
+
+void TestAcquisition::damagedHolterHeader_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<qint32>("duration");
+    QTest::newRow("start not a date") << QDateTime() << qint32(3600);
+    QTest::newRow("duration none") << kTime << qint32(-1); // 0xFFFFFFFF
+}
+
+void TestAcquisition::damagedHolterHeader()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(qint32, duration);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image("m");
+    image.writeDevice(0, "HOLTBAD");
+    image.addUser(1, "Ada");
+    image.addEcg(kTime.addSecs(60), false);
+    image.addHolter(start, 1, duration, 2000);
+    f.attach(image);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    // The download and the other records are not held up by it.
+    QCOMPARE(f.importDownload(f.download(*manager, 0)), QStringLiteral("HOLTBAD"));
+    QCOMPARE(countType("HOLTBAD", CheckType::Holter), 0);
+    QCOMPARE(countType("HOLTBAD", CheckType::Ecg), 1);
+    QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir() + "/HOLTBAD"), QStringList{ct(60)});
+    manager.reset();
+    QCOMPARE(linesContaining(f.takeLog(), "Holter recording was not stored").size(), 1);
+}
+
+void TestAcquisition::sharedStartTimesAreCounted()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image("m");
+    image.writeDevice(3, "SAME1");
+    image.addUser(1, "Ada");
+    image.addUser(2, "Ben");
+    image.addEcg(kTime, false);
+    image.addOxi(kTime);          // another type in the same second
+    image.addDaily(1, kTime.addSecs(60), false);
+    image.addDaily(2, kTime.addSecs(60), false); // another person in the same second
+    image.addTemp(kTime.addSecs(120));
+    f.attach(image);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    const QString path = f.download(*manager, 0);
+    DownloadImporter importer(f.dataDir());
+    importer.setLog(f.log());
+    QVERIFY(importer.import(path));
+
+    QCOMPARE(importer.sharedStartTimes(), 2);
+    // The first of each pair stays as it was; the second never replaced it.
+    QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 3);
+    QCOMPARE(countType("SAME1", CheckType::Ecg), 1);
+    QCOMPARE(countType("SAME1", CheckType::Oxi), 0);
+    QSqlQuery owner(DbOperator::instance()->connection());
+    QVERIFY(owner.exec("select userid from tb_check where flowid = '" + ct(60) + "SAME1'"));
+    QVERIFY(owner.next());
+    QCOMPARE(owner.value(0).toString(), QStringLiteral("SAME1Ada"));
+    manager.reset();
+    QCOMPARE(linesContaining(f.takeLog(), "same start time").size(), 2);
 }
 
 void TestAcquisition::tactisSkipsStoredChecks()
@@ -464,7 +557,8 @@ void TestAcquisition::holterStep()
     MonitorFaults faults;
     faults.refusedFileName = refused;
     faults.shortCommand = shortCommand;
-    faults.shortReports = 2;
+    // A start answer needs its status and size (one report), a block all its data.
+    faults.shortReports = shortCommand == 0x1E ? 0 : 2;
     f.attach(image, faults);
     auto manager = f.makeManager();
     f.refresh(*manager);
@@ -602,7 +696,7 @@ void TestAcquisition::faultAtEachStage()
 
     MonitorFaults faults;
     faults.shortCommand = shortCommand;
-    faults.shortReports = 1;
+    faults.shortReports = 0; // one report would hold all that the small answers need
     const int id = f.attach(image);
     auto manager = f.makeManager();
     f.refresh(*manager);

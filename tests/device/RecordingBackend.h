@@ -37,6 +37,7 @@ public:
     }
     int write(Handle handle, const unsigned char *report, int length) override
     {
+        m_requested = true;
         const int index = written.size();
         written.append(QByteArray(reinterpret_cast<const char *>(report), length));
         if (failingWrites.contains(index))
@@ -48,7 +49,8 @@ public:
         ++reads;
         if (m_inner)
             return m_inner->read(handle, report, length, timeoutMs);
-        if (toRead.isEmpty())
+        // The queued reports answer requests: none is there before the first request.
+        if (toRead.isEmpty() || (timeoutMs == 0 && !m_requested))
             return 0;
         const QByteArray next = toRead.takeFirst();
         const int count = qMin(length, int(next.size()));
@@ -73,4 +75,5 @@ public:
 
 private:
     std::shared_ptr<HidBackend> m_inner;
+    bool m_requested = false;
 };

@@ -125,6 +125,10 @@ private slots:
     void announcedSize_data();
     void announcedSize();
     void noTrafficAfterCloseLink();
+    void unexaminedOrShortAnswers_data();
+    void unexaminedOrShortAnswers();
+    void lateAnswerIsNotTakenForTheNext_data();
+    void lateAnswerIsNotTakenForTheNext();
     void localWriteFails_data();
     void localWriteFails();
 };
@@ -185,7 +189,9 @@ void TestXDumper2::deviceInfoFailures_data()
     QTest::addColumn<MonitorFaults>("faults");
     QTest::newRow("no dev.dat: refused") << false << MonitorFaults();
     QTest::newRow("silent") << true << faults(0, -1);
-    QTest::newRow("short answer") << true << faults(-1, -1, SimulatedMonitor::InfoCommand, 1);
+    // One report holds all the information; an answer cut to nothing is no answer.
+    QTest::newRow("answer cut to nothing")
+        << true << faults(-1, -1, SimulatedMonitor::InfoCommand, 0);
 }
 
 void TestXDumper2::deviceInfoFailures()
@@ -313,8 +319,8 @@ void TestXDumper2::readFileFailures_data()
     // The device information exchange takes the first 10 reports, the open answer the next 10.
     QTest::newRow("open not sent") << faults(-1, 10) << "Get file size failed." << -1;
     QTest::newRow("open not answered") << faults(10, -1) << "Get file size failed." << -1;
-    QTest::newRow("open answer short")
-        << faults(-1, -1, CmdOpenFile, 2) << "Get file size failed." << -1;
+    QTest::newRow("open answer cut to nothing")
+        << faults(-1, -1, CmdOpenFile, 0) << "Get file size failed." << -1;
     QTest::newRow("data not sent") << faults(-1, 20) << "Get file data send failed." << 0;
     QTest::newRow("data not answered") << faults(20, -1) << "Get file data ack failed." << 0;
     QTest::newRow("data answer short")
@@ -423,7 +429,7 @@ void TestXDumper2::readLargeFileFailures_data()
         << faults(-1, 10) << QStringList{"Get file large start send failed."} << -1;
     QTest::newRow("start not answered")
         << faults(10, -1) << QStringList{"Get file large start ack failed."} << -1;
-    QTest::newRow("start answer short") << faults(-1, -1, CmdOpenLargeFile, 1)
+    QTest::newRow("start answer cut to nothing") << faults(-1, -1, CmdOpenLargeFile, 0)
                                         << QStringList{"Get file large start ack failed."} << -1;
     QTest::newRow("block not sent")
         << faults(-1, 20) << QStringList{size, "get large data send failed."} << 0;
@@ -567,6 +573,89 @@ void TestXDumper2::noTrafficAfterCloseLink()
     QVERIFY(rig.dumper->ping());
 }
 
+
+void TestXDumper2::unexaminedOrShortAnswers_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("shortCommand");
+    QTest::addColumn<int>("reports");
+    QTest::addColumn<int>("result");
+
+    // Answers whose content is not looked at count whatever their length.
+    QTest::newRow("ping in one report") << "ping" << int(CmdPing) << 1 << 1;
+    QTest::newRow("ping not answered") << "ping" << int(CmdPing) << 0 << 0;
+    QTest::newRow("close link in one report") << "close" << int(CmdCloseLink) << 1 << 1;
+    QTest::newRow("close file in one report") << "f1000" << int(CmdCloseFile) << 1 << 1000;
+    QTest::newRow("close large file in one report")
+        << "large f1000" << int(CmdCloseLargeFile) << 1 << 1000;
+    // The others need every byte they use: status and value, then the data of the piece.
+    QTest::newRow("file count in one report") << "count" << int(CmdFileCount) << 1 << 10;
+    QTest::newRow("open in one report") << "f1" << int(CmdOpenFile) << 1 << 1;
+    QTest::newRow("one data byte in one report") << "f1" << int(CmdReadFile) << 1 << 1;
+    // 1000 bytes from offset 5 end in the 16th report of the block.
+    QTest::newRow("last block in 16 reports") << "large f1000" << int(CmdReadLargeBlock) << 16
+                                              << 1000;
+    QTest::newRow("last block in 15 reports") << "large f1000" << int(CmdReadLargeBlock) << 15
+                                              << -1;
+    QTest::newRow("information in one report") << "info" << int(SimulatedMonitor::InfoCommand) << 1
+                                                << 1;
+}
+
+void TestXDumper2::unexaminedOrShortAnswers()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, shortCommand);
+    QFETCH(int, reports);
+    QFETCH(int, result);
+    Rig rig(faults(-1, -1, shortCommand, reports));
+    if (operation == "info") {
+        char info[DeviceInfoSize];
+        QCOMPARE(rig.dumper->getDeviceInfo(info) ? 1 : 0, result);
+        QCOMPARE(QByteArray(info + 5, 7), QByteArray("SIM0001"));
+        return;
+    }
+    QVERIFY(rig.connect());
+    int got = -2;
+    if (operation == "ping")
+        got = rig.dumper->ping() ? 1 : 0;
+    else if (operation == "close")
+        got = rig.dumper->closeLink();
+    else if (operation == "count")
+        got = rig.dumper->getFileCount();
+    else if (operation.startsWith("large "))
+        got = rig.dumper->readLargeFile(rig.local("copy"), operation.mid(6), 10);
+    else
+        got = rig.dumper->readFile(rig.local("copy"), operation);
+    QCOMPARE(got, result);
+    if (result > 1 && operation != "count") {
+        const QString name = operation.section(' ', -1);
+        QCOMPARE(fx::readFile(rig.local("copy")), fx::readFile(rig.image(name)));
+    }
+}
+
+void TestXDumper2::lateAnswerIsNotTakenForTheNext_data()
+{
+    QTest::addColumn<int>("lateCommand");
+    QTest::newRow("late ping") << int(CmdPing);
+    QTest::newRow("late file count") << int(CmdFileCount);
+}
+
+void TestXDumper2::lateAnswerIsNotTakenForTheNext()
+{
+    QFETCH(int, lateCommand);
+    MonitorFaults f;
+    f.lateCommand = lateCommand;
+    Rig rig(f);
+    QVERIFY(rig.connect());
+    // The late answer counts as none...
+    if (lateCommand == CmdPing)
+        QVERIFY(!rig.dumper->ping());
+    else
+        QCOMPARE(rig.dumper->getFileCount(), -1);
+    // ...and arrives while nothing waits for it: the next command gets its own answer.
+    QCOMPARE(rig.dumper->readFile(rig.local("f1000"), "f1000"), 1000);
+    QCOMPARE(fx::readFile(rig.local("f1000")), fx::readFile(rig.image("f1000")));
+}
 
 void TestXDumper2::localWriteFails_data()
 {

@@ -183,8 +183,9 @@ void SyncDlg::onDownloadEnd(QString path)
         else
             LogHelper::instance()->write(QStringLiteral("Import failed: ") + importer.errorText());
         if (DownloadDeviceWidget *widget = rowWidget(m_currentSerialNumber)) {
-            widget->showEndState(imported, imported ? QString()
-                                                    : DownloadEndText::import(importer.failure()));
+            widget->showEndState(
+                imported, imported ? DownloadEndText::sharedStartTimes(importer.sharedStartTimes())
+                                   : DownloadEndText::import(importer.failure()));
         }
     }
     m_downloadLock.reset();
