@@ -999,6 +999,18 @@
         <source>create jpg failed</source>
         <translation>create jpg failed</translation>
     </message>
+    <message>
+        <source>Export EDF+</source>
+        <translation>Export EDF+</translation>
+    </message>
+    <message>
+        <source>EDF+ File(*.edf)</source>
+        <translation>EDF+ File(*.edf)</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Create file failed.</translation>
+    </message>
 </context>
 <context>
     <name>SettingDlg</name>

@@ -999,6 +999,18 @@
         <source>create jpg failed</source>
         <translation>JPG konnte nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>Export EDF+</source>
+        <translation>Als EDF+ exportieren</translation>
+    </message>
+    <message>
+        <source>EDF+ File(*.edf)</source>
+        <translation>EDF+-Datei(*.edf)</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Datei konnte nicht erstellt werden.</translation>
+    </message>
 </context>
 <context>
     <name>SettingDlg</name>

@@ -998,6 +998,18 @@
         <source>create jpg failed</source>
         <translation>JPG oluşturulamadı</translation>
     </message>
+    <message>
+        <source>Export EDF+</source>
+        <translation>EDF+ olarak dışa aktar</translation>
+    </message>
+    <message>
+        <source>EDF+ File(*.edf)</source>
+        <translation>EDF+ Dosyası(*.edf)</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Dosya oluşturulamadı.</translation>
+    </message>
 </context>
 <context>
     <name>SettingDlg</name>

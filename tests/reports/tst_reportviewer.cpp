@@ -32,6 +32,8 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <edflib.h>
+
 namespace {
 
 // One ECG record of the given length with its header and person.
@@ -91,6 +93,7 @@ private slots:
     void print_data();
     void print();
     void saveJpg();
+    void exportEdf();
     void editStoresReportUser();
     void analysisOpensWithRecord();
 
@@ -425,6 +428,29 @@ void TestReportViewer::print()
         if (!pageMarks.at(i).isEmpty())
             QVERIFY2(texts.at(i).contains(pageMarks.at(i)), qPrintable(texts.at(i)));
     }
+}
+
+void TestReportViewer::exportEdf()
+{
+    ReportViewer viewer;
+    Record record(30);
+    record.load(viewer);
+    const QString path = m_dir.filePath(QStringLiteral("record.edf"));
+    DialogSeam::queueFileName(path);
+    button(viewer, "btnEdf")->click();
+    const DialogSeam::Request request = DialogSeam::requests().value(0);
+    QCOMPARE(request.title, QStringLiteral("Export EDF+"));
+    QCOMPARE(request.filter, QStringLiteral("EDF+ File(*.edf)"));
+    QVERIFY(request.dir.endsWith(QLatin1String("/SN123_Report_20260105103015.edf")));
+
+    edf_hdr_struct header;
+    QCOMPARE(edfopen_file_readonly(QFile::encodeName(path).constData(), &header,
+                                   EDFLIB_DO_NOT_READ_ANNOTATIONS),
+             0);
+    edfclose_file(header.handle);
+    QCOMPARE(header.signalparam[0].smp_in_file, qint64(record.samples.size()));
+    QCOMPARE(QByteArray(header.patient_name), QByteArray("Ada Example"));
+    QCOMPARE(header.starttime_minute, 30);
 }
 
 void TestReportViewer::saveJpg()

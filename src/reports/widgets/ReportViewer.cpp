@@ -2,9 +2,12 @@
 #include "ui_ReportViewer.h"
 
 #include "app/ConfigHelper.h"
+#include "device/DevFilter.h"
+#include "export/EdfWriter.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
+#include "reports/paint/EcgEdfBuilder.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/paint/ReportHelper.h"
 #include "reports/paint/ReportImage.h"
@@ -33,6 +36,7 @@ ReportViewer::ReportViewer(QWidget *parent)
 
     ui->btnPrint1->setToolTip(tr("Print report"));
     ui->btnSaveJpg->setToolTip(tr("Save as JPG file"));
+    ui->btnEdf->setToolTip(tr("Export EDF+"));
     ui->btnPDF1->setToolTip(tr("Save as PDF"));
     ui->btnMeasureEcg->setToolTip(tr("Analysis wave"));
     ui->btnEdit->setToolTip(tr("Edit report"));
@@ -189,6 +193,20 @@ void ReportViewer::onUpdateUser()
     if (m_user)
         DbOperator::instance()->insertReportUser(flowid(), *m_user);
     m_reportWidget->update();
+}
+
+void ReportViewer::on_btnEdf_clicked()
+{
+    const QString path = OutputFileDialog::getSaveFileName(
+        this, tr("Export EDF+"),
+        OutputFileDialog::defaultName(m_name, checktime(), QStringLiteral("edf")),
+        tr("EDF+ File(*.edf)"), QStringLiteral("edf"));
+    if (path.isEmpty())
+        return;
+    const int model = DbOperator::instance()->queryDevice(m_name).hwMajor();
+    const QString equipment = DevFilter::modelName(model) + QLatin1Char(' ') + m_name;
+    if (!EdfWriter::write(path, EcgEdfBuilder::build(reportData(), equipment)))
+        MyMessageBox::information(this, tr("Message"), tr("Create file failed."));
 }
 
 void ReportViewer::on_btnMeasureEcg_clicked()
