@@ -11,7 +11,7 @@
 
 QString ExportCommand::summary() const
 {
-    return QStringLiteral("an ECG-bearing record as EDF+, or one kind of record as CSV");
+    return QStringLiteral("an ECG-bearing record as EDF+");
 }
 
 int ExportCommand::run(const QStringList &args)
@@ -64,5 +64,5 @@ int ExportCommand::exportEdf(const QString &flowid, const QString &path)
 
 int ExportCommand::exportCsv(int, const QString &, const QString &)
 {
-    return fail(QStringLiteral("CSV export is not available yet"));
+    return fail(QStringLiteral("the CSV export of record lists is not available yet"));
 }

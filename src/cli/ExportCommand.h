@@ -2,17 +2,14 @@
 
 #include "cli/CliCommand.h"
 
-// export FLOWID --edf FILE: an ECG-bearing record as EDF+ (EdfWriter).
-// export --type CODE [--sn SN] --csv FILE: one kind of record as a CSV table (RecordCsv).
-// Files are written whole or not at all.
+// export FLOWID --edf FILE: an ECG-bearing record as EDF+ (EdfWriter), written whole or not
+// at all. The CSV form of record lists (--type CODE [--sn SN] --csv FILE) is parsed but not
+// built yet: it fails with a message saying so.
 class ExportCommand : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("export"); }
-    QString synopsis() const override
-    {
-        return QStringLiteral("export FLOWID --edf FILE | export --type CODE [--sn SN] --csv FILE");
-    }
+    QString synopsis() const override { return QStringLiteral("export FLOWID --edf FILE"); }
     QString summary() const override;
     int run(const QStringList &args) override;
 
