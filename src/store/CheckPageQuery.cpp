@@ -50,6 +50,7 @@ bool CheckPageQuery::execPage(QSqlQuery &query, const QString &columns, const QS
     if (query.exec())
         return true;
     qDebug() << "query page failed: " << query.lastError().text() << "\n" << sql;
+    DbOperator::instance()->reportFailure(query.lastError());
     m_atEnd = true;
     return false;
 }

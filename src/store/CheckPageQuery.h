@@ -23,8 +23,8 @@ public:
     CheckPageQuery() = default;
     CheckPageQuery(const QString &sn, int checkType, const QString &userid);
 
-    // The next at most `limit` records; empty once every record was read (or on failure,
-    // which is written to the debug output).
+    // The next at most `limit` records; empty once every record was read, or on failure,
+    // which is written to the debug output and to the store's status().
     QVector<CheckEntry> next(int limit);
     bool atEnd() const { return m_atEnd; }
 

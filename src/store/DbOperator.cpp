@@ -3,7 +3,7 @@
 #include "app/ConfigHelper.h"
 #include "store/DbTransaction.h"
 #include "store/RecordColumns.h"
-#include "store/SchemaScript.h"
+#include "store/StoreSchema.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -19,7 +19,10 @@
 namespace {
 
 const char *const kUserName = "vexa";
-const int kBusyTimeoutMs = 10000;
+// How long a statement waits for another program's lock: the GUI thread must stay responsive,
+// a worker (a download's import) may wait for another program to finish.
+const int kMainThreadLockWaitMs = 1000;
+const int kWorkerLockWaitMs = 30000;
 const int kMaxCachedStatements = 64;
 
 const QString kDevCheckPrefix =
@@ -39,6 +42,8 @@ struct ThreadConnection
     int depth = 0;       // nesting of open transactions
     bool failed = false; // a nested part failed: the outermost commit rolls back
     int maxVariables = 999;
+    int lockWaitMs = -1;       // -1: the default of the thread
+    StoreStatus status;        // first failure since the last resetStatus()
     sqlite3 *handle = nullptr; // the SQLite connection under db, for the bulk writers
     QHash<QString, QSqlQuery *> statements;
     QHash<QString, sqlite3_stmt *> rawStatements;
@@ -112,6 +117,37 @@ void attachHandle(ThreadConnection &c)
         c.handle = *static_cast<sqlite3 *const *>(handle.constData());
 }
 
+bool onMainThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+int lockWait(const ThreadConnection &c)
+{
+    if (c.lockWaitMs >= 0)
+        return c.lockWaitMs;
+    return onMainThread() ? kMainThreadLockWaitMs : kWorkerLockWaitMs;
+}
+
+// Registers and opens the calling thread's connection to the file at path.
+void openConnection(ThreadConnection &c, const QString &path)
+{
+    c.name = onMainThread() ? QString::fromLatin1(DbOperator::ConnectionName)
+                            : QStringLiteral("%1_%2")
+                                  .arg(QLatin1String(DbOperator::ConnectionName))
+                                  .arg(g_connectionCounter.fetchAndAddOrdered(1) + 1);
+    c.db = QSqlDatabase::contains(c.name)
+               ? QSqlDatabase::database(c.name, false)
+               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c.name);
+    c.db.setDatabaseName(path);
+    c.db.setUserName(QLatin1String(kUserName));
+    c.db.setPassword(ConfigHelper::instance()->dbPassword());
+    c.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWait(c)));
+    if (c.db.open())
+        attachHandle(c);
+}
+
 } // namespace
 
 DbOperator *DbOperator::instance()
@@ -129,29 +165,60 @@ DbOperator::DbOperator() = default;
 
 DbOperator::~DbOperator() = default;
 
-bool DbOperator::isMainThread() const
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return QThread::currentThread() == (app ? app->thread() : thread());
-}
-
 bool DbOperator::openDatabase()
 {
     const QString path =
         ConfigHelper::instance()->dataDir() + QLatin1Char('/') + QLatin1String(FileName);
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_open || m_path != path) {
-            m_path = path;
-            m_open = true;
-            m_generation.fetchAndAddOrdered(1);
+        if (m_open && m_path == path) {
+            lock.unlock();
+            return connection().isOpen();
         }
     }
-    QSqlDatabase db = connection();
-    const bool ok = db.isOpen();
-    if (ok)
-        SchemaScript::apply(db);
-    return ok;
+    ThreadConnection &c = t_connection;
+    // One check at a time; a thread that would wait longer than its lock wait for another
+    // thread's check reports the store as locked.
+    if (!m_openMutex.tryLock(lockWait(c))) {
+        noteFailure(StoreStatus(StoreStatus::Locked, path));
+        return false;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_open && m_path == path) {
+            lock.unlock();
+            m_openMutex.unlock();
+            return connection().isOpen();
+        }
+        if (m_open) {
+            m_open = false;
+            m_generation.fetchAndAddOrdered(1);
+        }
+        m_path = path;
+    }
+    c.drop();
+    openConnection(c, path);
+    const QSqlError openError = c.db.lastError();
+    const StoreStatus status =
+        c.db.isOpen()
+            ? StoreSchema::prepare(c.db, path)
+            : StoreStatus(StoreStatus::Unavailable, path,
+                          openError.driverText() + QLatin1Char(' ') + openError.databaseText());
+    {
+        QMutexLocker lock(&m_mutex);
+        m_openStatus = status;
+        if (status.isOk()) {
+            m_open = true;
+            c.generation = m_generation.fetchAndAddOrdered(1) + 1;
+        }
+    }
+    m_openMutex.unlock();
+    if (!status.isOk()) {
+        c.drop();
+        qDebug().noquote() << QStringLiteral("open record store failed: ") + status.text();
+        noteFailure(status);
+    }
+    return status.isOk();
 }
 
 void DbOperator::closeDatabase()
@@ -159,6 +226,7 @@ void DbOperator::closeDatabase()
     {
         QMutexLocker lock(&m_mutex);
         m_open = false;
+        m_openStatus = StoreStatus();
         m_generation.fetchAndAddOrdered(1);
     }
     t_connection.drop();
@@ -168,6 +236,53 @@ QString DbOperator::databasePath() const
 {
     QMutexLocker lock(&m_mutex);
     return m_path;
+}
+
+StoreStatus DbOperator::openStatus() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_openStatus;
+}
+
+StoreStatus DbOperator::status() const
+{
+    return t_connection.status;
+}
+
+void DbOperator::resetStatus()
+{
+    t_connection.status = StoreStatus();
+}
+
+void DbOperator::reportFailure(const QSqlError &error)
+{
+    if (!t_connection.db.isOpen()) {
+        noteNotOpen(error.text());
+        return;
+    }
+    noteFailure(StoreStatus::fromSqliteError(error.nativeErrorCode().toInt(), databasePath(),
+                                             error.databaseText()));
+}
+
+void DbOperator::noteNotOpen(const QString &error)
+{
+    const StoreStatus refused = openStatus();
+    noteFailure(refused.isOk() ? StoreStatus(StoreStatus::Unavailable, databasePath(), error)
+                               : refused);
+}
+
+void DbOperator::noteFailure(const StoreStatus &status)
+{
+    if (t_connection.status.isOk())
+        t_connection.status = status;
+}
+
+void DbOperator::setLockWait(int milliseconds)
+{
+    ThreadConnection &c = t_connection;
+    c.lockWaitMs = milliseconds;
+    if (c.db.isOpen())
+        QSqlQuery(c.db).exec(QStringLiteral("pragma busy_timeout = %1").arg(milliseconds));
 }
 
 QSqlDatabase DbOperator::connection()
@@ -192,20 +307,8 @@ QSqlDatabase DbOperator::connection()
             return QSqlDatabase();
         path = m_path;
     }
-    c.name = isMainThread() ? QString::fromLatin1(ConnectionName)
-                            : QStringLiteral("%1_%2")
-                                  .arg(QLatin1String(ConnectionName))
-                                  .arg(g_connectionCounter.fetchAndAddOrdered(1) + 1);
-    c.db = QSqlDatabase::contains(c.name)
-               ? QSqlDatabase::database(c.name, false)
-               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c.name);
-    c.db.setDatabaseName(path);
-    c.db.setUserName(QLatin1String(kUserName));
-    c.db.setPassword(ConfigHelper::instance()->dbPassword());
-    c.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    openConnection(c, path);
     c.generation = generation;
-    if (c.db.open())
-        attachHandle(c);
     return c.db;
 }
 
@@ -214,6 +317,7 @@ QSqlQuery *DbOperator::prepared(const QString &sql, QString *error)
     QSqlDatabase db = connection();
     if (!db.isOpen()) {
         *error = db.isValid() ? db.lastError().text() : QStringLiteral("database not open");
+        noteNotOpen(*error);
         return nullptr;
     }
     ThreadConnection &c = t_connection;
@@ -226,6 +330,7 @@ QSqlQuery *DbOperator::prepared(const QString &sql, QString *error)
     query->setForwardOnly(true);
     if (!query->prepare(sql)) {
         *error = query->lastError().text();
+        reportFailure(query->lastError());
         delete query;
         return nullptr;
     }
@@ -249,6 +354,8 @@ sqlite3_stmt *DbOperator::rawStatement(const QString &sql, QString *error)
     if (sqlite3_prepare_v2(c.handle, utf8.constData(), utf8.size(), &statement, nullptr) !=
         SQLITE_OK) {
         *error = QString::fromUtf8(sqlite3_errmsg(c.handle));
+        noteFailure(
+            StoreStatus::fromSqliteError(sqlite3_errcode(c.handle), databasePath(), *error));
         sqlite3_finalize(statement);
         return nullptr;
     }
@@ -265,6 +372,7 @@ QSqlQuery *DbOperator::execute(const QString &sql, const QVariantList &values, Q
         query->bindValue(i, values.at(i));
     if (!query->exec()) {
         *error = query->lastError().text();
+        reportFailure(query->lastError());
         query->finish();
         return nullptr;
     }
@@ -371,8 +479,10 @@ bool DbOperator::execRows(const QString &prefix, int valuesPerRow, int rows, Bin
             for (int i = 0; i < count; ++i)
                 bind(first + i, binder);
             const int rc = sqlite3_step(raw);
-            if (rc != SQLITE_DONE)
+            if (rc != SQLITE_DONE) {
                 *error = QString::fromUtf8(sqlite3_errmsg(handle));
+                noteFailure(StoreStatus::fromSqliteError(rc, databasePath(), *error));
+            }
             sqlite3_reset(raw);
             if (rc != SQLITE_DONE)
                 return false;
@@ -386,6 +496,7 @@ bool DbOperator::execRows(const QString &prefix, int valuesPerRow, int rows, Bin
             bind(first + i, binder);
         if (!query->exec()) {
             *error = query->lastError().text();
+            reportFailure(query->lastError());
             query->finish();
             return false;
         }

@@ -6,6 +6,7 @@
 #include "store/CheckEntry.h"
 #include "store/DeviceRecord.h"
 #include "store/DeviceUserEntry.h"
+#include "store/StoreStatus.h"
 
 #include <QMutex>
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QVector>
 
+class QSqlError;
 class QSqlQuery;
 struct sqlite3_stmt;
 
@@ -32,7 +34,13 @@ struct sqlite3_stmt;
 // failed writer makes the whole import roll back.
 //
 // Failures go to the debug output with the error and the failing statement; the writers
-// return false when they wrote nothing (refused or failed), true otherwise.
+// return false when they wrote nothing (refused or failed), true otherwise. A reader that
+// fails returns what a reader that found nothing returns, so callers that must tell the two
+// apart call resetStatus() before and status() after their reads.
+//
+// Locks: a statement waits for another program's lock at most the thread's lock wait (1 s on
+// the main thread, so the GUI stays responsive; 30 s on other threads), then fails with
+// status Locked.
 class DbOperator : public QObject
 {
     Q_OBJECT
@@ -45,14 +53,27 @@ public:
     static DbOperator *instance();
     ~DbOperator() override;
 
-    // Opens data directory + "/db_vexa.db" (created when missing) on this thread's
-    // connection and applies the schema. True when the connection is usable.
+    // Opens data directory + "/db_vexa.db" (created when missing), checks it and brings an
+    // earlier schema to the current one (StoreSchema). A damaged, foreign or newer file is
+    // refused unchanged. True when the store is usable; otherwise openStatus() and status()
+    // say why. Once open, a further call for the same file only opens this thread's
+    // connection.
     bool openDatabase();
     // Closes and removes this thread's connection; other threads drop theirs on their next
     // use. Used around a move of the data directory: openDatabase() then opens the file in
     // the (new) data directory.
     void closeDatabase();
     QString databasePath() const;
+    // Why the last openDatabase() refused the file (Ok when it is open or was never tried).
+    StoreStatus openStatus() const;
+
+    // The first failure of this thread's store operations since resetStatus().
+    StoreStatus status() const;
+    void resetStatus();
+    // Records a failed statement that a caller ran itself on connection().
+    void reportFailure(const QSqlError &error);
+    // How long this thread's statements wait for another program's lock.
+    void setLockWait(int milliseconds);
 
     // This thread's connection (opened on first use); invalid while the store is closed.
     QSqlDatabase connection();
@@ -126,10 +147,14 @@ private:
     QVector<CheckEntry> queryHolter(const QString &sn, const QString &userid);
     // First column of the first row as an int (0 without a row); false on failure.
     bool queryInt(const QString &sql, const QVariantList &values, int *result, QString *error);
-    bool isMainThread() const;
+    void noteFailure(const StoreStatus &status);
+    // A statement could not run because the store is not open: why, if it was refused.
+    void noteNotOpen(const QString &error);
 
-    mutable QMutex m_mutex; // guards m_path and m_open
+    mutable QMutex m_mutex; // guards m_path, m_open and m_openStatus
+    QMutex m_openMutex;     // one file check at a time
     QString m_path;
     bool m_open = false;
+    StoreStatus m_openStatus;
     QAtomicInt m_generation{0};
 };

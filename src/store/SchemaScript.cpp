@@ -1,7 +1,6 @@
 #include "store/SchemaScript.h"
 
 #include <QFile>
-#include <QSqlQuery>
 
 QString SchemaScript::resourcePath()
 {
@@ -21,17 +20,4 @@ QStringList SchemaScript::statements(const QString &script)
             result.append(piece);
     }
     return result;
-}
-
-bool SchemaScript::apply(QSqlDatabase &db)
-{
-    QFile file(resourcePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QStringList list = statements(QString::fromUtf8(file.readAll()));
-    for (const QString &statement : list) {
-        QSqlQuery query(db);
-        query.exec(statement);
-    }
-    return true;
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "store/StoreStatus.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Checks an opened store file and brings it to the current schema.
+//
+// The schema version lives in the file's PRAGMA user_version; 0 is the schema before
+// versions were kept. prepare():
+//   - reads the version (a lock or a file that is not a database ends here);
+//   - refuses a newer version, a file that fails SQLite's quick_check, and a file holding
+//     tables that are not this store's; a refused file is not written to;
+//   - at the current version, changes nothing;
+//   - at an earlier version (an empty file included), adds the missing tables and columns
+//     of the schema script and sets the current version, in one transaction; nothing is
+//     removed.
+class StoreSchema
+{
+public:
+    static constexpr int CurrentVersion = 1;
+
+    static StoreStatus prepare(QSqlDatabase &db, const QString &path);
+};
