@@ -28,9 +28,13 @@ bool EcgReportSource::load(const QString &flowid, QString *error)
             break;
     }
     if (!found) {
-        *error = store->checkExists(sn, checktime)
-                     ? QStringLiteral("record %1 carries no ECG").arg(flowid)
-                     : QStringLiteral("no record %1 in the store").arg(flowid);
+        const bool exists = store->checkExists(sn, checktime);
+        if (!store->status().isOk()) {
+            *error = store->status().text();
+            return false;
+        }
+        *error = exists ? QStringLiteral("record %1 carries no ECG").arg(flowid)
+                        : QStringLiteral("no record %1 in the store").arg(flowid);
         return false;
     }
 
@@ -52,6 +56,10 @@ bool EcgReportSource::load(const QString &flowid, QString *error)
     m_user = store->queryReportUser(DbOperator::flowid(checktime, sn));
     if (m_user.isEmpty() && m_entry.userid() != QLatin1String(NO_USER_ID))
         m_user = store->queryUser(m_entry.userid());
+    if (!store->status().isOk()) {
+        *error = store->status().text();
+        return false;
+    }
     return true;
 }
 

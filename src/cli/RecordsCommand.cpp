@@ -33,26 +33,36 @@ int RecordsCommand::run(const QStringList &args)
     }
 
     DbOperator *store = DbOperator::instance();
+    store->resetStatus();
     if (!store->openDatabase())
-        return fail(QStringLiteral("cannot open the record store %1").arg(store->databasePath()));
+        return fail(store->status().text());
     QStringList serials;
     for (const DeviceRecord &device : store->listDevices())
         serials.append(device.sn());
+    if (!store->status().isOk())
+        return fail(store->status().text());
     std::sort(serials.begin(), serials.end());
     if (options.contains(QStringLiteral("--sn"))) {
         const QString sn = options.value(QStringLiteral("--sn"));
         serials = serials.contains(sn) ? QStringList{sn} : QStringList();
     }
 
+    // Lines are written only once every read succeeded: a failed read is not "no records".
+    QString lines;
+    QTextStream text(&lines);
     for (const QString &sn : serials) {
         for (const int type : types) {
             for (const CheckEntry &entry : store->queryChecks(sn, type, QString())) {
                 const QString checktime = entry.checktime();
-                out() << DbOperator::flowid(checktime, sn) << '\t' << sn << '\t' << type << '\t'
-                      << checktime << '\t' << entry.userid() << '\n';
+                text << DbOperator::flowid(checktime, sn) << '\t' << sn << '\t' << type << '\t'
+                     << checktime << '\t' << entry.userid() << '\n';
             }
+            if (!store->status().isOk())
+                return fail(store->status().text());
         }
     }
+    text.flush();
+    out() << lines;
     out().flush();
     return Success;
 }

@@ -16,8 +16,9 @@ bool StoredRecordKey::open(const QString &flowid, QString *error)
         return false;
     }
     DbOperator *store = DbOperator::instance();
+    store->resetStatus();
     if (!store->openDatabase()) {
-        *error = QStringLiteral("cannot open the record store %1").arg(store->databasePath());
+        *error = store->status().text();
         return false;
     }
     return true;

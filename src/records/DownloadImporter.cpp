@@ -9,6 +9,15 @@
 
 #include <QDir>
 
+namespace {
+// ": " and why the store failed, when it did (a refused batch is not a store failure).
+QString storeReason(const DbOperator *store)
+{
+    const StoreStatus status = store->status();
+    return status.isOk() ? QString() : QStringLiteral(": ") + status.text();
+}
+} // namespace
+
 DownloadImporter::DownloadImporter(const QString &dataDir) : m_dataDir(dataDir) {}
 
 DownloadImporter::~DownloadImporter() = default;
@@ -57,11 +66,16 @@ bool DownloadImporter::importFolder()
     }
 
     DbOperator *store = DbOperator::instance();
+    store->resetStatus();
+    if (!store->openDatabase())
+        return fail(StoreFailed, store->status().text());
     DbTransaction transaction(store);
     if (!transaction.isActive())
-        return fail(StoreFailed, QStringLiteral("the record store cannot be written"));
-    if (!store->insertDevice(block))
-        return fail(StoreFailed, QStringLiteral("the device %1 cannot be stored").arg(sn));
+        return fail(StoreFailed, store->status().text());
+    if (!store->insertDevice(block)) {
+        return fail(StoreFailed,
+                    QStringLiteral("the device %1 cannot be stored%2").arg(sn, storeReason(store)));
+    }
     m_modelCode = block.hwMajor;
     m_strategy = createSyncStrategy(m_modelCode);
     m_strategy->setModelCode(m_modelCode);
@@ -78,7 +92,9 @@ bool DownloadImporter::importFolder()
     }
     if (!transaction.commit()) {
         placement.undo();
-        return fail(StoreFailed, QStringLiteral("the records of %1 cannot be stored").arg(sn));
+        return fail(
+            StoreFailed,
+            QStringLiteral("the records of %1 cannot be stored%2").arg(sn, storeReason(store)));
     }
     return true;
 }
