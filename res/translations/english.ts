@@ -1311,6 +1311,33 @@ The data directory is still %4, but these files could not be put back and are st
     </message>
 </context>
 <context>
+    <name>StoreStatus</name>
+    <message>
+        <source>the record store is locked by another program</source>
+        <translation>the record store is locked by another program</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 is damaged</translation>
+    </message>
+    <message>
+        <source>%1 is not a record store of this program</source>
+        <translation>%1 is not a record store of this program</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of this program</source>
+        <translation>%1 was written by a newer version of this program</translation>
+    </message>
+    <message>
+        <source>the record store %1 cannot be opened: %2</source>
+        <translation>the record store %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>the record store %1 cannot be used: %2</source>
+        <translation>the record store %1 cannot be used: %2</translation>
+    </message>
+</context>
+<context>
     <name>SummaryDlg</name>
     <message>
         <source>Holter ECG Summary</source>

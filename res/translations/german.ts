@@ -1311,6 +1311,33 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     </message>
 </context>
 <context>
+    <name>StoreStatus</name>
+    <message>
+        <source>the record store is locked by another program</source>
+        <translation>Die Datenbank der Messungen ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 is not a record store of this program</source>
+        <translation>%1 ist keine Datenbank der Messungen dieses Programms</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of this program</source>
+        <translation>%1 wurde von einer neueren Version dieses Programms geschrieben</translation>
+    </message>
+    <message>
+        <source>the record store %1 cannot be opened: %2</source>
+        <translation>Die Datenbank der Messungen %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the record store %1 cannot be used: %2</source>
+        <translation>Die Datenbank der Messungen %1 kann nicht verwendet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>SummaryDlg</name>
     <message>
         <source>Holter ECG Summary</source>

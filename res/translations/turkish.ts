@@ -1308,6 +1308,33 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
 </context>
 <context>
+    <name>StoreStatus</name>
+    <message>
+        <source>the record store is locked by another program</source>
+        <translation>Kayıt veritabanı başka bir program tarafından kilitli tutuluyor</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 hasarlı</translation>
+    </message>
+    <message>
+        <source>%1 is not a record store of this program</source>
+        <translation>%1 bu programın kayıt veritabanı değil</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of this program</source>
+        <translation>%1 bu programın daha yeni bir sürümü tarafından yazıldı</translation>
+    </message>
+    <message>
+        <source>the record store %1 cannot be opened: %2</source>
+        <translation>Kayıt veritabanı %1 açılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>the record store %1 cannot be used: %2</source>
+        <translation>Kayıt veritabanı %1 kullanılamıyor: %2</translation>
+    </message>
+</context>
+<context>
     <name>SummaryDlg</name>
     <message>
         <source>Holter ECG Summary</source>

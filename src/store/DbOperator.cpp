@@ -315,6 +315,11 @@ QSqlDatabase DbOperator::connection()
 QSqlQuery *DbOperator::prepared(const QString &sql, QString *error)
 {
     QSqlDatabase db = connection();
+    // A store that was locked when it was opened is tried again, once per action of this
+    // thread (until its status is reset), so a lock that has gone does not stay an error.
+    if (!db.isOpen() && openStatus().code() == StoreStatus::Locked &&
+        t_connection.status.code() != StoreStatus::Locked && openDatabase())
+        db = connection();
     if (!db.isOpen()) {
         *error = db.isValid() ? db.lastError().text() : QStringLiteral("database not open");
         noteNotOpen(*error);

@@ -4,10 +4,12 @@
 #include "app/ConfigHelper.h"
 #include "device/widgets/SyncDlg.h"
 #include "reports/paint/CheckHelper.h"
+#include "store/DbOperator.h"
 #include "ui/Aboutme.h"
 #include "ui/BatchReportAction.h"
 #include "ui/CheckDispController.h"
 #include "ui/SettingDlg.h"
+#include "ui/DialogSeam.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/IOnConfigChanged.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QStandardItemModel>
+#include <QTimer>
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), m_model(new QStandardItemModel(this)),
@@ -45,7 +48,11 @@ MainWindow::MainWindow(QWidget *parent)
         m_syncDlg->setModal(true);
 
     m_treeHelper->setModel(m_model);
-    m_treeHelper->load();
+    if (!m_treeHelper->load()) {
+        // Shown once the window is up, not before it.
+        const QString problem = DbOperator::instance()->status().text();
+        QTimer::singleShot(0, this, [this, problem] { showStoreProblem(problem); });
+    }
     ui->treeView->setModel(m_model);
     ui->treeView->setHeaderHidden(true);
 
@@ -124,6 +131,8 @@ void MainWindow::onTreeSelectItemChanged(const QModelIndex &current, const QMode
         return;
     m_currentSn = item->data(TreeModelHelper::SnRole).toString();
     const int type = item->data(TreeModelHelper::CheckTypeRole).toInt();
+    DbOperator *store = DbOperator::instance();
+    store->resetStatus();
     switch (item->data(TreeModelHelper::KindRole).toInt()) {
     case TreeModelHelper::DeviceNode:
         m_controller->showDevice(m_currentSn, item->data(TreeModelHelper::OnlineRole).toBool());
@@ -141,6 +150,13 @@ void MainWindow::onTreeSelectItemChanged(const QModelIndex &current, const QMode
     default:
         break;
     }
+    if (!store->status().isOk())
+        showStoreProblem(store->status().text());
+}
+
+void MainWindow::showStoreProblem(const QString &text)
+{
+    DialogSeam::messageBox(this, QMessageBox::Warning, tr("Message"), text);
 }
 
 void MainWindow::onDeleteCheckItem(const QString &sn, int checkFunc, const QString &userid)
@@ -150,7 +166,10 @@ void MainWindow::onDeleteCheckItem(const QString &sn, int checkFunc, const QStri
 
 void MainWindow::onDownloadEnd(const QString &sn)
 {
-    m_treeHelper->onDownloadFinished(sn);
+    if (!m_treeHelper->onDownloadFinished(sn)) {
+        showStoreProblem(DbOperator::instance()->status().text());
+        return;
+    }
     ui->treeView->expand(ui->treeView->currentIndex());
 }
 

@@ -52,6 +52,8 @@ protected:
 
 private:
     void restoreGeometryFromConfig();
+    // Tells the user why the record store could not be used (the store's status text).
+    void showStoreProblem(const QString &text);
     QStandardItem *currentNode() const;
 
     Ui::MainWindow *ui;

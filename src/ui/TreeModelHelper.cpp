@@ -7,6 +7,8 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 
+#include <memory>
+
 namespace {
 // Kinds with their own count, then kinds recorded per person, in tree order.
 const int countedKinds[] = {256, 1, 2, 4, 64};
@@ -42,17 +44,28 @@ QString TreeModelHelper::deviceText(const DeviceRecord &device)
     return DevFilter::namePrefix(device.hwMajor()) + device.sn();
 }
 
-void TreeModelHelper::load()
+bool TreeModelHelper::load()
 {
     if (!m_model)
-        return;
-    m_model->removeRows(0, m_model->rowCount());
-    const QVector<DeviceRecord> devices = DbOperator::instance()->listDevices();
+        return false;
+    DbOperator *db = DbOperator::instance();
+    db->resetStatus();
+    const QVector<DeviceRecord> devices = db->listDevices();
+    if (!db->status().isOk())
+        return false;
+    QList<QStandardItem *> items;
     for (const DeviceRecord &device : devices) {
         QStandardItem *item = createDeviceNode(device, false);
-        m_model->appendRow(item);
-        buildChildren(item, device);
+        items.append(item);
+        if (!buildChildren(item, device)) {
+            qDeleteAll(items);
+            return false;
+        }
     }
+    m_model->removeRows(0, m_model->rowCount());
+    for (QStandardItem *item : qAsConst(items))
+        m_model->appendRow(item);
+    return true;
 }
 
 void TreeModelHelper::updateDeviceIcon(QStandardItem *item, bool online)
@@ -94,21 +107,27 @@ void TreeModelHelper::onRecordDeleted(const QString &sn, int checkType, const QS
     }
 }
 
-void TreeModelHelper::onDownloadFinished(const QString &sn)
+bool TreeModelHelper::onDownloadFinished(const QString &sn)
 {
     if (!m_model)
-        return;
-    QStandardItem *item = deviceNode(sn);
-    const DeviceRecord device = DbOperator::instance()->queryDevice(sn);
+        return false;
+    DbOperator *db = DbOperator::instance();
+    db->resetStatus();
+    const DeviceRecord device = db->queryDevice(sn);
     if (device.isEmpty())
-        return;
-    if (item) {
-        item->removeRows(0, item->rowCount());
-    } else {
-        item = createDeviceNode(device, true);
-        m_model->insertRow(0, item);
+        return db->status().isOk();
+    // Built aside, so that a failed read leaves the tree as it was.
+    std::unique_ptr<QStandardItem> fresh(createDeviceNode(device, true));
+    if (!buildChildren(fresh.get(), device))
+        return false;
+    QStandardItem *item = deviceNode(sn);
+    if (!item) {
+        m_model->insertRow(0, fresh.release());
+        return true;
     }
-    buildChildren(item, device);
+    item->removeRows(0, item->rowCount());
+    item->appendRows(fresh->takeColumn(0));
+    return true;
 }
 
 QStandardItem *TreeModelHelper::createDeviceNode(const DeviceRecord &device, bool online)
@@ -122,7 +141,7 @@ QStandardItem *TreeModelHelper::createDeviceNode(const DeviceRecord &device, boo
     return item;
 }
 
-void TreeModelHelper::buildChildren(QStandardItem *deviceItem, const DeviceRecord &device)
+bool TreeModelHelper::buildChildren(QStandardItem *deviceItem, const DeviceRecord &device)
 {
     DbOperator *db = DbOperator::instance();
     const QString sn = device.sn();
@@ -154,7 +173,10 @@ void TreeModelHelper::buildChildren(QStandardItem *deviceItem, const DeviceRecor
             setNodeData(person, sn, PersonNode, type, user.userid);
             kind->appendRow(person);
         }
+        if (!db->status().isOk())
+            return false;
     }
+    return db->status().isOk();
 }
 
 void TreeModelHelper::decrementCount(QStandardItem *item)

@@ -37,13 +37,15 @@ public:
     void setModel(QStandardItemModel *model) { m_model = model; }
     QStandardItemModel *model() const { return m_model; }
 
-    // Rebuilds the whole tree from the record store.
-    void load();
+    // Rebuilds the whole tree from the record store. False when a read failed (the store's
+    // status() says why); the tree is then left as it was.
+    bool load();
     void updateDeviceIcon(QStandardItem *item, bool online);
     // One record less: the count of the kind (or of the person under it) drops by one.
     void onRecordDeleted(const QString &sn, int checkType, const QString &userid);
     // Rebuilds the subtree of a device after a download; a new device goes on top, online.
-    void onDownloadFinished(const QString &sn);
+    // False, and the tree left as it was, when a read failed.
+    bool onDownloadFinished(const QString &sn);
 
     // Sets the node roles; checkType -1 and an empty userid are not set.
     static void setNodeData(QStandardItem *item, const QString &sn, int kind, int checkType = -1,
@@ -55,7 +57,8 @@ public:
 
 private:
     QStandardItem *createDeviceNode(const DeviceRecord &device, bool online);
-    void buildChildren(QStandardItem *deviceItem, const DeviceRecord &device);
+    // False when a read failed.
+    bool buildChildren(QStandardItem *deviceItem, const DeviceRecord &device);
     static void decrementCount(QStandardItem *item);
 
     QStandardItemModel *m_model = nullptr;
