@@ -54,8 +54,10 @@ struct ThreadConnection
     {
         qDeleteAll(statements);
         statements.clear();
+#ifdef VEXA_SHARED_SQLITE
         for (sqlite3_stmt *statement : qAsConst(rawStatements))
             sqlite3_finalize(statement);
+#endif
         rawStatements.clear();
     }
 
@@ -112,9 +114,11 @@ int maxVariables(QSqlDatabase &db)
 void attachHandle(ThreadConnection &c)
 {
     c.maxVariables = maxVariables(c.db);
+#ifdef VEXA_SHARED_SQLITE
     const QVariant handle = c.db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         c.handle = *static_cast<sqlite3 *const *>(handle.constData());
+#endif
 }
 
 bool onMainThread()
@@ -343,6 +347,7 @@ QSqlQuery *DbOperator::prepared(const QString &sql, QString *error)
     return query;
 }
 
+#ifdef VEXA_SHARED_SQLITE
 sqlite3_stmt *DbOperator::rawStatement(const QString &sql, QString *error)
 {
     ThreadConnection &c = t_connection;
@@ -367,6 +372,7 @@ sqlite3_stmt *DbOperator::rawStatement(const QString &sql, QString *error)
     c.rawStatements.insert(sql, statement);
     return statement;
 }
+#endif
 
 QSqlQuery *DbOperator::execute(const QString &sql, const QVariantList &values, QString *error)
 {
@@ -476,6 +482,7 @@ bool DbOperator::execRows(const QString &prefix, int valuesPerRow, int rows, Bin
             statement += row;
         }
         *sql = statement;
+#ifdef VEXA_SHARED_SQLITE
         if (sqlite3 *handle = t_connection.handle) {
             sqlite3_stmt *raw = rawStatement(statement, error);
             if (!raw)
@@ -493,6 +500,7 @@ bool DbOperator::execRows(const QString &prefix, int valuesPerRow, int rows, Bin
                 return false;
             continue;
         }
+#endif
         QSqlQuery *query = prepared(statement, error);
         if (!query)
             return false;

@@ -8,7 +8,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#ifdef VEXA_SHARED_SQLITE
 #include <sqlite3.h>
+#else
+struct sqlite3;
+struct sqlite3_stmt;
+#endif
 
 // Per check type: the insert statement's prefix, the values of one row in placeholder order
 // (flowid and checktime first) and the columns a query reads back into the record.
@@ -16,7 +21,8 @@
 template <class T> struct RecordColumns;
 
 // Binds the values of a multi-row statement, position by position: straight to the SQLite
-// statement of the connection when there is one, else through the Qt query.
+// statement of the connection when there is one (only in builds where Qt's driver shares
+// the program's libsqlite3, VEXA_SHARED_SQLITE), else through the Qt query.
 class RowBinder
 {
 public:
@@ -25,36 +31,46 @@ public:
 
     void add(int value)
     {
-        if (m_statement)
+#ifdef VEXA_SHARED_SQLITE
+        if (m_statement) {
             sqlite3_bind_int(m_statement, ++m_pos, value);
-        else
-            m_query->bindValue(m_pos++, value);
+            return;
+        }
+#endif
+        m_query->bindValue(m_pos++, value);
     }
     void add(qint64 value)
     {
-        if (m_statement)
+#ifdef VEXA_SHARED_SQLITE
+        if (m_statement) {
             sqlite3_bind_int64(m_statement, ++m_pos, value);
-        else
-            m_query->bindValue(m_pos++, value);
+            return;
+        }
+#endif
+        m_query->bindValue(m_pos++, value);
     }
     // UTF-8 text that stays alive until the statement has run.
     void addUtf8(const QByteArray &text)
     {
-        if (m_statement)
+#ifdef VEXA_SHARED_SQLITE
+        if (m_statement) {
             sqlite3_bind_text(m_statement, ++m_pos, text.constData(), text.size(), SQLITE_STATIC);
-        else
-            m_query->bindValue(m_pos++,
-                               text.isEmpty() ? QStringLiteral("") : QString::fromUtf8(text));
+            return;
+        }
+#endif
+        m_query->bindValue(m_pos++, text.isEmpty() ? QStringLiteral("") : QString::fromUtf8(text));
     }
     void add(const QString &text)
     {
+#ifdef VEXA_SHARED_SQLITE
         if (m_statement) {
             const QByteArray utf8 = text.toUtf8();
             sqlite3_bind_text(m_statement, ++m_pos, utf8.constData(), utf8.size(),
                               SQLITE_TRANSIENT);
-        } else {
-            m_query->bindValue(m_pos++, text.isNull() ? QStringLiteral("") : text);
+            return;
         }
+#endif
+        m_query->bindValue(m_pos++, text.isNull() ? QStringLiteral("") : text);
     }
 
 private:
