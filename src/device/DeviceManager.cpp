@@ -40,10 +40,14 @@ DeviceManager::~DeviceManager()
     }
     for (const std::shared_ptr<VexaDevice> &device : devices) {
         // A downloading monitor's transport belongs to its worker thread until the download
-        // ends; the worker's destructor waits for that.
+        // ends; the worker's destructor waits for that. The test and the close hold the device
+        // mutex, under which a worker switches to downloading: the two never overlap.
+        QMutexLocker lock(&VexaDevice::deviceMutex());
         if (device->state() != VexaDevice::Downloading)
             device->closeLink();
     }
+    // The workers' threads end here, before the backend they use can go.
+    devices.clear();
 }
 
 QList<std::shared_ptr<VexaDevice>> DeviceManager::devices() const

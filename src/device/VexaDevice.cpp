@@ -145,7 +145,12 @@ void VexaDevice::downloadAllFile_SLOT()
             return;
         }
         {
+            // A link closed meanwhile (the program is quitting) is not used again.
             QMutexLocker lock(&deviceMutex());
+            if (m_state != Ready || !m_link->hid()->isOpen()) {
+                failure = LinkFailed;
+                return;
+            }
             m_state = Downloading;
         }
         if (!DownloadedFile::writeWhole(folder + deviceInfoFileName(), m_info.toBytes())) {
