@@ -4,6 +4,7 @@
 #include "cli/StoredRecordKey.h"
 #include "records/WaveFile.h"
 #include "store/DbOperator.h"
+#include "store/ReportPerson.h"
 
 #include <QFile>
 
@@ -53,9 +54,7 @@ bool EcgReportSource::load(const QString &flowid, QString *error)
         return false;
     }
 
-    m_user = store->queryReportUser(DbOperator::flowid(checktime, sn));
-    if (m_user.isEmpty() && m_entry.userid() != QLatin1String(NO_USER_ID))
-        m_user = store->queryUser(m_entry.userid());
+    m_user = ReportPerson::lookup(sn, checktime, m_entry.userid());
     if (!store->status().isOk()) {
         *error = store->status().text();
         return false;

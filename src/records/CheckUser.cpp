@@ -81,7 +81,7 @@ CheckUser CheckUser::fromExtUserFile(const ExtUserFileRecord &record, const QStr
     user.m_userid = sn + keyText(medicalId);
     user.m_medicalid = QString::fromLatin1(medicalId);
     user.m_name = QString::fromLatin1(record.nameBytes());
-    user.m_sex = record.sex == 1 ? 0 : record.sex == 2 ? 1 : 2;
+    user.m_sex = record.sex == 1 ? 0 : record.sex == 2 ? 1 : UnknownSex;
     user.m_height = record.height;
     user.m_weight = record.weight;
     user.m_age = record.age;
@@ -99,7 +99,13 @@ QString CheckUser::sexText() const
     return QString();
 }
 
+bool CheckUser::hasBirthday() const
+{
+    return m_birthday.isValid() && m_birthday != QDate(1900, 1, 1);
+}
+
 QString CheckUser::birthdayText() const
 {
-    return m_birthday.toString(QStringLiteral("MMM d, yyyy"));
+    return hasBirthday() ? QLocale().toString(m_birthday, QStringLiteral("MMM d, yyyy"))
+                         : QString();
 }

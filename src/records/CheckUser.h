@@ -58,21 +58,28 @@ public:
     bool isEmpty() const { return m_isEmpty; }
     void setIsEmpty(bool isEmpty) { m_isEmpty = isEmpty; }
 
+    // Sex code of a person whose sex is not known (the default).
+    static constexpr int UnknownSex = 2;
     // Translated "Male" for 0, "Female" for 1, the empty text otherwise.
     QString sexText() const;
-    // "MMM d, yyyy".
+    // Whether a birthday is known: not the default (null) date, nor the 1 January 1900 that
+    // stands for "no birthday" in the monitor's and the store's records.
+    bool hasBirthday() const;
+    // "MMM d, yyyy" with the default locale's month names (as the record dates); empty when
+    // the birthday is not known.
     QString birthdayText() const;
 
 private:
     void copyFields(const CheckUser &other);
 
-    QDate m_birthday{2000, 1, 1};
+    // Unknown until a source states them: a medical document never shows an invented value.
+    QDate m_birthday;
     QString m_medicalid;
     int m_isXUser = 0;
     QString m_userid = QString::fromLatin1(NO_USER_ID);
     QString m_name;
     QString m_remarks;
-    int m_sex = 0;
+    int m_sex = UnknownSex;
     quint16 m_height = 0;
     quint16 m_weight = 0;
     quint16 m_age = 0;

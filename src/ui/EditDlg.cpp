@@ -3,6 +3,7 @@
 
 #include "records/CheckUser.h"
 
+#include <QDateEdit>
 #include <QLocale>
 #include <QPushButton>
 
@@ -23,6 +24,8 @@ EditDlg::EditDlg(QWidget *parent) : QDialog(parent), ui(new Ui::EditDlg)
     ui->editRemarks->setStyleSheet(QStringLiteral("background-color:white"));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    connect(ui->dateeditBirthday, &QDateEdit::dateChanged, this,
+            [this] { m_birthdayEdited = true; });
 }
 
 EditDlg::~EditDlg()
@@ -41,8 +44,10 @@ void EditDlg::setUser(CheckUser *user)
     // An unknown sex (neither 0 nor 1) selects nothing and is kept unless the user picks one.
     const int sex = user->sex();
     ui->comboxSex->setCurrentIndex(sex == 0 || sex == 1 ? sex : -1);
-    const QDate birthday = user->birthday();
-    ui->dateeditBirthday->setDate(birthday == NoBirthday ? ShownForNoBirthday : birthday);
+    // An unknown birthday starts the date edit at 1 January 2000 and stays unknown unless
+    // the user picks a date.
+    ui->dateeditBirthday->setDate(user->hasBirthday() ? user->birthday() : ShownForNoBirthday);
+    m_birthdayEdited = false;
     ui->editRemarks->setPlainText(user->remarks());
 }
 
@@ -66,7 +71,8 @@ void EditDlg::on_buttonBox_accepted()
     m_user->setName(ui->editName->text());
     if (ui->comboxSex->currentIndex() >= 0)
         m_user->setSex(ui->comboxSex->currentIndex());
-    m_user->setBirthday(ui->dateeditBirthday->date());
+    if (m_user->hasBirthday() || m_birthdayEdited)
+        m_user->setBirthday(ui->dateeditBirthday->date());
     m_user->setRemarks(ui->editRemarks->toPlainText());
     m_user->setIsEmpty(false);
     emit updateUser();

@@ -10,7 +10,8 @@ class EditDlg;
 
 // Edits the person printed on a report: name, patient id, gender, date of birth, remarks.
 // OK writes the fields back into the person and emits updateUser(); storing the person is
-// the caller's work. Cancel leaves the person untouched.
+// the caller's work. Cancel leaves the person untouched. A sex or birthday that is not known
+// stays unknown unless the user chooses one.
 class EditDlg : public QDialog
 {
     Q_OBJECT
@@ -32,4 +33,5 @@ private slots:
 private:
     Ui::EditDlg *ui;
     CheckUser *m_user = nullptr;
+    bool m_birthdayEdited = false; // the user changed the date since setUser()
 };

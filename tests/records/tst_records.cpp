@@ -652,7 +652,9 @@ void TestRecords::extendedUser()
     QCOMPARE(int(user.weight()), 58);
     QCOMPARE(int(user.age()), 44);
     QCOMPARE(user.isXUser(), 1);
-    QCOMPARE(user.birthday(), QDate(2000, 1, 1));
+    // The extended user list holds no birthday: it stays unknown.
+    QVERIFY(!user.hasBirthday());
+    QVERIFY(user.birthdayText().isEmpty());
     QVERIFY(!user.isEmpty());
 }
 
@@ -836,8 +838,17 @@ void TestRecords::checkUserDefaultsAndTexts()
 {
     CheckUser user;
     QCOMPARE(user.userid(), QStringLiteral("ab3xc8f4dde5p"));
-    QCOMPARE(user.birthday(), QDate(2000, 1, 1));
     QVERIFY(user.isEmpty());
+    // Nobody's sex or birthday is made up: a default person has neither.
+    QVERIFY(!user.hasBirthday());
+    QVERIFY(user.birthdayText().isEmpty());
+    QVERIFY(user.sexText().isEmpty());
+    user.setBirthday(QDate(1900, 1, 1)); // "no birthday" in the monitor's and store's records
+    QVERIFY(!user.hasBirthday());
+    QVERIFY(user.birthdayText().isEmpty());
+    user.setBirthday(QDate(1970, 5, 6));
+    QCOMPARE(user.birthdayText(), QStringLiteral("May 6, 1970"));
+    user.setSex(0);
     QCOMPARE(user.sexText(), QStringLiteral("Male"));
     user.setSex(1);
     QCOMPARE(user.sexText(), QStringLiteral("Female"));
@@ -851,7 +862,8 @@ void TestRecords::checkUserDefaultsAndTexts()
     user.reset();
     QVERIFY(user.isEmpty());
     QVERIFY(user.name().isEmpty());
-    QCOMPARE(user.sex(), 0);
+    QVERIFY(user.sexText().isEmpty());
+    QVERIFY(!user.hasBirthday());
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

@@ -4,16 +4,22 @@
 
 #include "app/ConfigHelper.h"
 #include "reports/paint/CheckHelper.h"
+#include "reports/widgets/ReportViewer.h"
 #include "ui/CheckDispController.h"
 #include "ui/DialogSeam.h"
+#include "ui/EditDlg.h"
 #include "ui/MainWindow.h"
 #include "ui/MyListWidget.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/TreeViewST.h"
 #include "ui/UiResources.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -21,6 +27,7 @@
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTextStream>
 #include <QtTest>
 #include <memory>
@@ -37,8 +44,8 @@ private slots:
     void init();
     void cleanup();
 
-    void nothingAsked_data();
-    void nothingAsked();
+    void nothingReportableIsTold_data();
+    void nothingReportableIsTold();
     void defaultFileName_data();
     void defaultFileName();
     void spotCheckKeepsRecordsWithEcg_data();
@@ -52,6 +59,8 @@ private slots:
     void cancelledPrintPrintsNothing();
     void printsTheChosenPages();
     void lastSaveDirFollowsChoice();
+    void editedDetailsStayInReports();
+    void unknownPersonPrintedEmpty();
 
 private:
     void openWindow();
@@ -194,7 +203,7 @@ QString TestBatchOutput::pageText(const QString &pdf, int page)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-void TestBatchOutput::nothingAsked_data()
+void TestBatchOutput::nothingReportableIsTold_data()
 {
     QTest::addColumn<QString>("sn");
     QTest::addColumn<int>("checkType"); // -1: the device node
@@ -217,7 +226,7 @@ void TestBatchOutput::nothingAsked_data()
     }
 }
 
-void TestBatchOutput::nothingAsked()
+void TestBatchOutput::nothingReportableIsTold()
 {
     QFETCH(QString, sn);
     QFETCH(int, checkType);
@@ -232,8 +241,15 @@ void TestBatchOutput::nothingAsked()
         list->selectAll();
     else
         list->clearSelection();
+    DialogSeam::queueAnswer(QMessageBox::Ok);
     click(print ? "btnPrint" : "btnPDF");
-    QVERIFY(DialogSeam::requests().isEmpty());
+    // No file or print dialog: one message says what to do.
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().kind, DialogSeam::MessageBox);
+    QCOMPARE(requests.first().title, QStringLiteral("Message"));
+    QCOMPARE(requests.first().text,
+             QStringLiteral("Select one or more records that have a report."));
 }
 
 void TestBatchOutput::defaultFileName_data()
@@ -299,13 +315,16 @@ void TestBatchOutput::spotCheckKeepsRecordsWithEcg()
     QFETCH(bool, print);
     const QString cem = snVexa + QStringLiteral("Cem");
 
-    // Cem's only Spot Check has no ECG: nothing is asked at all.
+    // Cem's only Spot Check has no ECG: no dialog, only the message.
     openWindow();
     select(node(snVexa, 32, cem));
     m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    DialogSeam::queueAnswer(QMessageBox::Ok);
     click(print ? "btnPrint" : "btnPDF");
-    QVERIFY(DialogSeam::requests().isEmpty());
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().first().kind, DialogSeam::MessageBox);
     m_window.reset();
+    DialogSeam::clear();
 
     // A newer Spot Check with ECG: selecting both writes that one alone.
     SpotRecord spot = recordAt<SpotRecord>(61);
@@ -545,6 +564,98 @@ void TestBatchOutput::lastSaveDirFollowsChoice()
     QCOMPARE(DialogSeam::requests().size(), 2);
     QVERIFY(DialogSeam::requests().at(1).dir.startsWith(folder + QStringLiteral("/VX0001_")));
 }
+
+void TestBatchOutput::editedDetailsStayInReports()
+{
+    // The newest ECG record belongs to the device: its report starts without a person.
+    openWindow();
+    select(node(snVexa, 1));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    auto *viewer = m_window->findChild<ReportViewer *>();
+    QVERIFY(viewer);
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("btnEdit")), Qt::LeftButton);
+    EditDlg *edit = viewer->editDlg();
+    QVERIFY(edit->isVisible());
+    edit->findChild<QLineEdit *>(QStringLiteral("editName"))
+        ->setText(QStringLiteral("Erika Muster"));
+    edit->findChild<QComboBox *>(QStringLiteral("comboxSex"))->setCurrentIndex(1);
+    edit->findChild<QDateEdit *>(QStringLiteral("dateeditBirthday"))->setDate(QDate(1961, 2, 3));
+    edit->findChild<QTextEdit *>(QStringLiteral("editRemarks"))
+        ->setPlainText(QStringLiteral("after the stairs"));
+    edit->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+        ->button(QDialogButtonBox::Ok)
+        ->click();
+    viewer->close();
+    QTRY_VERIFY(!m_window->findChild<ReportViewer *>());
+
+    const QStringList edited = {QStringLiteral("Erika Muster"), QStringLiteral("Female"),
+                                QStringLiteral("Feb 3, 1961"), QStringLiteral("after the stairs")};
+    const auto showsEdits = [&edited](const QString &pdf) {
+        const QString text = pageText(pdf, 1);
+        for (const QString &value : edited) {
+            if (!text.contains(value)) {
+                qWarning("%s missing in:\n%s", qPrintable(value), qPrintable(text));
+                return false;
+            }
+        }
+        return true;
+    };
+
+    // Opened again (a fresh list, as after a restart), the viewer prints the edited details.
+    m_window.reset();
+    openWindow();
+    select(node(snVexa, 1));
+    list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    viewer = m_window->findChild<ReportViewer *>();
+    QVERIFY(viewer);
+    const QString printed = m_out.path() + QStringLiteral("/viewer.pdf");
+    DialogSeam::queuePrintToFile(printed);
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("btnPrint1")),
+                      Qt::LeftButton);
+    QVERIFY(showsEdits(printed));
+    viewer->close();
+    QTRY_VERIFY(!m_window->findChild<ReportViewer *>());
+
+    // So does the batch PDF of the main window, for the row with or without item widget.
+    selectRows({0});
+    const QString batch = m_out.path() + QStringLiteral("/batch.pdf");
+    DialogSeam::queueFileName(batch);
+    click("btnPDF");
+    QVERIFY(showsEdits(batch));
+    // The other records keep their own (empty) details.
+    selectRows({1});
+    const QString other = m_out.path() + QStringLiteral("/other.pdf");
+    DialogSeam::queueFileName(other);
+    click("btnPDF");
+    QVERIFY(!pageText(other, 1).contains(QStringLiteral("Erika")));
+}
+
+void TestBatchOutput::unknownPersonPrintedEmpty()
+{
+    // ECG Recorder records belong to the device: nobody's sex or birthday is known.
+    openWindow();
+    select(node(snVexa, 1));
+    selectRows({0});
+    const QString out = m_out.path() + QStringLiteral("/nobody.pdf");
+    DialogSeam::queueFileName(out);
+    click("btnPDF");
+    const QString text = pageText(out, 1);
+    QVERIFY2(text.contains(QStringLiteral("Gender:")) &&
+                 text.contains(QStringLiteral("Date of Birth:")),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Male")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("2000")), qPrintable(text));
+    // The label is followed by the next label on its line, not by a value.
+    QVERIFY2(QRegularExpression(QStringLiteral("Gender:\\s+Date of Birth:\\s*\\n"))
+                 .match(text)
+                 .hasMatch(),
+             qPrintable(text));
+}
+
 
 // The child of fullDiskKeepsEarlierFile: the main window on the parent's store saves every
 // ECG Recorder record of VX0001 as one PDF to the target and prints each message shown.

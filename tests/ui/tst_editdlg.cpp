@@ -50,6 +50,7 @@ private slots:
     void initTestCase() { vexa::initUiResources(); }
     void showsPerson();
     void acceptWritesBack();
+    void missingBirthdayShownAs2000_data();
     void missingBirthdayShownAs2000();
     void cancelLeavesPersonUntouched();
     void nameLimits_data();
@@ -99,13 +100,32 @@ void TestEditDlg::acceptWritesBack()
     QVERIFY(!user.isEmpty());
 }
 
+void TestEditDlg::missingBirthdayShownAs2000_data()
+{
+    QTest::addColumn<QDate>("stored");
+    QTest::newRow("1 January 1900") << QDate(1900, 1, 1);
+    QTest::newRow("none") << QDate();
+}
+
 void TestEditDlg::missingBirthdayShownAs2000()
 {
+    QFETCH(QDate, stored);
+
+    // The editor starts at 1 January 2000, but accepting without touching the date keeps it
+    // unknown: a report never prints a birthday nobody entered.
     CheckUser user = person();
-    user.setBirthday(QDate(1900, 1, 1));
+    user.setBirthday(stored);
     EditDlg dlg;
     dlg.setUser(&user);
     QCOMPARE(child<QDateEdit>(dlg, "dateeditBirthday")->date(), QDate(2000, 1, 1));
+    clickBox(dlg, QDialogButtonBox::Ok);
+    QCOMPARE(user.birthday(), stored);
+    QVERIFY(!user.hasBirthday());
+
+    // A date the user picks is kept, also 1 January 2000 itself.
+    dlg.setUser(&user);
+    child<QDateEdit>(dlg, "dateeditBirthday")->setDate(QDate(1999, 12, 31));
+    child<QDateEdit>(dlg, "dateeditBirthday")->setDate(QDate(2000, 1, 1));
     clickBox(dlg, QDialogButtonBox::Ok);
     QCOMPARE(user.birthday(), QDate(2000, 1, 1));
 }
