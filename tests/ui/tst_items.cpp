@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstddef>
@@ -144,10 +145,19 @@ private slots:
     void initTestCase();
     void values_data();
     void values();
+    void notMeasured_data();
+    void notMeasured();
+    void unknownPersonLeftEmpty_data();
+    void unknownPersonLeftEmpty();
+    void birthdayMonthNames_data();
+    void birthdayMonthNames();
     void dateTimeForm_data();
     void dateTimeForm();
 
 private:
+    // Fills an item from the current row (columns of values_data) and checks one label.
+    void checkLabel();
+
     QTemporaryDir m_dir;
     QWidget m_host; // shown once; the items are its children
 };
@@ -301,7 +311,7 @@ void TestItems::values_data()
     QTest::newRow("daily hr") << 16 << "" << kNormalEcg << true << "labelHR"
                               << "HR: 72/min";
 
-    row("spot pi whole", 32, "PI=12", true, "labelPI", "PI: 12");
+    row("spot pi in tenths", 32, "PI=12", true, "labelPI", "PI: 1.2");
     row("spot temperature celsius", 32, "temp=365", true, "labelTemp",
         QString::fromUtf8("Temperature: 36.5℃"));
     row("spot temperature fahrenheit", 32, "temp=365", false, "labelTemp",
@@ -332,6 +342,138 @@ void TestItems::values_data()
 }
 
 void TestItems::values()
+{
+    checkLabel();
+}
+
+void TestItems::notMeasured_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("wave");
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("expected");
+
+    // The monitor marks a value it did not measure with every bit of its field set.
+    auto row = [](const char *name, int type, const char *record, const char *label,
+                  const QString &expected) {
+        QTest::newRow(name) << type << QString::fromLatin1(record) << QStringLiteral("none") << true
+                            << label << expected;
+    };
+    row("thermometer 0xFFFF", 4, "temp=0xFFFF", "labelTemp", "Body temperature: --");
+    row("thermometer 0xFFFF, object", 4, "temp=0xFFFF;target=1", "labelTemp",
+        "Object temperature: --");
+    row("thermometer 0xFFFF: no face", 4, "temp=0xFFFF;tempFace=1", "labelIcon", "pixmap:");
+    row("pedometer steps", 8, "Steps=0xFFFFFFFF", "labelSteps", "Steps: --");
+    row("pedometer distance", 8, "Distance=0xFFFFFFFF", "labelDistance", "Distance: --");
+    row("pedometer fat", 8, "Fat=0xFFFF", "labelFat", "Fat: --");
+    row("pedometer speed", 8, "AvgSpeed=0xFFFFFFFF", "labelSpeed", "Speed: --");
+    row("pedometer calories", 8, "TotalCal=0xFFFFFFFF", "labelCalorie", "Total calorie: --");
+    row("pedometer time", 8, "time=0xFFFFFFFF", "labelTotalTime", "Total time: --");
+    row("nibp sys", 128, "sys=0xFFFF;dia=80;pr=70", "labelSys", "SYS: --");
+    row("nibp dia", 128, "sys=120;dia=0xFF;pr=70", "labelDia", "DIA: --");
+    row("nibp pr", 128, "sys=120;dia=80;pr=0xFF", "labelPR", "PR: --");
+    row("oximeter spo2", 2, "spo2=0xFF", "labelSpO2", "Blood Oxygen(SpO2): --");
+    row("oximeter pr", 2, "PR=0xFF", "labelPR", "Pulse Rate(PR): --");
+    row("oximeter pi", 2, "PI=0xFF", "labelPI", "Perfusion Index(PI): --");
+    row("daily spo2", 16, "SpO2=0xFF", "labelSpO2", "SpO2: --");
+    row("daily pi", 16, "PI=0xFF", "labelPI", "PI: --");
+    row("spot spo2", 32, "Oxi=0xFF", "labelSpO2", "SpO2: --");
+    row("spot pi", 32, "PI=0xFF", "labelPI", "PI: --");
+    row("spot temperature", 32, "temp=0xFFFF", "labelTemp", "Temperature: --");
+    row("sleep total", 64, "totalTime=0xFFFFFFFF", "labelTotalTime", "Total Duration: --");
+    row("sleep drops", 64, "lowOxiCount=0xFFFF;lowOxiTime=0xFFFF", "labelDrops",
+        "<90% Statistics: -- drops, Total time: --");
+    row("sleep average", 64, "averageOxi=0xFF", "labelAverage", "Average: --");
+    row("sleep lowest", 64, "lowestOxi=0xFF", "labelLowest", "Lowest: --");
+    row("heartcheck hr", 256, "HR=0xFFFF", "labelHR", "HR: --");
+    QTest::newRow("ecg hr 0xFFFF") << 1 << "way=3"
+                                   << "hr=0xFFFF" << true << "labelHR"
+                                   << "HR: --";
+    QTest::newRow("ecg qt/qtc 0xFFFF") << 1 << "way=3"
+                                       << "qt=0xFFFF;qtc=0xFFFF" << true << "labelQT"
+                                       << "QT/QTc: --/--ms";
+}
+
+void TestItems::notMeasured()
+{
+    checkLabel();
+}
+
+void TestItems::unknownPersonLeftEmpty_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("expected");
+    // A record whose person is not known shows empty values, never a made-up sex or date.
+    for (int type : {8, 16, 32, 128}) {
+        QTest::addRow("gender, type %d", type) << type << "labelGender"
+                                               << "Gender: ";
+        QTest::addRow("date of birth, type %d", type) << type << "labelBirthday"
+                                                      << "Date of birth: ";
+    }
+}
+
+void TestItems::unknownPersonLeftEmpty()
+{
+    QFETCH(int, type);
+    QFETCH(QString, label);
+    QFETCH(QString, expected);
+
+    alignas(8) unsigned char bytes[64] = {};
+    const RecordTime time = RecordTime::fromText(QStringLiteral("20160601101112"));
+    std::memcpy(bytes, &time, sizeof(time));
+    std::unique_ptr<QWidget> widget(createItem(type, &m_host));
+    auto *item = dynamic_cast<CheckItemBase *>(widget.get());
+    QVERIFY(item);
+    item->setUser(CheckUser());
+    item->setRecord(kSn, bytes);
+    QCOMPARE(widget->findChild<QLabel *>(label)->text(), expected);
+
+    // A person from the monitor without a birthday (stored as 1 January 1900) likewise.
+    CheckUser noBirthday = person(kSn, QStringLiteral("Ann"));
+    noBirthday.setBirthday(QDate(1900, 1, 1));
+    item->setUser(noBirthday);
+    item->refresh();
+    QCOMPARE(widget->findChild<QLabel *>(QStringLiteral("labelBirthday"))->text(),
+             QStringLiteral("Date of birth: "));
+}
+
+void TestItems::birthdayMonthNames_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("birthday");
+    // The month of the record and of the birthday is May in each case.
+    QTest::newRow("english") << QLocale(QLocale::English) << "10:11:12AM May 1, 2016"
+                             << "Date of birth: May 6, 1970";
+    QTest::newRow("german") << QLocale(QLocale::German, QLocale::Germany) << "Mai 1, 2016 10:11:12"
+                            << "Date of birth: Mai 6, 1970";
+    QTest::newRow("turkish") << QLocale(QLocale::Turkish, QLocale::Turkey) << "May 1, 2016 10:11:12"
+                             << "Date of birth: May 6, 1970";
+}
+
+void TestItems::birthdayMonthNames()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, time);
+    QFETCH(QString, birthday);
+
+    QLocale::setDefault(locale);
+    const auto restore =
+        qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    alignas(8) unsigned char bytes[64] = {};
+    const RecordTime t = RecordTime::fromText(QStringLiteral("20160501101112"));
+    std::memcpy(bytes, &t, sizeof(t));
+    NibpWidget widget;
+    widget.setUser(person(kSn, QStringLiteral("Ann"))); // born 6 May 1970
+    widget.setRecord(kSn, bytes);
+    QCOMPARE(widget.findChild<QLabel *>(QStringLiteral("labelTime"))->text(), time);
+    QCOMPARE(widget.findChild<QLabel *>(QStringLiteral("labelBirthday"))->text(), birthday);
+}
+
+void TestItems::checkLabel()
 {
     QFETCH(int, type);
     QFETCH(QString, record);

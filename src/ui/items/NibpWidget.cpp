@@ -24,17 +24,19 @@ void NibpWidget::fill()
     if (!r)
         return;
     fillTime(ui->labelTimeIcon, ui->labelTime);
-    const int sys = r->sys;
-    const int dia = r->dia;
-    const int pr = r->pr;
+    const qint16 sys = r->sys;
+    const qint8 dia = r->dia;
+    const qint8 pr = r->pr;
+    // 0 and the all-bits-set value mean "not measured".
+    const auto shown = [](auto value, const QString &text) {
+        return value == 0 ? ItemTexts::dashes() : ItemTexts::measured(value, text);
+    };
     setCaption(ui->labelName, tr("Name:"), user().name());
     setCaption(ui->labelGender, tr("Gender:"), user().sexText());
     setCaption(ui->labelBirthday, tr("Date of birth:"), user().birthdayText());
-    setCaption(ui->labelSys, tr("SYS:"),
-               sys ? QStringLiteral("%1mmHg").arg(sys) : ItemTexts::dashes());
-    setCaption(ui->labelDia, tr("DIA:"),
-               dia ? QStringLiteral("%1mmHg").arg(dia) : ItemTexts::dashes());
-    setCaption(ui->labelPR, tr("PR:"), pr ? CheckHelper::perMinuteText(pr) : ItemTexts::dashes());
+    setCaption(ui->labelSys, tr("SYS:"), shown(sys, QStringLiteral("%1mmHg").arg(sys)));
+    setCaption(ui->labelDia, tr("DIA:"), shown(dia, QStringLiteral("%1mmHg").arg(dia)));
+    setCaption(ui->labelPR, tr("PR:"), shown(pr, CheckHelper::perMinuteText(pr)));
     ui->labelResult->setText(CheckHelper::bpVerdict(sys, dia));
 }
 

@@ -29,13 +29,24 @@ void PedoWidget::fill()
     setCaption(ui->labelName, tr("Name:"), user().name());
     setCaption(ui->labelGender, tr("Gender:"), user().sexText());
     setCaption(ui->labelBirthday, tr("Date of birth:"), user().birthdayText());
-    setCaption(ui->labelSteps, tr("Steps:"), QString::number(r->Steps));
-    setCaption(ui->labelDistance, tr("Distance:"), CheckHelper::distanceText(r->Distance, metric));
-    setCaption(ui->labelFat, tr("Fat:"), CheckHelper::fatText(r->Fat, metric));
-    setCaption(ui->labelSpeed, tr("Speed:"), CheckHelper::speedText(r->AvgSpeed, metric));
+    const qint32 steps = r->Steps;
+    const qint32 distance = r->Distance;
+    const qint16 fat = r->Fat;
+    const qint32 speed = r->AvgSpeed;
+    const qint32 calories = r->TotalCal;
+    const qint32 seconds = r->time;
+    setCaption(ui->labelSteps, tr("Steps:"), ItemTexts::measured(steps, QString::number(steps)));
+    setCaption(ui->labelDistance, tr("Distance:"),
+               ItemTexts::measured(distance, CheckHelper::distanceText(distance, metric)));
+    setCaption(ui->labelFat, tr("Fat:"),
+               ItemTexts::measured(fat, CheckHelper::fatText(fat, metric)));
+    setCaption(ui->labelSpeed, tr("Speed:"),
+               ItemTexts::measured(speed, CheckHelper::speedText(speed, metric)));
     setCaption(ui->labelCalorie, tr("Total calorie:"),
-               LocaleFormats().quantity(r->TotalCal / 100.0, 2, QStringLiteral("kcal")));
-    setCaption(ui->labelTotalTime, tr("Total time:"), ItemTexts::hms(r->time));
+               ItemTexts::measured(calories, LocaleFormats().quantity(calories / 100.0, 2,
+                                                                      QStringLiteral("kcal"))));
+    setCaption(ui->labelTotalTime, tr("Total time:"),
+               ItemTexts::measured(seconds, ItemTexts::hms(seconds)));
 }
 
 void PedoWidget::on_btnDelete_clicked()

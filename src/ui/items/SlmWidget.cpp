@@ -32,10 +32,15 @@ void SlmWidget::fill()
     m_samples = m_loaded ? WaveFile::parseSleep(file.readAll()) : QVector<SlmSample>();
     const int average = r->averageOxi;
     const int lowest = r->lowestOxi;
-    setCaption(ui->labelTotalTime, tr("Total Duration:"), ItemTexts::hms(r->totalTime));
-    setCaption(
-        ui->labelDrops, tr("<90% Statistics:"),
-        tr("%n drops, Total time: %1", nullptr, r->lowOxiCount).arg(ItemTexts::hms(r->lowOxiTime)));
+    const quint32 total = r->totalTime;
+    const quint16 drops = r->lowOxiCount;
+    const quint16 below90 = r->lowOxiTime;
+    setCaption(ui->labelTotalTime, tr("Total Duration:"),
+               ItemTexts::measured(total, ItemTexts::hms(total)));
+    setCaption(ui->labelDrops, tr("<90% Statistics:"),
+               ItemTexts::measured(
+                   drops, tr("%n drops, Total time: %1", nullptr, drops)
+                              .arg(ItemTexts::measured(below90, ItemTexts::hms(below90)))));
     setCaption(ui->labelAverage, tr("Average:"),
                CheckHelper::isValidSleepSpo2(average) ? CheckHelper::percentText(average)
                                                       : ItemTexts::dashes());

@@ -50,11 +50,12 @@ void SpotWidget::fill()
                CheckHelper::isValidSpo2(spo2) ? CheckHelper::percentText(spo2)
                                               : ItemTexts::dashes());
     setCaption(ui->labelPI, tr("PI:"),
-               CheckHelper::isValidPi(pi) ? QString::number(pi) : ItemTexts::dashes());
+               CheckHelper::isValidPi(pi) ? QString::asprintf("%.1f", pi / 10.0)
+                                          : ItemTexts::dashes());
     ui->labelOxiResult->setText(CheckHelper::oxiVerdict(r->OxiFace));
     setIcon(ui->labelOxiIcon, CheckHelper::faceIcon(r->OxiFace));
     setCaption(ui->labelTemp, tr("Temperature:"),
-               temp == 0xFFFF
+               ItemTexts::notMeasured(quint16(temp))
                    ? ItemTexts::dashes()
                    : CheckHelper::temperatureText(temp, ConfigHelper::instance()->tempUnit()));
 }

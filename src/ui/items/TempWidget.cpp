@@ -5,6 +5,7 @@
 #include "records/CheckRecords.h"
 #include "reports/paint/CheckHelper.h"
 #include "ui/items/CheckItemSignal.h"
+#include "ui/items/ItemTexts.h"
 
 TempWidget::TempWidget(QWidget *parent) : QWidget(parent), ui(new Ui::TempWidget)
 {
@@ -24,9 +25,12 @@ void TempWidget::fill()
         return;
     fillTime(ui->labelTimeIcon, ui->labelTime);
     const bool body = r->target == 0;
+    const qint16 temp = r->temp;
+    const bool measured = !ItemTexts::notMeasured(temp);
     setCaption(ui->labelTemp, body ? tr("Body temperature:") : tr("Object temperature:"),
-               CheckHelper::temperatureText(r->temp, ConfigHelper::instance()->tempUnit()));
-    setIcon(ui->labelIcon, body ? CheckHelper::faceIcon(r->tempFace) : QString());
+               measured ? CheckHelper::temperatureText(temp, ConfigHelper::instance()->tempUnit())
+                        : ItemTexts::dashes());
+    setIcon(ui->labelIcon, body && measured ? CheckHelper::faceIcon(r->tempFace) : QString());
 }
 
 void TempWidget::on_btnDelete_clicked()
