@@ -41,10 +41,6 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -55,6 +51,19 @@
     <message>
         <source>Tips</source>
         <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the record store did not accept the change.</source>
+        <translation>Nothing was deleted: the record store did not accept the change.</translation>
+    </message>
+    <message>
+        <source>The voice note cannot be played.</source>
+        <translation>The voice note cannot be played.</translation>
+    </message>
+    <message>
+        <source>Delete %1 item: &quot;%2&quot;?</source>
+        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
+        <translation>Delete %1 item: &quot;%2&quot;?</translation>
     </message>
     <message>
         <source>ECG Holter &quot;%1&quot; item delete?</source>
@@ -671,6 +680,10 @@
         <source>create pdf failed</source>
         <translation>create pdf failed</translation>
     </message>
+    <message>
+        <source>Select one or more records that have a report.</source>
+        <translation>Select one or more records that have a report.</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -795,6 +808,17 @@
     </message>
 </context>
 <context>
+    <name>RecordDeletion</name>
+    <message>
+        <source>Deleting records...</source>
+        <translation>Deleting records...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ReportHelper</name>
     <message>
         <source>Fast heart rate, tachycardia</source>
@@ -897,8 +921,8 @@
         <translation>PI:</translation>
     </message>
     <message>
-        <source>Paitent ID:</source>
-        <translation>Paitent ID:</translation>
+        <source>Patient ID:</source>
+        <translation>Patient ID:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -1543,6 +1567,10 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>Download all device files</source>
         <translation>Download all device files</translation>
+    </message>
+    <message>
+        <source>No monitor found. Connect a monitor with its USB cable.</source>
+        <translation>No monitor found. Connect a monitor with its USB cable.</translation>
     </message>
 </context>
 <context>

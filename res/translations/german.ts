@@ -41,10 +41,6 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
@@ -55,6 +51,19 @@
     <message>
         <source>Tips</source>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the record store did not accept the change.</source>
+        <translation>Es wurde nichts gelöscht: Die Datenbank hat die Änderung nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The voice note cannot be played.</source>
+        <translation>Die Sprachnotiz kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>Delete %1 item: &quot;%2&quot;?</source>
+        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
+        <translation>%1-Eintrag vom „%2“ löschen?</translation>
     </message>
     <message>
         <source>ECG Holter &quot;%1&quot; item delete?</source>
@@ -671,6 +680,10 @@
         <source>create pdf failed</source>
         <translation>PDF konnte nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>Select one or more records that have a report.</source>
+        <translation>Wählen Sie einen oder mehrere Einträge mit Bericht aus.</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -795,6 +808,17 @@
     </message>
 </context>
 <context>
+    <name>RecordDeletion</name>
+    <message>
+        <source>Deleting records...</source>
+        <translation>Einträge werden gelöscht...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ReportHelper</name>
     <message>
         <source>Fast heart rate, tachycardia</source>
@@ -897,7 +921,7 @@
         <translation>PI:</translation>
     </message>
     <message>
-        <source>Paitent ID:</source>
+        <source>Patient ID:</source>
         <translation>Patienten-ID:</translation>
     </message>
     <message>
@@ -1543,6 +1567,10 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>Download all device files</source>
         <translation>Alle Gerätedateien herunterladen</translation>
+    </message>
+    <message>
+        <source>No monitor found. Connect a monitor with its USB cable.</source>
+        <translation>Kein Messgerät gefunden. Schließen Sie ein Messgerät mit seinem USB-Kabel an.</translation>
     </message>
 </context>
 <context>

@@ -41,10 +41,6 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
         <source>Message</source>
         <translation>Mesaj</translation>
     </message>
@@ -55,6 +51,19 @@
     <message>
         <source>Tips</source>
         <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the record store did not accept the change.</source>
+        <translation>Hiçbir şey silinmedi: Kayıt veritabanı değişikliği kabul etmedi.</translation>
+    </message>
+    <message>
+        <source>The voice note cannot be played.</source>
+        <translation>Sesli not oynatılamıyor.</translation>
+    </message>
+    <message>
+        <source>Delete %1 item: &quot;%2&quot;?</source>
+        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
+        <translation>%1 öğesi silinsin mi: &quot;%2&quot;?</translation>
     </message>
     <message>
         <source>ECG Holter &quot;%1&quot; item delete?</source>
@@ -670,6 +679,10 @@
         <source>create pdf failed</source>
         <translation>PDF oluşturulamadı</translation>
     </message>
+    <message>
+        <source>Select one or more records that have a report.</source>
+        <translation>Raporu olan bir veya daha fazla kayıt seçin.</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -794,6 +807,17 @@
     </message>
 </context>
 <context>
+    <name>RecordDeletion</name>
+    <message>
+        <source>Deleting records...</source>
+        <translation>Kayıtlar siliniyor...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>ReportHelper</name>
     <message>
         <source>Fast heart rate, tachycardia</source>
@@ -896,7 +920,7 @@
         <translation>PI:</translation>
     </message>
     <message>
-        <source>Paitent ID:</source>
+        <source>Patient ID:</source>
         <translation>Hasta No:</translation>
     </message>
     <message>
@@ -1538,6 +1562,10 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>Download all device files</source>
         <translation>Tüm Cihaz Dosyalarını İndir</translation>
+    </message>
+    <message>
+        <source>No monitor found. Connect a monitor with its USB cable.</source>
+        <translation>Cihaz bulunamadı. Bir cihazı USB kablosuyla bağlayın.</translation>
     </message>
 </context>
 <context>

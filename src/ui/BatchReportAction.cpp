@@ -61,8 +61,10 @@ std::optional<BatchReportOutput> BatchReportAction::reportSelection(const QStand
 void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn)
 {
     const std::optional<BatchReportOutput> output = reportSelection(treeNode, sn);
-    if (!output)
+    if (!output) {
+        nothingToReport();
         return;
+    }
 
     const QString path = OutputFileDialog::getSaveFileName(
         m_parent, QCoreApplication::translate("MainWindow", "Save As"),
@@ -83,8 +85,10 @@ void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn
 void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
 {
     const std::optional<BatchReportOutput> output = reportSelection(treeNode, sn);
-    if (!output)
+    if (!output) {
+        nothingToReport();
         return;
+    }
 
     QPrinter printer(QPrinter::HighResolution);
     if (!ReportPrinter::choose(&printer, m_parent))
@@ -93,6 +97,13 @@ void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
     PagedReportWriter writer(&printer);
     ReportPrinter::limitPages(&printer, &writer);
     output->paint(writer);
+}
+
+void BatchReportAction::nothingToReport() const
+{
+    MyMessageBox::information(m_parent, QCoreApplication::translate("MainWindow", "Message"),
+                              QCoreApplication::translate(
+                                  "MainWindow", "Select one or more records that have a report."));
 }
 
 void BatchReportAction::failed() const

@@ -13,8 +13,9 @@ class QWidget;
 // through DialogSeam) and writes the reports with BatchReportOutput.
 //
 // ECG Recorder, Daily Check, Spot Check, HeartCheck and Sleep Monitor selections are written;
-// device nodes and every other check type do nothing (ECG Holter included, until its report
-// painter exists).
+// for device nodes, every other check type (ECG Holter included, until its report painter
+// exists) and selections without a wave, the user is asked to select records that have a
+// report.
 class BatchReportAction
 {
 public:
@@ -29,6 +30,7 @@ private:
     // The reports of the selection, or nothing when there is nothing to write.
     std::optional<BatchReportOutput> reportSelection(const QStandardItem *treeNode,
                                                      const QString &sn) const;
+    void nothingToReport() const;
     void failed() const;
 
     QWidget *m_parent;

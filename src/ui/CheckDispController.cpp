@@ -9,11 +9,13 @@
 #include "reports/widgets/ReportViewer.h"
 #include "reports/widgets/SlmReportViewer.h"
 #include "store/DbOperator.h"
+#include "store/ReportPerson.h"
 #include "ui/CheckItemDelegate.h"
 #include "ui/CheckListModel.h"
 #include "ui/DialogSeam.h"
 #include "ui/MyListWidget.h"
 #include "ui/NoDataWidget.h"
+#include "ui/RecordDeletion.h"
 #include "ui/ReviewSnapshot.h"
 #include "ui/SoundPlay.h"
 #include "ui/items/BodyCheckWidget.h"
@@ -33,12 +35,15 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <algorithm>
 
 CheckDispController::CheckDispController(QObject *parent)
     : QObject(parent), m_model(new CheckListModel(this)), m_sound(new SoundPlay(this))
 {
     connect(this, &CheckDispController::playSound, m_sound, &SoundPlay::playSound);
     connect(m_sound, &SoundPlay::playFinish, this, &CheckDispController::onPlayFinish);
+    connect(m_sound, &SoundPlay::cannotPlay, this, &CheckDispController::onCannotPlay,
+            Qt::QueuedConnection);
 }
 
 CheckDispController::~CheckDispController() = default;
@@ -79,7 +84,6 @@ void CheckDispController::setFilter(const QString &sn, int checkType, const QStr
     m_sn = sn;
     m_checkType = checkType;
     m_userid = userid;
-    m_persons.clear();
     dropItemWidgets();
     m_model->setQuery(CheckPageQuery(sn, checkType, userid));
 }
@@ -165,13 +169,7 @@ CheckUser CheckDispController::personOf(int row)
     if (row < 0 || row >= m_model->recordCount())
         return CheckUser();
     const CheckEntry &entry = m_model->entry(row);
-    const QString userid = entry.userid();
-    auto it = m_persons.find(userid);
-    if (it == m_persons.end())
-        it = m_persons.insert(userid, DbOperator::instance()->queryUser(userid));
-    if (!it->isEmpty() || userid == QLatin1String(NO_USER_ID))
-        return *it;
-    return DbOperator::instance()->queryReportUser(DbOperator::flowid(entry.checktime(), m_sn));
+    return ReportPerson::lookup(m_sn, entry.checktime(), entry.userid());
 }
 
 bool CheckDispController::canReview(int row)
@@ -231,35 +229,62 @@ SlmReportContent *CheckDispController::slmContent(int row, QObject *parent)
 
 void CheckDispController::deleteRecord(int row)
 {
-    if (row < 0 || row >= m_model->recordCount())
-        return;
-    const CheckEntry entry = m_model->entry(row);
-    const int checkType = m_model->checkType();
-    const QString checktime = entry.checktime();
+    deleteRecords({row});
+}
 
-    DbOperator::instance()->deleteCheck(m_sn, checkType, checktime);
-    if (!checktime.isEmpty()) {
-        const QString base = recordBasePath(checktime);
-        for (const char *suffix : {"", ".wav", ".o", ".jpg"}) {
-            const QString path = base + QLatin1String(suffix);
-            if (QFile::exists(path))
-                QFile::remove(path);
-        }
+bool CheckDispController::deleteRecords(const QList<int> &rows)
+{
+    QStringList checktimes;
+    QStringList userids;
+    for (const int row : rows) {
+        if (row < 0 || row >= m_model->recordCount())
+            continue;
+        const CheckEntry &entry = m_model->entry(row);
+        checktimes.append(entry.checktime());
+        userids.append(entry.userid());
     }
-    emit deleteCheckItem(m_sn, checkType, entry.userid());
+    if (checktimes.isEmpty())
+        return false;
+    const int checkType = m_model->checkType();
+    QWidget *window = m_list ? m_list->window() : nullptr;
 
-    // Removing a row moves the others: the item widgets are rebuilt for the rows on screen.
+    switch (RecordDeletion(m_sn, checkType, checktimes).run(window)) {
+    case RecordDeletion::Failed:
+        DialogSeam::messageBox(window, QMessageBox::Warning, tr("Message"),
+                               tr("Nothing was deleted: the record store did not accept the "
+                                  "change."));
+        return false;
+    case RecordDeletion::Cancelled:
+        return false;
+    case RecordDeletion::Deleted:
+        break;
+    }
+
+    for (const QString &userid : qAsConst(userids))
+        emit deleteCheckItem(m_sn, checkType, userid);
+    // One change of the list for the whole selection; the item widgets are rebuilt for the
+    // rows on screen afterwards.
+    const int firstRow = *std::min_element(rows.cbegin(), rows.cend());
     dropItemWidgets();
-    m_model->removeRecord(row);
-    if (!m_model->hasRecords())
+    m_model->removeRecords(QSet<QString>(checktimes.cbegin(), checktimes.cend()));
+    if (!m_model->hasRecords()) {
         showNoData();
-    else
+    } else {
+        m_list->scrollTo(m_model->index(qBound(0, firstRow, m_model->recordCount() - 1), 0));
         syncItemWidgets();
+    }
+    return true;
 }
 
 void CheckDispController::onPlayFinish()
 {
     m_playing = false;
+}
+
+void CheckDispController::onCannotPlay()
+{
+    DialogSeam::messageBox(m_list ? m_list->window() : nullptr, QMessageBox::Information,
+                           tr("Message"), tr("The voice note cannot be played."));
 }
 
 void CheckDispController::onDeleteCheckItem(CheckItemBase *item)
@@ -269,10 +294,10 @@ void CheckDispController::onDeleteCheckItem(CheckItemBase *item)
         return;
     const int row = item->row();
     const QString checktime = item->checktime();
-    const QString text =
-        tr("Delete") + QLatin1Char(' ') + CheckHelper::checkTypeName(item->checkType()) +
-        QStringLiteral(" item: \"") + CheckHelper::dateTimeText(item->recordDateTime(), true) +
-        QStringLiteral("\"?");
+    //: %1 is the kind of record ("ECG Recorder"), %2 its date and time.
+    const QString text = tr("Delete %1 item: \"%2\"?")
+                             .arg(CheckHelper::checkTypeName(item->checkType()),
+                                  CheckHelper::dateTimeText(item->recordDateTime(), true));
     const auto answer = DialogSeam::messageBox(
         m_list ? m_list->window() : nullptr, QMessageBox::Question, tr("Message"), text,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
@@ -366,10 +391,7 @@ void CheckDispController::onKeyDown(QKeyEvent *event)
                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer != QMessageBox::Yes)
             return;
-        for (QList<int> rows = selectedRows(); !rows.isEmpty() && m_model->hasRecords();
-             rows = selectedRows()) {
-            deleteRecord(rows.first());
-        }
+        deleteRecords(selectedRows());
         break;
     }
     case Qt::Key_Enter:
@@ -383,7 +405,6 @@ void CheckDispController::onKeyDown(QKeyEvent *event)
 
 void CheckDispController::onUpdateUser()
 {
-    m_persons.clear();
     for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it) {
         if (auto *item = dynamic_cast<CheckItemBase *>(it.value())) {
             item->setUser(personOf(it.key()));

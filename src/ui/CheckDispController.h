@@ -2,7 +2,6 @@
 
 #include "records/CheckUser.h"
 
-#include <QHash>
 #include <QMap>
 #include <QModelIndex>
 #include <QObject>
@@ -59,13 +58,18 @@ public:
     QList<HolterWidget *> holterWidgets() const;
     // The item widget of a row, created now when the row has none.
     QWidget *itemWidget(int row);
-    // The person shown for a record row (store lookups, cached per filter).
+    // The person shown and printed for a record row: its edited report details when there
+    // are any, else its person of the device (ReportPerson).
     CheckUser personOf(int row);
     // Whether a record row can be reviewed (its wave or oximetry file is there).
     bool canReview(int row);
 
     // Deletes one record row without asking: store rows, files, tree count, list row.
     void deleteRecord(int row);
+    // Deletes record rows without asking: the store rows of all of them in one transaction,
+    // then their files, one tree count decrement per record and one update of the list.
+    // When the store refuses, nothing changes (rows, counts, files) and the user is told.
+    bool deleteRecords(const QList<int> &rows);
     // Selected record rows, ascending.
     QList<int> selectedRows() const;
     // What a report of an ECG-bearing row shows (record, wave, person), read now for rows
@@ -80,6 +84,8 @@ signals:
 
 public slots:
     void onPlayFinish();
+    // A voice note could not be played (no file, no audio device, player error).
+    void onCannotPlay();
     void onDeleteCheckItem(CheckItemBase *item);
     void onReviewCheckItem(CheckItemBase *item);
     void onPlayVoice(CheckItemBase *item);
@@ -120,6 +126,5 @@ private:
     CheckItemDelegate *m_delegate = nullptr;
     QMap<int, QWidget *> m_widgets; // row -> item widget of a visible row
     QPointer<QWidget> m_card;
-    QHash<QString, CheckUser> m_persons; // userid -> person, for the current filter
     bool m_syncing = false;
 };

@@ -3,6 +3,7 @@
 #include "reports/paint/CheckHelper.h"
 #include "store/DbOperator.h"
 
+#include <algorithm>
 #include <variant>
 
 CheckListModel::CheckListModel(QObject *parent) : QAbstractListModel(parent)
@@ -172,11 +173,15 @@ const void *CheckListModel::recordPointer(int row) const
         m_entries.at(size_t(row)).record());
 }
 
-void CheckListModel::removeRecord(int row)
+void CheckListModel::removeRecords(const QSet<QString> &checktimes)
 {
-    if (m_card || row < 0 || row >= recordCount())
+    if (m_card || checktimes.isEmpty())
         return;
-    beginRemoveRows(QModelIndex(), row, row);
-    m_entries.erase(m_entries.begin() + row);
-    endRemoveRows();
+    beginResetModel();
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [&checktimes](const CheckEntry &e) {
+                                       return checktimes.contains(e.checktime());
+                                   }),
+                    m_entries.end());
+    endResetModel();
 }

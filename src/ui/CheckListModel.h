@@ -4,6 +4,7 @@
 #include "store/CheckPageQuery.h"
 
 #include <QAbstractListModel>
+#include <QSet>
 #include <QTimer>
 #include <deque>
 
@@ -61,7 +62,9 @@ public:
     const CheckEntry &entry(int row) const { return m_entries.at(size_t(row)); }
     // The packed record of a row (a HolterEntry for Holter rows).
     const void *recordPointer(int row) const;
-    void removeRecord(int row);
+    // Takes the records with these check times out of the list, as one change of the model
+    // (a reset: every row and record pointer after the first removed one moves).
+    void removeRecords(const QSet<QString> &checktimes);
 
 signals:
     void loadingFinished();

@@ -1,11 +1,19 @@
 #include "ui/SoundPlay.h"
 
+#include <QAudioDeviceInfo>
+#include <QFileInfo>
 #include <QUrl>
 
 SoundPlay::SoundPlay(QObject *parent) : QObject(parent) {}
 
 void SoundPlay::playSound(const QString &path)
 {
+    m_active = true;
+    // Without an output device the player "plays" a real file silently and just stops.
+    if (!QFileInfo(path).isReadable() || QAudioDeviceInfo::defaultOutputDevice().isNull()) {
+        failLater();
+        return;
+    }
     if (!m_player) {
         m_player = new QMediaPlayer(this);
         connect(m_player, &QMediaPlayer::stateChanged, this, &SoundPlay::onPlayerStateChanged);
@@ -13,34 +21,45 @@ void SoundPlay::playSound(const QString &path)
                 &SoundPlay::onPlayerError);
     }
     m_player->setMedia(QUrl::fromLocalFile(path));
-    m_active = true;
     m_player->play();
     // Without a usable backend play() fails at once and leaves the player stopped.
     if (m_player->state() == QMediaPlayer::StoppedState &&
         (m_player->error() != QMediaPlayer::NoError ||
          m_player->availability() != QMultimedia::Available)) {
-        // Reported from the event loop, as a real end of playback would be.
-        QMetaObject::invokeMethod(this, &SoundPlay::finish, Qt::QueuedConnection);
+        failLater();
     }
 }
 
 void SoundPlay::onPlayerStateChanged(QMediaPlayer::State state)
 {
-    if (state == QMediaPlayer::StoppedState) {
+    if (state == QMediaPlayer::StoppedState)
         finish();
-    }
 }
 
 void SoundPlay::onPlayerError()
 {
+    if (m_active)
+        emit cannotPlay();
     finish();
+}
+
+void SoundPlay::failLater()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_active)
+                return;
+            emit cannotPlay();
+            finish();
+        },
+        Qt::QueuedConnection);
 }
 
 void SoundPlay::finish()
 {
-    if (!m_active) {
+    if (!m_active)
         return;
-    }
     m_active = false;
     emit playFinish();
 }

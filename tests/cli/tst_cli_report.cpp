@@ -207,7 +207,7 @@ void TestCliReport::pdfOfEachType_data()
                                                 "SpO2: 97%", "PI: 4.2"}
                                  << QStringList{};
     QTest::newRow("Spot Check") << "20260107080000" << 1
-                                << QStringList{"Paitent ID: P-9", "Name: Ben Spot", "HR: 66/min",
+                                << QStringList{"Patient ID: P-9", "Name: Ben Spot", "HR: 66/min",
                                                "SpO2: 99%"}
                                 << QStringList{};
     QTest::newRow("HeartCheck")

@@ -259,7 +259,7 @@ void TestReportHelper::headerTexts_data()
     }) << QStringList{"SpO2: --", "PI: --"} << QStringList{};
 
     QTest::newRow("Spot Check") << 32 << Mutator([](Fixture &f) { f.ecgHeader.result = 0x41; })
-                                << QStringList{"Paitent ID: MID-0042",
+                                << QStringList{"Patient ID: MID-0042",
                                                "Name: Ada Example",
                                                "HR: 72/min",
                                                "QRS: 90ms",

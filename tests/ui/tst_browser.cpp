@@ -4,6 +4,7 @@
 #include "app/ConfigHelper.h"
 #include "device/widgets/DeviceWidget.h"
 #include "holter/widgets/HolterWidget.h"
+#include "reports/paint/CheckHelper.h"
 #include "reports/widgets/ReportViewer.h"
 #include "store/DbOperator.h"
 #include "ui/CheckDispController.h"
@@ -20,12 +21,20 @@
 #include "ui/items/CheckItemBase.h"
 
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
+#include <sqlite3.h>
 
 using namespace fixture;
 
@@ -63,6 +72,13 @@ private slots:
     void editedPersonRefreshesItemsInPlace();
     void reviewDataOfRowsWithoutWidget();
     void onlyVisibleRowsHaveWidgets();
+    void failedDeleteKeepsEverything_data();
+    void failedDeleteKeepsEverything();
+    void bulkDeleteIsOneTransaction();
+    void deletePromptIsOneSentence_data();
+    void deletePromptIsOneSentence();
+    void connectWithoutMonitorSaysSo();
+    void hoverFollowsPointerAfterWheel();
 
 private:
     void openWindow();
@@ -71,6 +87,9 @@ private:
     void select(const QModelIndex &index);
     QLabel *label(QWidget *item, const char *name);
     int storeCount(const QString &sn, int type);
+    // A count by plain SQL: "select count(*) from <table> where flowid = ?" for each flowid.
+    static int rowsOf(const char *table, const QStringList &flowids);
+    MyListWidget *list() const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<MainWindow> m_window;
@@ -100,6 +119,10 @@ void TestBrowser::cleanup()
 {
     m_window.reset();
     DialogSeam::clear();
+    // Undo what the failed-delete cases did to the store connection.
+    QSqlQuery sql(DbOperator::instance()->connection());
+    sql.exec(QStringLiteral("pragma query_only = off"));
+    sql.exec(QStringLiteral("drop trigger if exists temp.refuse_delete"));
 }
 
 void TestBrowser::openWindow()
@@ -133,6 +156,25 @@ QLabel *TestBrowser::label(QWidget *item, const char *name)
 int TestBrowser::storeCount(const QString &sn, int type)
 {
     return DbOperator::instance()->countChecks(sn, type);
+}
+
+int TestBrowser::rowsOf(const char *table, const QStringList &flowids)
+{
+    QSqlQuery sql(DbOperator::instance()->connection());
+    sql.prepare(
+        QStringLiteral("select count(*) from %1 where flowid = ?").arg(QLatin1String(table)));
+    int rows = 0;
+    for (const QString &flowid : flowids) {
+        sql.addBindValue(flowid);
+        if (sql.exec() && sql.next())
+            rows += sql.value(0).toInt();
+    }
+    return rows;
+}
+
+MyListWidget *TestBrowser::list() const
+{
+    return m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
 }
 
 void TestBrowser::treeFromStore_data()
@@ -557,6 +599,9 @@ void TestBrowser::secondVoiceRequestWhilePlayingIgnored()
     QApplication::sendEvent(item->widget(), &enter);
     auto *voice = item->widget()->findChild<QPushButton *>(QStringLiteral("btnVoice"));
     QVERIFY(voice->isVisible());
+    // Without an audio device each played note is answered by a message.
+    for (int i = 0; i < 3; ++i)
+        DialogSeam::queueAnswer(QMessageBox::Ok);
     QTest::mouseClick(voice, Qt::LeftButton);
     QTest::mouseClick(voice, Qt::LeftButton);
     QCOMPARE(requests.size(), 1);
@@ -570,9 +615,18 @@ void TestBrowser::secondVoiceRequestWhilePlayingIgnored()
     QCOMPARE(requests.size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!controller->isPlaying(), 20000);
 
-    // A missing file ends playback too.
-    controller->soundPlay()->playSound(m_dir.path() + QStringLiteral("/missing.wav"));
+    // A missing file ends playback too, and says so.
+    QTest::qWait(50);
+    const int told = DialogSeam::requests().size();
+    QVERIFY(QFile::remove(recordPath(snVexa, timeOf(2), QStringLiteral(".wav"))));
+    QTest::mouseClick(voice, Qt::LeftButton);
+    QCOMPARE(requests.size(), 3);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 20000);
+    QTRY_COMPARE(DialogSeam::requests().size(), told + 1);
+    QCOMPARE(DialogSeam::requests().last().title, QStringLiteral("Message"));
+    QCOMPARE(DialogSeam::requests().last().text,
+             QStringLiteral("The voice note cannot be played."));
+    QVERIFY(!controller->isPlaying());
 }
 
 void TestBrowser::geometryKeptAcrossRuns_data()
@@ -758,6 +812,258 @@ void TestBrowser::onlyVisibleRowsHaveWidgets()
     QTRY_VERIFY(list->indexWidget(list->model()->index(301, 0)));
     QVERIFY(!list->indexWidget(list->model()->index(0, 0)));
     QVERIFY(list->viewport()->findChildren<QWidget *>(QStringLiteral("DailyWidget")).size() < 12);
+}
+
+void TestBrowser::failedDeleteKeepsEverything_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("bulk");
+    for (bool bulk : {false, true}) {
+        const char *how = bulk ? "five selected" : "delete button";
+        // The connection refuses every change.
+        QTest::addRow("read-only store, %s", how) << "read-only" << bulk;
+        // The record's own row is deleted, then the check list refuses its row.
+        QTest::addRow("refused midway, %s", how) << "refused" << bulk;
+    }
+}
+
+void TestBrowser::failedDeleteKeepsEverything()
+{
+    QFETCH(QString, failure);
+    QFETCH(bool, bulk);
+
+    openWindow();
+    const QString ann = snVexa + QStringLiteral("Ann");
+    select(node(snVexa, 16, ann));
+    QCOMPARE(list()->model()->rowCount(), 5);
+    QStringList flowids;
+    for (int i = 50; i < 55; ++i)
+        flowids << timeOf(i).toText() + snVexa;
+    QCOMPARE(rowsOf("tb_dailycheck", flowids), 5);
+    QCOMPARE(rowsOf("tb_check", flowids), 5);
+
+    QSqlQuery sql(DbOperator::instance()->connection());
+    if (failure == QLatin1String("read-only")) {
+        QVERIFY(sql.exec(QStringLiteral("pragma query_only = on")));
+    } else {
+        QVERIFY2(sql.exec(QStringLiteral(
+                     "create temp trigger refuse_delete before delete on main.tb_check "
+                     "begin select raise(abort, 'refused'); end")),
+                 qPrintable(sql.lastError().text()));
+    }
+
+    DialogSeam::queueAnswer(QMessageBox::Yes); // the question
+    DialogSeam::queueAnswer(QMessageBox::Ok);  // the failure
+    if (bulk) {
+        list()->setFocus();
+        list()->selectAll();
+        QTest::keyClick(list(), Qt::Key_Delete);
+    } else {
+        QWidget *item = list()->indexWidget(list()->model()->index(0, 0));
+        QVERIFY(item);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(item, &enter);
+        QTest::mouseClick(item->findChild<QPushButton *>(QStringLiteral("btnDelete")),
+                          Qt::LeftButton);
+    }
+    QTRY_COMPARE(DialogSeam::requests().size(), 2);
+    const DialogSeam::Request told = DialogSeam::requests().last();
+    QCOMPARE(told.kind, DialogSeam::MessageBox);
+    QCOMPARE(told.title, QStringLiteral("Message"));
+    QCOMPARE(told.text,
+             QStringLiteral("Nothing was deleted: the record store did not accept the change."));
+
+    QTest::qWait(50); // queued count updates would have arrived
+    sql.exec(QStringLiteral("pragma query_only = off"));
+    sql.exec(QStringLiteral("drop trigger if exists temp.refuse_delete"));
+    QCOMPARE(rowsOf("tb_dailycheck", flowids), 5);
+    QCOMPARE(rowsOf("tb_check", flowids), 5);
+    QCOMPARE(rowsOf("tb_devCheck", flowids), 5);
+    QCOMPARE(node(snVexa, 16, ann).data().toString(), QStringLiteral("Ann  (5)"));
+    QCOMPARE(list()->model()->rowCount(), 5);
+    QVERIFY(!list()->viewport()->findChild<NoDataWidget *>());
+    for (int i = 50; i < 55; ++i) {
+        QVERIFY(QFile::exists(recordPath(snVexa, timeOf(i))));
+        QVERIFY(QFile::exists(recordPath(snVexa, timeOf(i), QStringLiteral(".wav"))));
+    }
+}
+
+namespace {
+int countCommit(void *commits)
+{
+    ++*static_cast<int *>(commits);
+    return 0; // let it commit
+}
+} // namespace
+
+void TestBrowser::bulkDeleteIsOneTransaction()
+{
+    const QString bob = snVexa + QStringLiteral("Bob");
+    const int count = 5000;
+    QVector<DailyRecord> many;
+    QStringList flowids;
+    for (int i = 0; i < count; ++i) {
+        DailyRecord r = recordAt<DailyRecord>(2000 + i);
+        many.append(r);
+        flowids << r.recordTime.toText() + snVexa;
+        if (i % 500 == 0) {
+            writeFile(recordPath(snVexa, r.recordTime), ecgWave(normalHeader(), 250));
+            writeFile(recordPath(snVexa, r.recordTime, QStringLiteral(".wav")), wav(10));
+        }
+    }
+    QVERIFY(DbOperator::instance()->insertDaily(snVexa, bob, many));
+
+    openWindow();
+    select(node(snVexa, 16, bob));
+    CheckListModel *model = m_window->controller()->model();
+    QTRY_VERIFY_WITH_TIMEOUT(!model->isLoading(), 30000);
+    QCOMPARE(model->recordCount(), count + 2);
+    // Everything but Bob's two older records (the last rows).
+    list()->setFocus();
+    list()->selectAll();
+    for (int row : {count, count + 1})
+        list()->selectionModel()->select(model->index(row, 0), QItemSelectionModel::Deselect);
+    QCOMPARE(m_window->controller()->selectedRows().size(), count);
+
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy removals(model, &QAbstractItemModel::rowsRemoved);
+    const QVariant handle = DbOperator::instance()->connection().driver()->handle();
+    QCOMPARE(handle.typeName(), "sqlite3*");
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    int commits = 0;
+    sqlite3_commit_hook(db, countCommit, &commits);
+    DialogSeam::queueAnswer(QMessageBox::Yes);
+    QTest::keyClick(list(), Qt::Key_Delete);
+    sqlite3_commit_hook(db, nullptr, nullptr);
+
+    QCOMPARE(commits, 1);
+    QCOMPARE(DialogSeam::requests().size(), 1); // the question, no failure
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(removals.size(), 0);
+    QCOMPARE(rowsOf("tb_dailycheck", flowids), 0);
+    QCOMPARE(rowsOf("tb_check", flowids), 0);
+    QCOMPARE(rowsOf("tb_devCheck", flowids), 0);
+    for (int i = 0; i < count; i += 500) {
+        QVERIFY(!QFile::exists(recordPath(snVexa, timeOf(2000 + i))));
+        QVERIFY(!QFile::exists(recordPath(snVexa, timeOf(2000 + i), QStringLiteral(".wav"))));
+    }
+    // Bob's two older records stay, in the list, the store, the tree and on disk.
+    QCOMPARE(model->recordCount(), 2);
+    QCOMPARE(model->entry(0).checktime(), timeOf(56).toText());
+    QCOMPARE(storeCount(snVexa, 16), 7);
+    QTRY_COMPARE(node(snVexa, 16, bob).data().toString(), QStringLiteral("Bob  (2)"));
+    QCOMPARE(node(snVexa, 16, snVexa + "Ann").data().toString(), QStringLiteral("Ann  (5)"));
+    QVERIFY(QFile::exists(recordPath(snVexa, timeOf(56))));
+    QVERIFY(!m_window->findChild<QProgressDialog *>(QStringLiteral("deleteProgress")));
+}
+
+void TestBrowser::deletePromptIsOneSentence_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("english") << ":/translations/english.qm" << QLocale(QLocale::English)
+                             << "Delete ECG Recorder item: \"10:02:00AM Jun 1, 2016\"?";
+    QTest::newRow("german") << ":/translations/german.qm"
+                            << QLocale(QLocale::German, QLocale::Germany)
+                            << QString::fromUtf8(
+                                   "EKG-Rekorder-Eintrag vom „Juni 1, 2016 10:02:00“ löschen?");
+    QTest::newRow("turkish") << ":/translations/turkish.qm"
+                             << QLocale(QLocale::Turkish, QLocale::Turkey)
+                             << QString::fromUtf8(
+                                    "EKG Kaydedici öğesi silinsin mi: \"Haz 1, 2016 10:02:00\"?");
+}
+
+void TestBrowser::deletePromptIsOneSentence()
+{
+    QFETCH(QString, translation);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, prompt);
+
+    QTranslator translator;
+    QVERIFY(translator.load(translation));
+    QApplication::installTranslator(&translator);
+    QLocale::setDefault(locale);
+    CheckHelper::retranslate();
+    const auto restore = qScopeGuard([&translator] {
+        QApplication::removeTranslator(&translator);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        CheckHelper::retranslate();
+    });
+
+    openWindow();
+    select(node(snVexa, 1));
+    QWidget *item = list()->indexWidget(list()->model()->index(0, 0));
+    QVERIFY(item);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(item, &enter);
+    DialogSeam::queueAnswer(QMessageBox::No);
+    QTest::mouseClick(item->findChild<QPushButton *>(QStringLiteral("btnDelete")), Qt::LeftButton);
+    QTRY_COMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().first().text, prompt);
+    QCOMPARE(storeCount(snVexa, 1), 3);
+}
+
+void TestBrowser::connectWithoutMonitorSaysSo()
+{
+    openWindow();
+    QDialog *sync = m_window->syncDlg();
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnConn")),
+                      Qt::LeftButton);
+    QVERIFY(sync->isVisible());
+    auto *noMonitor = sync->findChild<QLabel *>(QStringLiteral("labelNoMonitor"));
+    QVERIFY(noMonitor);
+    QVERIFY(noMonitor->isVisible());
+    QCOMPARE(noMonitor->text(),
+             QStringLiteral("No monitor found. Connect a monitor with its USB cable."));
+    sync->hide();
+}
+
+void TestBrowser::hoverFollowsPointerAfterWheel()
+{
+    QVector<DailyRecord> many;
+    for (int i = 0; i < 40; ++i)
+        many.append(recordAt<DailyRecord>(1000 + i));
+    DbOperator::instance()->insertDaily(snVexa, snVexa + QStringLiteral("Bob"), many);
+    openWindow();
+    select(node(snVexa, 16, snVexa + QStringLiteral("Bob")));
+    CheckDispController *controller = m_window->controller();
+    QTRY_VERIFY(!controller->model()->isLoading());
+    QWidget *viewport = list()->viewport();
+    // Rows whose item shows its hover buttons.
+    const auto hoveredRows = [controller] {
+        QList<int> rows;
+        for (CheckItemBase *item : controller->itemWidgets()) {
+            if (item->widget()->findChild<QPushButton *>(QStringLiteral("btnDelete"))->isVisible())
+                rows.append(item->row());
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+
+    const QPoint at(viewport->width() / 2, 150);
+    QTest::mouseMove(viewport, at);
+    QTRY_VERIFY(viewport->underMouse());
+    QTRY_COMPARE(hoveredRows(), QList<int>{list()->indexAt(at).row()});
+    const int startRow = list()->indexAt(at).row();
+
+    // One row per wheel step: the rows on screen keep their item widgets and move under a
+    // pointer that does not move (no enter or leave event reaches them).
+    const int wheelLines = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(1);
+    const auto restore =
+        qScopeGuard([wheelLines] { QApplication::setWheelScrollLines(wheelLines); });
+    // Three wheel steps down, then two up.
+    for (int delta : {-120, -120, -120, 120, 120}) {
+        QWheelEvent wheel(QPointF(at), QPointF(viewport->mapToGlobal(at)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        QApplication::processEvents();
+        const int under = list()->indexAt(at).row();
+        QVERIFY(under >= 0);
+        QTRY_COMPARE(hoveredRows(), QList<int>{under});
+    }
+    QVERIFY(list()->indexAt(at).row() != startRow);
 }
 
 QTEST_MAIN(TestBrowser)

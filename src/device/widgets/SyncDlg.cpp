@@ -38,6 +38,7 @@ SyncDlg::SyncDlg(QWidget *parent, DeviceManager *manager)
     connect(m_manager, &DeviceManager::hasNewConnect, this, &SyncDlg::refreshDevList);
     connect(m_manager, &DeviceManager::deviceDownloadEnd, this, &SyncDlg::onDownloadEnd);
     connect(ui->listWidget, &QListWidget::itemDoubleClicked, this, &SyncDlg::onItemDoubleClicked);
+    ui->labelNoMonitor->setVisible(ui->listWidget->count() == 0);
 }
 
 SyncDlg::~SyncDlg()
@@ -84,6 +85,8 @@ void SyncDlg::refreshDevList()
 
     if (ui->listWidget->selectedItems().isEmpty() && ui->listWidget->count() > 0)
         ui->listWidget->setCurrentRow(0);
+    // An empty list says why it is empty, so that Connect never shows a blank window.
+    ui->labelNoMonitor->setVisible(ui->listWidget->count() == 0);
     emit connectChange(lost, appeared);
     showAccessHint();
 }

@@ -388,7 +388,7 @@ void ReportHelper::drawSpotHeader(const QRectF &band)
     const double row = band.height() / 7;
     const double column = band.width() / 3;
     const double x = band.left() + mm(1);
-    drawField(x, band.top(), row, tr("Paitent ID:"), userMedicalId());
+    drawField(x, band.top(), row, tr("Patient ID:"), userMedicalId());
     drawField(x + column, band.top(), row, tr("Name:"), userName());
     drawField(x + 2.2 * column, band.top(), row, tr("Gender:"), userSex());
     drawRule(band, band.top() + row);
