@@ -5,6 +5,11 @@
 // resident memory the list holds then. The 200-record device is the baseline: the figures of the
 // 20,000-record device are printed as ratios against it, memory as bytes per extra record.
 //
+//
+// Bulk delete: 5,000 selected Daily Check records deleted with the Delete key (store rows, files,
+// tree counts and list), against the same deletes as one transaction of the raw sqlite3 C API
+// (the four statements per record the store runs) on a second device holding the same records.
+//
 //   QT_QPA_PLATFORM=offscreen ./bench_browser [repetitions]
 
 #include "app/ConfigHelper.h"
@@ -13,6 +18,7 @@
 #include "store/DbOperator.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
+#include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/MyListWidget.h"
 #include "ui/TreeModelHelper.h"
@@ -23,12 +29,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -179,6 +187,87 @@ Figures measure(MainWindow &window, const QString &sn, int count, int repetition
     return f;
 }
 
+// The flowids of a device's daily checks, as fillDevice() wrote them.
+QStringList flowidsOf(const QString &sn, int count)
+{
+    QStringList flowids;
+    for (int i = 0; i < count; ++i)
+        flowids << timeOf(i).toText() + sn;
+    return flowids;
+}
+
+// Deletes the daily checks of sn with the raw C API, in one transaction. Milliseconds.
+double rawDelete(const QString &sn, int count)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray path = DbOperator::instance()->databasePath().toUtf8();
+    if (sqlite3_open(path.constData(), &db) != SQLITE_OK)
+        qFatal("open: %s", sqlite3_errmsg(db));
+    sqlite3_busy_timeout(db, 10000);
+    const char *statements[] = {
+        "delete from tb_dailycheck where flowid = ?", "delete from tb_check where flowid = ?",
+        "delete from tb_devCheck where flowid = ?", "delete from tb_reportuser where flowid = ?"};
+    QVector<sqlite3_stmt *> prepared;
+    for (const char *sql : statements) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            qFatal("prepare: %s", sqlite3_errmsg(db));
+        prepared.append(statement);
+    }
+    const QStringList flowids = flowidsOf(sn, count);
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_exec(db, "begin immediate", nullptr, nullptr, nullptr);
+    for (const QString &flowid : flowids) {
+        const QByteArray key = flowid.toUtf8();
+        for (sqlite3_stmt *statement : qAsConst(prepared)) {
+            sqlite3_bind_text(statement, 1, key.constData(), key.size(), SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) != SQLITE_DONE)
+                qFatal("delete: %s", sqlite3_errmsg(db));
+            sqlite3_reset(statement);
+        }
+    }
+    if (sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("commit: %s", sqlite3_errmsg(db));
+    const double ms = timer.nsecsElapsed() / 1e6;
+    for (sqlite3_stmt *statement : qAsConst(prepared))
+        sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return ms;
+}
+
+// Selects every daily check of sn in the window and deletes them with the Delete key,
+// answering the question; until the tree shows the new count. Milliseconds.
+double browserDelete(MainWindow &window, const QString &sn, int count)
+{
+    auto *tree = window.findChild<TreeViewST *>(QStringLiteral("treeView"));
+    auto *list = window.findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    const QModelIndex daily = nodeOf(window.treeModel(), sn, TreeModelHelper::PersonKindNode);
+    const QModelIndex person = window.treeModel()->index(0, 0, daily);
+    tree->setCurrentIndex(person);
+    CheckListModel *model = window.controller()->model();
+    while (model->isLoading())
+        QApplication::processEvents();
+    if (model->recordCount() != count)
+        std::fprintf(stderr, "unexpected row count %d\n", model->recordCount());
+    list->setFocus();
+    list->selectAll();
+    QApplication::processEvents();
+
+    DialogSeam::queueAnswer(QMessageBox::Yes);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QElapsedTimer timer;
+    timer.start();
+    QApplication::sendEvent(list, &key);
+    while (!person.data().toString().endsWith(QStringLiteral("(0)")))
+        QApplication::processEvents();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (DialogSeam::requests().size() != 1)
+        std::fprintf(stderr, "unexpected messages: %d\n", int(DialogSeam::requests().size()));
+    DialogSeam::clear();
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -220,5 +309,23 @@ int main(int argc, char *argv[])
     const double perRecord = double(big.resident - baseResident) / double(large - small);
     std::printf("memory per record: %.0f bytes (%.2f KB; goal: at most 1 KB)\n", perRecord,
                 perRecord / 1024.0);
+
+    // Bulk delete, against the raw SQL deletes of the same records.
+    const int deleted = 5000;
+    QVector<double> browserMs;
+    QVector<double> rawMs;
+    for (int i = 0; i < std::max(3, repetitions / 3); ++i) {
+        const QString appSn = QStringLiteral("DEL%1").arg(i);
+        const QString rawSn = QStringLiteral("RAW%1").arg(i);
+        fillDevice(appSn, deleted);
+        fillDevice(rawSn, deleted);
+        window.onDownloadEnd(appSn);
+        QApplication::processEvents();
+        rawMs.append(rawDelete(rawSn, deleted));
+        browserMs.append(browserDelete(window, appSn, deleted));
+    }
+    std::printf("delete %d selected records: browser %.0f ms, raw SQL %.1f ms, ratio %.1f "
+                "(goal: a few seconds)\n",
+                deleted, median(browserMs), median(rawMs), median(browserMs) / median(rawMs));
     return 0;
 }
