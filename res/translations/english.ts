@@ -813,10 +813,6 @@
         <source>Deleting records...</source>
         <translation>Deleting records...</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>ReportHelper</name>

@@ -813,10 +813,6 @@
         <source>Deleting records...</source>
         <translation>Einträge werden gelöscht...</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
 </context>
 <context>
     <name>ReportHelper</name>

@@ -812,10 +812,6 @@
         <source>Deleting records...</source>
         <translation>Kayıtlar siliniyor...</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
 </context>
 <context>
     <name>ReportHelper</name>

@@ -38,8 +38,9 @@ RecordDeletion::Result RecordDeletion::deleteRows(QWidget *parent) const
         return Failed;
 
     const int total = m_checktimes.size();
+    // Cancel carries the program's message box button text.
     QProgressDialog progress(QCoreApplication::translate("RecordDeletion", "Deleting records..."),
-                             QCoreApplication::translate("RecordDeletion", "Cancel"), 0, total,
+                             QCoreApplication::translate("MyMessageBox", "Cancel"), 0, total,
                              parent);
     progress.setObjectName(QStringLiteral("deleteProgress"));
     progress.setWindowModality(Qt::WindowModal);

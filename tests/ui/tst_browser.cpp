@@ -90,6 +90,8 @@ private:
     // A count by plain SQL: "select count(*) from <table> where flowid = ?" for each flowid.
     static int rowsOf(const char *table, const QStringList &flowids);
     MyListWidget *list() const;
+    // Gives Bob `count` more Daily Check records and shows his list.
+    void showManyOfBob(int count);
 
     QTemporaryDir m_dir;
     std::unique_ptr<MainWindow> m_window;
@@ -170,6 +172,16 @@ int TestBrowser::rowsOf(const char *table, const QStringList &flowids)
             rows += sql.value(0).toInt();
     }
     return rows;
+}
+
+void TestBrowser::showManyOfBob(int count)
+{
+    QVector<DailyRecord> many;
+    for (int i = 0; i < count; ++i)
+        many.append(recordAt<DailyRecord>(1000 + i));
+    DbOperator::instance()->insertDaily(snVexa, snVexa + QStringLiteral("Bob"), many);
+    openWindow();
+    select(node(snVexa, 16, snVexa + QStringLiteral("Bob")));
 }
 
 MyListWidget *TestBrowser::list() const
@@ -791,12 +803,7 @@ void TestBrowser::reviewDataOfRowsWithoutWidget()
 
 void TestBrowser::onlyVisibleRowsHaveWidgets()
 {
-    QVector<DailyRecord> many;
-    for (int i = 0; i < 300; ++i)
-        many.append(recordAt<DailyRecord>(1000 + i));
-    DbOperator::instance()->insertDaily(snVexa, snVexa + QStringLiteral("Bob"), many);
-    openWindow();
-    select(node(snVexa, 16, snVexa + QStringLiteral("Bob")));
+    showManyOfBob(300);
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
     // The first page at once, the rest from the event loop.
     QCOMPARE(list->model()->rowCount(), int(CheckListModel::FirstPage));
@@ -1021,12 +1028,7 @@ void TestBrowser::connectWithoutMonitorSaysSo()
 
 void TestBrowser::hoverFollowsPointerAfterWheel()
 {
-    QVector<DailyRecord> many;
-    for (int i = 0; i < 40; ++i)
-        many.append(recordAt<DailyRecord>(1000 + i));
-    DbOperator::instance()->insertDaily(snVexa, snVexa + QStringLiteral("Bob"), many);
-    openWindow();
-    select(node(snVexa, 16, snVexa + QStringLiteral("Bob")));
+    showManyOfBob(40);
     CheckDispController *controller = m_window->controller();
     QTRY_VERIFY(!controller->model()->isLoading());
     QWidget *viewport = list()->viewport();

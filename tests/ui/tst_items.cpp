@@ -132,6 +132,19 @@ QWidget *createItem(int type, QWidget *parent)
     }
 }
 
+// The columns of a table of item values (values(), notMeasured()).
+void addValueColumns()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("record");
+    // Wave file: "none" for no file, else the header fields (HeartCheck: its mode).
+    QTest::addColumn<QString>("wave");
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("label");
+    // The label's text; "<hidden>" for a hidden label; "pixmap:" + resource for an icon.
+    QTest::addColumn<QString>("expected");
+}
+
 const QString kSn = QStringLiteral("VX0009");
 const QString kNormalEcg = QStringLiteral("hr=72;st=5;qrs=90;qtc=410;qt=380");
 
@@ -173,14 +186,7 @@ void TestItems::initTestCase()
 
 void TestItems::values_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("record");
-    // Wave file: "none" for no file, else the header fields (HeartCheck: its mode).
-    QTest::addColumn<QString>("wave");
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("label");
-    // The label's text; "<hidden>" for a hidden label; "pixmap:" + resource for an icon.
-    QTest::addColumn<QString>("expected");
+    addValueColumns();
 
     auto ecg = [](const char *name, const QString &record, const QString &header, const char *label,
                   const QString &expected) {
@@ -348,12 +354,7 @@ void TestItems::values()
 
 void TestItems::notMeasured_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("record");
-    QTest::addColumn<QString>("wave");
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("expected");
+    addValueColumns();
 
     // The monitor marks a value it did not measure with every bit of its field set.
     auto row = [](const char *name, int type, const char *record, const char *label,
