@@ -103,9 +103,3 @@ bool CheckUser::hasBirthday() const
 {
     return m_birthday.isValid() && m_birthday != QDate(1900, 1, 1);
 }
-
-QString CheckUser::birthdayText() const
-{
-    return hasBirthday() ? QLocale().toString(m_birthday, QStringLiteral("MMM d, yyyy"))
-                         : QString();
-}

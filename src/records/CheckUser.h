@@ -63,11 +63,9 @@ public:
     // Translated "Male" for 0, "Female" for 1, the empty text otherwise.
     QString sexText() const;
     // Whether a birthday is known: not the default (null) date, nor the 1 January 1900 that
-    // stands for "no birthday" in the monitor's and the store's records.
+    // stands for "no birthday" in the monitor's and the store's records. Its display form is
+    // CheckHelper::birthdayText().
     bool hasBirthday() const;
-    // "MMM d, yyyy" with the default locale's month names (as the record dates); empty when
-    // the birthday is not known.
-    QString birthdayText() const;
 
 private:
     void copyFields(const CheckUser &other);

@@ -654,7 +654,6 @@ void TestRecords::extendedUser()
     QCOMPARE(user.isXUser(), 1);
     // The extended user list holds no birthday: it stays unknown.
     QVERIFY(!user.hasBirthday());
-    QVERIFY(user.birthdayText().isEmpty());
     QVERIFY(!user.isEmpty());
 }
 
@@ -841,13 +840,11 @@ void TestRecords::checkUserDefaultsAndTexts()
     QVERIFY(user.isEmpty());
     // Nobody's sex or birthday is made up: a default person has neither.
     QVERIFY(!user.hasBirthday());
-    QVERIFY(user.birthdayText().isEmpty());
     QVERIFY(user.sexText().isEmpty());
     user.setBirthday(QDate(1900, 1, 1)); // "no birthday" in the monitor's and store's records
     QVERIFY(!user.hasBirthday());
-    QVERIFY(user.birthdayText().isEmpty());
     user.setBirthday(QDate(1970, 5, 6));
-    QCOMPARE(user.birthdayText(), QStringLiteral("May 6, 1970"));
+    QVERIFY(user.hasBirthday());
     user.setSex(0);
     QCOMPARE(user.sexText(), QStringLiteral("Male"));
     user.setSex(1);

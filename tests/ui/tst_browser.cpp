@@ -974,11 +974,11 @@ void TestBrowser::deletePromptIsOneSentence_data()
     QTest::newRow("german") << ":/translations/german.qm"
                             << QLocale(QLocale::German, QLocale::Germany)
                             << QString::fromUtf8(
-                                   "EKG-Rekorder-Eintrag vom „Juni 1, 2016 10:02:00“ löschen?");
+                                   "EKG-Rekorder-Eintrag vom „01.06.2016 10:02:00“ löschen?");
     QTest::newRow("turkish") << ":/translations/turkish.qm"
                              << QLocale(QLocale::Turkish, QLocale::Turkey)
                              << QString::fromUtf8(
-                                    "EKG Kaydedici öğesi silinsin mi: \"Haz 1, 2016 10:02:00\"?");
+                                    "EKG Kaydedici öğesi silinsin mi: \"1 Haz 2016 10:02:00\"?");
 }
 
 void TestBrowser::deletePromptIsOneSentence()

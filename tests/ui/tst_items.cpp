@@ -385,7 +385,9 @@ void TestItems::notMeasured_data()
     row("spot temperature", 32, "temp=0xFFFF", "labelTemp", "Temperature: --");
     row("sleep total", 64, "totalTime=0xFFFFFFFF", "labelTotalTime", "Total Duration: --");
     row("sleep drops", 64, "lowOxiCount=0xFFFF;lowOxiTime=0xFFFF", "labelDrops",
-        "<90% Statistics: -- drops, Total time: --");
+        "<90% Statistics: --");
+    row("sleep time below 90%", 64, "lowOxiCount=3;lowOxiTime=0xFFFF", "labelDrops",
+        "<90% Statistics: 3 drops, Total time: --");
     row("sleep average", 64, "averageOxi=0xFF", "labelAverage", "Average: --");
     row("sleep lowest", 64, "lowestOxi=0xFF", "labelLowest", "Lowest: --");
     row("heartcheck hr", 256, "HR=0xFFFF", "labelHR", "HR: --");
@@ -446,13 +448,13 @@ void TestItems::birthdayMonthNames_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("birthday");
-    // The month of the record and of the birthday is May in each case.
+    // A birthday is written as the date of the record's time, in each language.
     QTest::newRow("english") << QLocale(QLocale::English) << "10:11:12AM May 1, 2016"
                              << "Date of birth: May 6, 1970";
-    QTest::newRow("german") << QLocale(QLocale::German, QLocale::Germany) << "Mai 1, 2016 10:11:12"
-                            << "Date of birth: Mai 6, 1970";
-    QTest::newRow("turkish") << QLocale(QLocale::Turkish, QLocale::Turkey) << "May 1, 2016 10:11:12"
-                             << "Date of birth: May 6, 1970";
+    QTest::newRow("german") << QLocale(QLocale::German, QLocale::Germany) << "01.05.2016 10:11:12"
+                            << "Date of birth: 06.05.1970";
+    QTest::newRow("turkish") << QLocale(QLocale::Turkish, QLocale::Turkey) << "1 May 2016 10:11:12"
+                             << "Date of birth: 6 May 1970";
 }
 
 void TestItems::birthdayMonthNames()

@@ -41,7 +41,8 @@ void HolterWidget::fill()
     ui->labelTime->setText(CheckHelper::dateTimeText(start, true));
     ui->labelName->setText(tr("Patient Name:") + QLatin1Char(' ') + m_user.name());
     ui->labelGender->setText(tr("Gender:") + QLatin1Char(' ') + m_user.sexText());
-    ui->labelBirthday->setText(tr("Date of Birth:") + QLatin1Char(' ') + m_user.birthdayText());
+    ui->labelBirthday->setText(tr("Date of Birth:") + QLatin1Char(' ') +
+                               CheckHelper::birthdayText(m_user));
     ui->labelTotalTime->setText(tr("Total Time:") + QLatin1Char(' ') +
                                 HolterDuration::text(m_duration));
     ui->labelID->setText(tr("ID:") + QLatin1Char(' ') +

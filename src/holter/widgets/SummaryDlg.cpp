@@ -1,6 +1,8 @@
 #include "holter/widgets/SummaryDlg.h"
 #include "ui_SummaryDlg.h"
 
+#include "reports/paint/CheckHelper.h"
+
 #include "app/ConfigHelper.h"
 #include "holter/HolterReport.h"
 #include "holter/mySingleton.h"
@@ -84,7 +86,7 @@ void SummaryDlg::fillPatient()
     ui->editName->setText(user.name());
     ui->editID->setText(user.medicalid());
     ui->editGender->setText(user.sexText());
-    ui->editBirth->setText(user.birthdayText());
+    ui->editBirth->setText(CheckHelper::birthdayText(user));
     ui->editPhysician->setText(user.physician());
     ui->editIndication->setPlainText(user.indication());
     ui->editRemarks->setPlainText(user.remarks());

@@ -247,3 +247,8 @@ QString CheckHelper::dateTimeText(const QDateTime &dateTime, bool withSeconds)
 {
     return LocaleFormats().dateTime(dateTime, withSeconds);
 }
+
+QString CheckHelper::birthdayText(const CheckUser &user)
+{
+    return user.hasBirthday() ? LocaleFormats().date(user.birthday()) : QString();
+}

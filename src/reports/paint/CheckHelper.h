@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/CheckUser.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -74,6 +76,8 @@ public:
     // ":ss" when withSeconds is false.
     static QString dateTimeFormat(bool withSeconds);
     static QString dateTimeText(const QDateTime &dateTime, bool withSeconds = true);
+    // A person's birthday in the date part of that form; empty when it is not known.
+    static QString birthdayText(const CheckUser &user);
 
 private:
     static const QStringList &ecgVerdictTable();

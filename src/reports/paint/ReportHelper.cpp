@@ -527,7 +527,7 @@ QString ReportHelper::userSex() const
 
 QString ReportHelper::userBirthday() const
 {
-    return m_data.user ? m_data.user->birthdayText() : QString();
+    return m_data.user ? CheckHelper::birthdayText(*m_data.user) : QString();
 }
 
 QString ReportHelper::userRemarks() const

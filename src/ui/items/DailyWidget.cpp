@@ -39,7 +39,7 @@ void DailyWidget::fill()
     const int pi = r->PI;
     setCaption(ui->labelName, tr("Name:"), user().name());
     setCaption(ui->labelGender, tr("Gender:"), user().sexText());
-    setCaption(ui->labelBirthday, tr("Date of birth:"), user().birthdayText());
+    setCaption(ui->labelBirthday, tr("Date of birth:"), CheckHelper::birthdayText(user()));
     setCaption(ui->labelHR, tr("HR:"), EcgTexts::hr(h));
     setCaption(ui->labelQRS, tr("QRS:"), EcgTexts::qrs(h));
     setCaption(ui->labelQT, tr("QT/QTc:"), EcgTexts::qtQtc(h));

@@ -33,7 +33,7 @@ void NibpWidget::fill()
     };
     setCaption(ui->labelName, tr("Name:"), user().name());
     setCaption(ui->labelGender, tr("Gender:"), user().sexText());
-    setCaption(ui->labelBirthday, tr("Date of birth:"), user().birthdayText());
+    setCaption(ui->labelBirthday, tr("Date of birth:"), CheckHelper::birthdayText(user()));
     setCaption(ui->labelSys, tr("SYS:"), shown(sys, QStringLiteral("%1mmHg").arg(sys)));
     setCaption(ui->labelDia, tr("DIA:"), shown(dia, QStringLiteral("%1mmHg").arg(dia)));
     setCaption(ui->labelPR, tr("PR:"), shown(pr, CheckHelper::perMinuteText(pr)));

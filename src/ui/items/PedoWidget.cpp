@@ -28,7 +28,7 @@ void PedoWidget::fill()
     const bool metric = ConfigHelper::instance()->distanceUnit();
     setCaption(ui->labelName, tr("Name:"), user().name());
     setCaption(ui->labelGender, tr("Gender:"), user().sexText());
-    setCaption(ui->labelBirthday, tr("Date of birth:"), user().birthdayText());
+    setCaption(ui->labelBirthday, tr("Date of birth:"), CheckHelper::birthdayText(user()));
     const qint32 steps = r->Steps;
     const qint32 distance = r->Distance;
     const qint16 fat = r->Fat;
