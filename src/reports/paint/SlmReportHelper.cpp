@@ -175,7 +175,7 @@ void SlmReportHelper::drawStatistics(const QRectF &block)
     drawField(x, block.top(), row, tr("Name:"), user ? user->name() : QString());
     drawField(x + column, block.top(), row, tr("Gender:"), user ? user->sexText() : QString());
     drawField(x + 2 * column, block.top(), row, tr("Date of birth:"),
-              user ? user->birthdayText() : QString());
+              user ? CheckHelper::birthdayText(*user) : QString());
     const QString remarksCaption = tr("Remarks:");
     drawField(x, block.top() + row, row, remarksCaption, QString());
     const double remarksX =
