@@ -603,6 +603,137 @@
     </message>
 </context>
 <context>
+    <name>HolterReportHelper</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter-EKG-Bericht</translation>
+    </message>
+    <message>
+        <source>Patient Information</source>
+        <translation>Patienteninformationen</translation>
+    </message>
+    <message>
+        <source>Patient Name:</source>
+        <translation>Patientenname:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Arzt:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Indications:</source>
+        <translation>Indikationen:</translation>
+    </message>
+    <message>
+        <source>Recording Information</source>
+        <translation>Aufnahmeinformationen</translation>
+    </message>
+    <message>
+        <source>Record Date:</source>
+        <translation>Aufnahmedatum:</translation>
+    </message>
+    <message>
+        <source>Lead:</source>
+        <translation>Ableitung:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>Total Strips:</source>
+        <translation>Streifen gesamt:</translation>
+    </message>
+    <message>
+        <source>(1 minute)</source>
+        <translation>(1 Minute)</translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <translation>Gesamtzeit:</translation>
+    </message>
+    <message>
+        <source>General Summary</source>
+        <translation>Allgemeine Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>QRS Complex:</source>
+        <translation>QRS-Komplex:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>VES:</translation>
+    </message>
+    <message>
+        <source>Avg HR:</source>
+        <translation>Mittlere HF:</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s):</source>
+        <translation>Pause(&gt;3s):</translation>
+    </message>
+    <message>
+        <source>Max HR:</source>
+        <translation>Max. HF:</translation>
+    </message>
+    <message>
+        <source>Min HR:</source>
+        <translation>Min. HF:</translation>
+    </message>
+    <message>
+        <source>Heart Rate Variability</source>
+        <translation>Herzfrequenzvariabilität</translation>
+    </message>
+    <message>
+        <source>MEAN:</source>
+        <translation>MEAN:</translation>
+    </message>
+    <message>
+        <source>SDNN:</source>
+        <translation>SDNN:</translation>
+    </message>
+    <message>
+        <source>RMSSD:</source>
+        <translation>RMSSD:</translation>
+    </message>
+    <message>
+        <source>PNN50:</source>
+        <translation>PNN50:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Patient Name : %1  ID : %2</source>
+        <translation>Patientenname : %1  ID : %2</translation>
+    </message>
+    <message>
+        <source>Record date : %1</source>
+        <translation>Aufnahmedatum : %1</translation>
+    </message>
+    <message>
+        <source>Page %1/%2</source>
+        <translation>Seite %1/%2</translation>
+    </message>
+</context>
+<context>
     <name>HolterWidget</name>
     <message>
         <source>Patient Name:</source>
