@@ -734,6 +734,41 @@
     </message>
 </context>
 <context>
+    <name>HolterReportViewer</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter ECG Report</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>15 minutes per page</source>
+        <translation>15 minutes per page</translation>
+    </message>
+    <message>
+        <source>30 minutes per page</source>
+        <translation>30 minutes per page</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>Create PDF file failed.</translation>
+    </message>
+</context>
+<context>
     <name>HolterWidget</name>
     <message>
         <source>Patient Name:</source>
@@ -801,6 +836,18 @@
     <message>
         <source>create pdf failed</source>
         <translation>create pdf failed</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>Create PDF file failed.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,41 @@
     </message>
 </context>
 <context>
+    <name>HolterReportViewer</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter-EKG-Bericht</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>15 minutes per page</source>
+        <translation>15 Minuten pro Seite</translation>
+    </message>
+    <message>
+        <source>30 minutes per page</source>
+        <translation>30 Minuten pro Seite</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>PDF-Datei konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
     <name>HolterWidget</name>
     <message>
         <source>Patient Name:</source>
@@ -801,6 +836,18 @@
     <message>
         <source>create pdf failed</source>
         <translation>PDF konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Verzeichnis auswählen</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>PDF-Datei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>

@@ -733,6 +733,41 @@
     </message>
 </context>
 <context>
+    <name>HolterReportViewer</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter EKG Raporu</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF kaydet</translation>
+    </message>
+    <message>
+        <source>15 minutes per page</source>
+        <translation>Sayfa başına 15 dakika</translation>
+    </message>
+    <message>
+        <source>30 minutes per page</source>
+        <translation>Sayfa başına 30 dakika</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>PDF dosyası oluşturulamadı.</translation>
+    </message>
+</context>
+<context>
     <name>HolterWidget</name>
     <message>
         <source>Patient Name:</source>
@@ -800,6 +835,18 @@
     <message>
         <source>create pdf failed</source>
         <translation>PDF oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Klasör seçin</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>PDF dosyası oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
     </message>
 </context>
 <context>

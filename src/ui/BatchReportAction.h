@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -12,9 +13,9 @@ class QWidget;
 // selection and the tree's current node, asks for the target (save dialog or print dialog,
 // through DialogSeam) and writes the reports with BatchReportOutput.
 //
-// ECG Recorder, Daily Check, Spot Check, HeartCheck and Sleep Monitor selections are written;
-// device nodes and every other check type do nothing (ECG Holter included, until its report
-// painter exists).
+// ECG Recorder, Daily Check, Spot Check, HeartCheck and Sleep Monitor selections are written
+// as one document; ECG Holter selections as one PDF per recording in a chosen folder, or one
+// print job; device nodes and every other check type do nothing.
 class BatchReportAction
 {
 public:
@@ -30,6 +31,9 @@ private:
     std::optional<BatchReportOutput> reportSelection(const QStandardItem *treeNode,
                                                      const QString &sn) const;
     void failed() const;
+    // The selected rows of a Holter list, or none.
+    QList<int> holterSelection(const QStandardItem *treeNode) const;
+    void saveHolterPdfs(const QList<int> &rows, const QString &sn);
 
     QWidget *m_parent;
     CheckDispController *m_controller;
