@@ -612,6 +612,172 @@
     </message>
 </context>
 <context>
+    <name>HolterReportHelper</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter ECG Report</translation>
+    </message>
+    <message>
+        <source>Patient Information</source>
+        <translation>Patient Information</translation>
+    </message>
+    <message>
+        <source>Patient Name:</source>
+        <translation>Patient Name:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Physician:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Date of Birth:</translation>
+    </message>
+    <message>
+        <source>Indications:</source>
+        <translation>Indications:</translation>
+    </message>
+    <message>
+        <source>Recording Information</source>
+        <translation>Recording Information</translation>
+    </message>
+    <message>
+        <source>Record Date:</source>
+        <translation>Record Date:</translation>
+    </message>
+    <message>
+        <source>Lead:</source>
+        <translation>Lead:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Total Strips:</source>
+        <translation>Total Strips:</translation>
+    </message>
+    <message>
+        <source>(1 minute)</source>
+        <translation>(1 minute)</translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <translation>Total Time:</translation>
+    </message>
+    <message>
+        <source>General Summary</source>
+        <translation>General Summary</translation>
+    </message>
+    <message>
+        <source>QRS Complex:</source>
+        <translation>QRS Complex:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>PVCs:</translation>
+    </message>
+    <message>
+        <source>Avg HR:</source>
+        <translation>Avg HR:</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s):</source>
+        <translation>Pause(&gt;3s):</translation>
+    </message>
+    <message>
+        <source>Max HR:</source>
+        <translation>Max HR:</translation>
+    </message>
+    <message>
+        <source>Min HR:</source>
+        <translation>Min HR:</translation>
+    </message>
+    <message>
+        <source>Heart Rate Variability</source>
+        <translation>Heart Rate Variability</translation>
+    </message>
+    <message>
+        <source>MEAN:</source>
+        <translation>MEAN:</translation>
+    </message>
+    <message>
+        <source>SDNN:</source>
+        <translation>SDNN:</translation>
+    </message>
+    <message>
+        <source>RMSSD:</source>
+        <translation>RMSSD:</translation>
+    </message>
+    <message>
+        <source>PNN50:</source>
+        <translation>PNN50:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Patient Name : %1  ID : %2</source>
+        <translation>Patient Name : %1  ID : %2</translation>
+    </message>
+    <message>
+        <source>Record date : %1</source>
+        <translation>Record date : %1</translation>
+    </message>
+    <message>
+        <source>Page %1/%2</source>
+        <translation>Page %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>HolterReportViewer</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter ECG Report</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>15 minutes per page</source>
+        <translation>15 minutes per page</translation>
+    </message>
+    <message>
+        <source>30 minutes per page</source>
+        <translation>30 minutes per page</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>Create PDF file failed.</translation>
+    </message>
+</context>
+<context>
     <name>HolterWidget</name>
     <message>
         <source>Patient Name:</source>
@@ -683,6 +849,18 @@
     <message>
         <source>Select one or more records that have a report.</source>
         <translation>Select one or more records that have a report.</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>Create PDF file failed.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,172 @@
     </message>
 </context>
 <context>
+    <name>HolterReportHelper</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter-EKG-Bericht</translation>
+    </message>
+    <message>
+        <source>Patient Information</source>
+        <translation>Patienteninformationen</translation>
+    </message>
+    <message>
+        <source>Patient Name:</source>
+        <translation>Patientenname:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Arzt:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Indications:</source>
+        <translation>Indikationen:</translation>
+    </message>
+    <message>
+        <source>Recording Information</source>
+        <translation>Aufnahmeinformationen</translation>
+    </message>
+    <message>
+        <source>Record Date:</source>
+        <translation>Aufnahmedatum:</translation>
+    </message>
+    <message>
+        <source>Lead:</source>
+        <translation>Ableitung:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>Total Strips:</source>
+        <translation>Streifen gesamt:</translation>
+    </message>
+    <message>
+        <source>(1 minute)</source>
+        <translation>(1 Minute)</translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <translation>Gesamtzeit:</translation>
+    </message>
+    <message>
+        <source>General Summary</source>
+        <translation>Allgemeine Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>QRS Complex:</source>
+        <translation>QRS-Komplex:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>VES:</translation>
+    </message>
+    <message>
+        <source>Avg HR:</source>
+        <translation>Mittlere HF:</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s):</source>
+        <translation>Pause(&gt;3s):</translation>
+    </message>
+    <message>
+        <source>Max HR:</source>
+        <translation>Max. HF:</translation>
+    </message>
+    <message>
+        <source>Min HR:</source>
+        <translation>Min. HF:</translation>
+    </message>
+    <message>
+        <source>Heart Rate Variability</source>
+        <translation>Herzfrequenzvariabilität</translation>
+    </message>
+    <message>
+        <source>MEAN:</source>
+        <translation>MEAN:</translation>
+    </message>
+    <message>
+        <source>SDNN:</source>
+        <translation>SDNN:</translation>
+    </message>
+    <message>
+        <source>RMSSD:</source>
+        <translation>RMSSD:</translation>
+    </message>
+    <message>
+        <source>PNN50:</source>
+        <translation>PNN50:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Patient Name : %1  ID : %2</source>
+        <translation>Patientenname : %1  ID : %2</translation>
+    </message>
+    <message>
+        <source>Record date : %1</source>
+        <translation>Aufnahmedatum : %1</translation>
+    </message>
+    <message>
+        <source>Page %1/%2</source>
+        <translation>Seite %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>HolterReportViewer</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter-EKG-Bericht</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>15 minutes per page</source>
+        <translation>15 Minuten pro Seite</translation>
+    </message>
+    <message>
+        <source>30 minutes per page</source>
+        <translation>30 Minuten pro Seite</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>PDF-Datei konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
     <name>HolterWidget</name>
     <message>
         <source>Patient Name:</source>
@@ -683,6 +849,18 @@
     <message>
         <source>Select one or more records that have a report.</source>
         <translation>Wählen Sie einen oder mehrere Einträge mit Bericht aus.</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Verzeichnis auswählen</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>PDF-Datei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>

@@ -611,6 +611,172 @@
     </message>
 </context>
 <context>
+    <name>HolterReportHelper</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter EKG Raporu</translation>
+    </message>
+    <message>
+        <source>Patient Information</source>
+        <translation>Hasta Bilgileri</translation>
+    </message>
+    <message>
+        <source>Patient Name:</source>
+        <translation>Hasta Adı:</translation>
+    </message>
+    <message>
+        <source>Physician:</source>
+        <translation>Hekim:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>No:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Doğum Tarihi:</translation>
+    </message>
+    <message>
+        <source>Indications:</source>
+        <translation>Endikasyonlar:</translation>
+    </message>
+    <message>
+        <source>Recording Information</source>
+        <translation>Kayıt Bilgileri</translation>
+    </message>
+    <message>
+        <source>Record Date:</source>
+        <translation>Kayıt Tarihi:</translation>
+    </message>
+    <message>
+        <source>Lead:</source>
+        <translation>Derivasyon:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Başlangıç Saati:</translation>
+    </message>
+    <message>
+        <source>Total Strips:</source>
+        <translation>Toplam Şerit:</translation>
+    </message>
+    <message>
+        <source>(1 minute)</source>
+        <translation>(1 dakika)</translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <translation>Toplam Süre:</translation>
+    </message>
+    <message>
+        <source>General Summary</source>
+        <translation>Genel Özet</translation>
+    </message>
+    <message>
+        <source>QRS Complex:</source>
+        <translation>QRS Kompleksi:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>PVC:</translation>
+    </message>
+    <message>
+        <source>Avg HR:</source>
+        <translation>Ort. Kalp Hızı:</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s):</source>
+        <translation>Duraklama(&gt;3s):</translation>
+    </message>
+    <message>
+        <source>Max HR:</source>
+        <translation>Maks. Kalp Hızı:</translation>
+    </message>
+    <message>
+        <source>Min HR:</source>
+        <translation>Min. Kalp Hızı:</translation>
+    </message>
+    <message>
+        <source>Heart Rate Variability</source>
+        <translation>Kalp Hızı Değişkenliği</translation>
+    </message>
+    <message>
+        <source>MEAN:</source>
+        <translation>MEAN:</translation>
+    </message>
+    <message>
+        <source>SDNN:</source>
+        <translation>SDNN:</translation>
+    </message>
+    <message>
+        <source>RMSSD:</source>
+        <translation>RMSSD:</translation>
+    </message>
+    <message>
+        <source>PNN50:</source>
+        <translation>PNN50:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Yorumlar</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Tarih:</translation>
+    </message>
+    <message>
+        <source>Patient Name : %1  ID : %2</source>
+        <translation>Hasta Adı : %1  No : %2</translation>
+    </message>
+    <message>
+        <source>Record date : %1</source>
+        <translation>Kayıt tarihi : %1</translation>
+    </message>
+    <message>
+        <source>Page %1/%2</source>
+        <translation>Sayfa %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>HolterReportViewer</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter EKG Raporu</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF kaydet</translation>
+    </message>
+    <message>
+        <source>15 minutes per page</source>
+        <translation>Sayfa başına 15 dakika</translation>
+    </message>
+    <message>
+        <source>30 minutes per page</source>
+        <translation>Sayfa başına 30 dakika</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>PDF dosyası oluşturulamadı.</translation>
+    </message>
+</context>
+<context>
     <name>HolterWidget</name>
     <message>
         <source>Patient Name:</source>
@@ -682,6 +848,18 @@
     <message>
         <source>Select one or more records that have a report.</source>
         <translation>Raporu olan bir veya daha fazla kayıt seçin.</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Klasör seçin</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>PDF dosyası oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,10 @@
 #include "app/ConfigHelper.h"
 #include "cli/DevicesCommand.h"
 #include "cli/DownloadCommand.h"
+#include "cli/ExportCommand.h"
+#include "cli/HolterReportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/RecordsCommand.h"
-#include "cli/ExportCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/SleepReportCommand.h"
 #include "sim/SimulatedBackend.h"
@@ -24,6 +25,7 @@ CliDispatcher CliDispatcher::withAllCommands()
     dispatcher.add(std::make_unique<RecordsCommand>());
     dispatcher.add(std::make_unique<ReportCommand>());
     dispatcher.add(std::make_unique<SleepReportCommand>());
+    dispatcher.add(std::make_unique<HolterReportCommand>());
     dispatcher.add(std::make_unique<ExportCommand>());
     return dispatcher;
 }

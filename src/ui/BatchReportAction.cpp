@@ -1,9 +1,12 @@
 #include "ui/BatchReportAction.h"
 
+#include "app/ConfigHelper.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/widgets/ReportPrinter.h"
 #include "ui/BatchReportOutput.h"
 #include "ui/CheckDispController.h"
+#include "ui/DialogSeam.h"
+#include "ui/HolterBatchOutput.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
 #include "ui/TreeModelHelper.h"
@@ -44,8 +47,8 @@ std::optional<BatchReportOutput> BatchReportAction::reportSelection(const QStand
         return std::nullopt;
     }
     const int checkType = treeNode->data(TreeModelHelper::CheckTypeRole).toInt();
-    // ECG Holter (512) selections wait for their report painter; the other types have no
-    // report.
+    // ECG Holter (512) selections go their own way (holterSelection()); the other types have
+    // no report.
     if (!BatchReportOutput::hasReport(checkType))
         return std::nullopt;
 
@@ -58,8 +61,38 @@ std::optional<BatchReportOutput> BatchReportAction::reportSelection(const QStand
     return output;
 }
 
+QList<int> BatchReportAction::holterSelection(const QStandardItem *treeNode) const
+{
+    if (!m_controller || !m_controller->hasRecords() || !treeNode ||
+        treeNode->data(TreeModelHelper::KindRole).toInt() == TreeModelHelper::DeviceNode ||
+        treeNode->data(TreeModelHelper::CheckTypeRole).toInt() != 512)
+        return {};
+    return m_controller->selectedRows();
+}
+
+void BatchReportAction::saveHolterPdfs(const QList<int> &rows, const QString &sn)
+{
+    const QString dir = DialogSeam::getExistingDirectory(
+        m_parent, QCoreApplication::translate("MainWindow", "Select directory"),
+        ConfigHelper::instance()->lastSaveDir());
+    if (dir.isEmpty())
+        return;
+    const BusyCursor busy;
+    if (!HolterBatchOutput(m_controller, sn, rows).savePdfs(dir)) {
+        DialogSeam::messageBox(
+            m_parent, QMessageBox::Information,
+            QCoreApplication::translate("MainWindow", "Message"),
+            QCoreApplication::translate("MainWindow", "Create PDF file failed."));
+    }
+}
+
 void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn)
 {
+    const QList<int> holter = holterSelection(treeNode);
+    if (!holter.isEmpty()) {
+        saveHolterPdfs(holter, sn);
+        return;
+    }
     const std::optional<BatchReportOutput> output = reportSelection(treeNode, sn);
     if (!output) {
         nothingToReport();
@@ -84,6 +117,16 @@ void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn
 
 void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
 {
+    const QList<int> holter = holterSelection(treeNode);
+    if (!holter.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setResolution(300);
+        if (!ReportPrinter::choose(&printer, m_parent))
+            return;
+        const BusyCursor busy;
+        HolterBatchOutput(m_controller, sn, holter).print(&printer);
+        return;
+    }
     const std::optional<BatchReportOutput> output = reportSelection(treeNode, sn);
     if (!output) {
         nothingToReport();

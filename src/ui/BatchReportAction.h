@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -12,10 +13,10 @@ class QWidget;
 // selection and the tree's current node, asks for the target (save dialog or print dialog,
 // through DialogSeam) and writes the reports with BatchReportOutput.
 //
-// ECG Recorder, Daily Check, Spot Check, HeartCheck and Sleep Monitor selections are written;
-// for device nodes, every other check type (ECG Holter included, until its report painter
-// exists) and selections without a wave, the user is asked to select records that have a
-// report.
+// ECG Recorder, Daily Check, Spot Check, HeartCheck and Sleep Monitor selections are written
+// as one document; ECG Holter selections as one PDF per recording in a chosen folder, or one
+// print job; for device nodes, every other check type and selections without a wave, the
+// user is asked to select records that have a report.
 class BatchReportAction
 {
 public:
@@ -32,6 +33,9 @@ private:
                                                      const QString &sn) const;
     void nothingToReport() const;
     void failed() const;
+    // The selected rows of a Holter list, or none.
+    QList<int> holterSelection(const QStandardItem *treeNode) const;
+    void saveHolterPdfs(const QList<int> &rows, const QString &sn);
 
     QWidget *m_parent;
     CheckDispController *m_controller;

@@ -4,6 +4,7 @@
 #include "holter/HolterReport.h"
 #include "holter/widgets/CursorButton.h"
 #include "holter/widgets/EcgDetailDlg.h"
+#include "holter/widgets/HolterReportViewer.h"
 #include "holter/widgets/PageEdit.h"
 #include "holter/widgets/RecordingPageWidget.h"
 #include "holter/widgets/SummaryDlg.h"
@@ -135,6 +136,7 @@ private slots:
     void pageEdit();
     void timeButtonOpensDetail();
     void summaryOpensFullRecording();
+    void summaryOpensReport();
 
 private:
     void writeRecording(const HolterFileBuilder &b);
@@ -662,6 +664,20 @@ void TestHolterViews::summaryOpensFullRecording()
     QVERIFY(view);
     QVERIFY(view->isModal());
     QCOMPARE(view->pageCount(), 2);
+}
+
+void TestHolterViews::summaryOpensReport()
+{
+    QScopedPointer<SummaryDlg> dlg(openSummary(recording()));
+    // An edit in progress is saved first.
+    QTest::mouseClick(child<QPushButton>(dlg.data(), "btnEdit"), Qt::LeftButton);
+    child<QLineEdit>(dlg.data(), "editName")->setText(QStringLiteral("Ann Report"));
+    QTest::mouseClick(child<QPushButton>(dlg.data(), "btnReprot"), Qt::LeftButton);
+    QVERIFY(!dlg->isEditing());
+    auto *viewer = dlg->findChild<HolterReportViewer *>();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isModal());
+    QCOMPARE(dlg->report()->reportUser().name(), QStringLiteral("Ann Report"));
 }
 
 QTEST_MAIN(TestHolterViews)

@@ -1,3 +1,4 @@
+#include "../holter/HolterFileBuilder.h"
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
 #include "FileSizeLimit.h"
@@ -61,6 +62,9 @@ private slots:
     void lastSaveDirFollowsChoice();
     void editedDetailsStayInReports();
     void unknownPersonPrintedEmpty();
+    void holterPdfPerRecording();
+    void holterPdfFailureStopsTheBatch();
+    void holterPrintIsOneJob();
 
 private:
     void openWindow();
@@ -69,6 +73,8 @@ private:
     void selectRows(const QList<int> &rows);
     void click(const char *button);
     QString recordTimeText(int index) const;
+    // Two Holter recordings of Ann (16 and 14 minutes), the list of them selected.
+    void selectHolterRecordings();
 
     static int pageCount(const QString &pdf);
     static QString pageText(const QString &pdf, int page);
@@ -684,3 +690,69 @@ static int saveBatchUnderLimit(const QString &)
 
 VEXA_TEST_MAIN_WITH_CHILD(TestBatchOutput, saveBatchUnderLimit)
 #include "tst_batchoutput.moc"
+
+void TestBatchOutput::selectHolterRecordings()
+{
+    const CheckUser ann = person(snVexa, QStringLiteral("Ann"));
+    const struct
+    {
+        const char *checktime;
+        int minutes;
+    } recordings[] = {{"20160603100000", 16}, {"20160604100000", 14}};
+    for (const auto &r : recordings) {
+        QVERIFY(DbOperator::instance()->insertHolter(snVexa, ann, QLatin1String(r.checktime),
+                                                     r.minutes * 60));
+        writeFile(dataDir() + QLatin1Char('/') + snVexa + QLatin1Char('/') +
+                      QLatin1String(r.checktime),
+                  HolterFileBuilder::plainMinutes(r.minutes).bytes());
+    }
+    openWindow();
+    select(node(snVexa, 512, ann.userid()));
+    selectRows({0, 1});
+}
+
+void TestBatchOutput::holterPdfPerRecording()
+{
+    selectHolterRecordings();
+    const QString dir = m_out.path() + QStringLiteral("/holter");
+    QVERIFY(QDir().mkpath(dir));
+    DialogSeam::queueFileName(dir);
+    click("btnPDF");
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().first().kind, DialogSeam::ExistingDirectory);
+    QCOMPARE(DialogSeam::requests().first().title, QStringLiteral("Select directory"));
+    // A summary page and one wave page per 15 minutes.
+    QCOMPARE(pageCount(dir + QStringLiteral("/VX0001_Report_20160604100000.pdf")), 2);
+    QCOMPARE(pageCount(dir + QStringLiteral("/VX0001_Report_20160603100000.pdf")), 3);
+    QVERIFY(pageText(dir + QStringLiteral("/VX0001_Report_20160603100000.pdf"), 1)
+                .contains(QStringLiteral("Total Strips: 16 (1 minute)")));
+    QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 2);
+}
+
+void TestBatchOutput::holterPdfFailureStopsTheBatch()
+{
+    selectHolterRecordings();
+    // The second recording's file cannot be created: a folder of that name is in the way.
+    const QString dir = m_out.path() + QStringLiteral("/holter-fail");
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/VX0001_Report_20160603100000.pdf")));
+    DialogSeam::queueFileName(dir);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    click("btnPDF");
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
+    QCOMPARE(requests.at(1).text, QStringLiteral("Create PDF file failed."));
+    // The recording before it keeps its file; nothing else was written.
+    QCOMPARE(pageCount(dir + QStringLiteral("/VX0001_Report_20160604100000.pdf")), 2);
+    QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 1);
+}
+
+void TestBatchOutput::holterPrintIsOneJob()
+{
+    selectHolterRecordings();
+    const QString printed = m_out.path() + QStringLiteral("/holter-printed.pdf");
+    DialogSeam::queuePrintToFile(printed);
+    click("btnPrint");
+    QCOMPARE(pageCount(printed), 5);
+    QVERIFY(pageText(printed, 3).contains(QStringLiteral("Total Strips: 16 (1 minute)")));
+}

@@ -7,6 +7,7 @@
 #include "holter/HolterReport.h"
 #include "holter/mySingleton.h"
 #include "holter/widgets/EcgDetailDlg.h"
+#include "holter/widgets/HolterReportViewer.h"
 #include "holter/widgets/ViewAllEcgDlg.h"
 #include "reports/paint/LocaleFormats.h"
 #include "store/DbOperator.h"
@@ -198,9 +199,18 @@ void SummaryDlg::on_btnViewEcg_clicked()
 
 void SummaryDlg::on_btnReprot_clicked()
 {
-    if (m_editing)
+    if (m_editing) {
         on_btnEdit_clicked();
-    // The Holter report opens from here once it exists.
+        if (m_editing)
+            return; // not saved: the user keeps the fields and was told
+    }
+    if (!m_report)
+        return;
+    auto *viewer = new HolterReportViewer(this);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setModal(true);
+    viewer->setRecording(m_report);
+    viewer->show();
 }
 
 void SummaryDlg::on_editIndication_textChanged()

@@ -1,0 +1,132 @@
+// The Holter report of a 24-hour recording written by vexa-monitor-gen, as a PDF at 300 dpi
+// with 30 rows (15 minutes) per page: 97 pages. Baseline, in the same run: a PDF of the
+// same page count holding only the same wave polylines, drawn with an explicit pen in whole
+// device pixels. Prints time and size ratios (goals: time <= 1.3, size <= 1.1).
+//
+//   QT_QPA_PLATFORM=offscreen ./bench_holter_report [HOLTER_FILE] [repetitions]
+
+#include "holter/HolterReport.h"
+#include "holter/paint/HolterPageRows.h"
+#include "holter/paint/HolterReportHelper.h"
+#include "reports/paint/PagedReportWriter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+QString generate(const QString &dir)
+{
+    QProcess gen;
+    gen.start(QStringLiteral(VEXA_MONITOR_GEN),
+              {dir, QStringLiteral("--model"), QStringLiteral("3"), QStringLiteral("--sn"),
+               QStringLiteral("BENCH24H"), QStringLiteral("--days"), QStringLiteral("1"),
+               QStringLiteral("--holter-minutes"), QStringLiteral("1440")});
+    if (!gen.waitForFinished(600000) || gen.exitCode() != 0)
+        return QString();
+    return dir + QStringLiteral("/waveFile");
+}
+
+// Returns milliseconds; the document's page count in pages.
+double writeReport(const HolterReport &report, const QString &path, int *pages)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    {
+        QPdfWriter pdf(&file);
+        PagedReportWriter::preparePdf(&pdf);
+        HolterReportHelper helper;
+        HolterReportData data;
+        data.report = &report;
+        helper.setRecord(data);
+        helper.setRowsPerPage(30);
+        PagedReportWriter writer(&pdf);
+        writer.begin();
+        writer.append(helper);
+        writer.end();
+        *pages = writer.pagesWritten();
+    }
+    file.close();
+    return t.nsecsElapsed() / 1e6;
+}
+
+double writeBaseline(const HolterReport &report, const QString &path, int pages)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    {
+        QPdfWriter pdf(&file);
+        PagedReportWriter::preparePdf(&pdf);
+        const double scale = PagedReportWriter::PdfResolution / 25.4;
+        HolterReportHelper geometry;
+        HolterReportData data;
+        data.report = &report;
+        geometry.setRecord(data);
+        geometry.setScale(float(scale));
+        const QRect rows = geometry.rowsRect(BasePaintHelper::printPageRect(scale));
+        QPainter painter(&pdf);
+        const QPen pen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        for (int p = 1; p < pages; ++p) {
+            pdf.newPage(); // the first page stays blank, as many pages as the report
+            painter.setPen(pen);
+            for (const HolterPageRows::Row &row : HolterPageRows::rows(report, p, 30, rows))
+                painter.drawPolyline(row.line);
+        }
+    }
+    file.close();
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const int reps = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    if (path.isEmpty()) {
+        std::printf("writing a 24-hour recording with vexa-monitor-gen...\n");
+        path = generate(dir.path());
+    }
+    HolterReport report;
+    if (path.isEmpty() || !report.load(path)) {
+        std::fprintf(stderr, "no recording\n");
+        return 1;
+    }
+    const QString reportPdf = dir.filePath(QStringLiteral("report.pdf"));
+    const QString baselinePdf = dir.filePath(QStringLiteral("baseline.pdf"));
+    std::vector<double> reportMs, baselineMs;
+    int pages = 0;
+    for (int i = 0; i < reps; ++i) {
+        reportMs.push_back(writeReport(report, reportPdf, &pages));
+        baselineMs.push_back(writeBaseline(report, baselinePdf, pages));
+    }
+    const double reportSize = QFile(reportPdf).size();
+    const double baselineSize = QFile(baselinePdf).size();
+    std::printf("report:   %d pages, %.0f ms, %.1f MB\n", pages, median(reportMs),
+                reportSize / 1e6);
+    std::printf("baseline: %d pages, %.0f ms, %.1f MB\n", pages, median(baselineMs),
+                baselineSize / 1e6);
+    std::printf("time ratio %.2f (goal <= 1.3), size ratio %.2f (goal <= 1.1)\n",
+                median(reportMs) / median(baselineMs), reportSize / baselineSize);
+    return 0;
+}

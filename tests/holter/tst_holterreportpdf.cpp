@@ -1,0 +1,289 @@
+#include "../reports/PdfText.h"
+#include "HolterFileBuilder.h"
+
+#include "app/ConfigHelper.h"
+#include "app/Resources.h"
+#include "holter/HolterReport.h"
+#include "holter/paint/HolterReportHelper.h"
+#include "records/CheckUser.h"
+#include "records/DeviceFileBlock.h"
+#include "reports/paint/PagedReportWriter.h"
+#include "store/DbOperator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Sn = QStringLiteral("HR0001");
+const QString Checktime = QStringLiteral("20160603100000");
+
+CheckUser ann()
+{
+    CheckUser u;
+    u.setUserid(Sn + QStringLiteral("Ann"));
+    u.setName(QStringLiteral("Ann Lee"));
+    u.setMedicalid(QStringLiteral("MED-7"));
+    u.setSex(1);
+    u.setBirthday(QDate(1970, 5, 6));
+    u.setPhysician(QStringLiteral("Dr. Ho"));
+    u.setIndication(QStringLiteral("Palpitations at night"));
+    u.setRemarks(QStringLiteral("Calm recording"));
+    u.setIsEmpty(false);
+    return u;
+}
+
+HolterFileBuilder sixteenMinutes()
+{
+    HolterFileBuilder b = HolterFileBuilder::plainMinutes(16);
+    b.lead = 2;
+    b.maxHr = 131;
+    b.minHr = 48;
+    b.avgHr = 72;
+    b.qrsCount = 1180;
+    b.pvcCount = 3;
+    b.mean = 833;
+    b.sdnn = 48;
+    b.rmssd = 0xFFFFFFFF;
+    b.pnn50 = 12;
+    b.minutes[4].flags = 0x4000;
+    return b;
+}
+
+} // namespace
+
+class TestHolterReportPdf : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pageCounts_data();
+    void pageCounts();
+    void settingChoosesRows();
+    void pagesAsAReaderSeesThem();
+    void cliWritesTheReport();
+    void cliFailures_data();
+    void cliFailures();
+
+private:
+    QString writePdf(const HolterReport &report, int rows);
+    int cli(const QStringList &args, QString *err = nullptr) const;
+    QString dataDir() const { return m_dir.filePath(QStringLiteral("data")); }
+    QTemporaryDir m_dir;
+};
+
+void TestHolterReportPdf::initTestCase()
+{
+    vexa::initCoreResources();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_dir.isValid());
+    ConfigHelper::instance()->setDataDirOverride(dataDir());
+    DbOperator *store = DbOperator::instance();
+    QVERIFY(store->openDatabase());
+    DeviceFileBlock device;
+    device.hwMajor = 3;
+    device.setSerialNumber(Sn.toLatin1());
+    QVERIFY(store->insertDevice(device));
+    QVERIFY(store->insertUsers(Sn, {ann()}));
+    QVERIFY(store->insertHolter(Sn, ann(), Checktime, 16 * 60));
+    QDir().mkpath(dataDir() + QLatin1Char('/') + Sn);
+    QFile file(dataDir() + QLatin1Char('/') + Sn + QLatin1Char('/') + Checktime);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(sixteenMinutes().bytes()) > 0);
+}
+
+void TestHolterReportPdf::pageCounts_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("24 h, 15 minutes per page") << 86400 << 30 << 97;
+    QTest::newRow("24 h, 30 minutes per page") << 86400 << 60 << 49;
+    QTest::newRow("14 minutes") << 14 * 60 << 30 << 2;
+    QTest::newRow("16 minutes") << 16 * 60 << 30 << 3;
+    QTest::newRow("16 minutes, 30 per page") << 16 * 60 << 60 << 2;
+    QTest::newRow("15.5 minutes") << 15 * 60 + 30 << 30 << 2;
+    QTest::newRow("under a minute") << 59 << 30 << 1;
+}
+
+void TestHolterReportPdf::pageCounts()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    HolterFileBuilder b; // the duration alone decides the count
+    b.duration = quint32(seconds);
+    HolterReport report;
+    QVERIFY(report.parse(b.bytes()));
+    HolterReportHelper helper;
+    HolterReportData data;
+    data.report = &report;
+    QVERIFY(helper.setRecord(data));
+    helper.setRowsPerPage(rows);
+    QCOMPARE(helper.pageCount(), pages);
+}
+
+void TestHolterReportPdf::settingChoosesRows()
+{
+    HolterFileBuilder b;
+    b.duration = 86400;
+    HolterReport report;
+    QVERIFY(report.parse(b.bytes()));
+    HolterReportData data;
+    data.report = &report;
+    ConfigHelper::instance()->setTotalLinesPerPage(60);
+    HolterReportHelper helper;
+    helper.setRecord(data);
+    QCOMPARE(helper.pageCount(), 49);
+    ConfigHelper::instance()->setTotalLinesPerPage(30);
+    helper.setScale(5.0f); // styles are built again, the setting read again
+    QCOMPARE(helper.pageCount(), 97);
+}
+
+QString TestHolterReportPdf::writePdf(const HolterReport &report, int rows)
+{
+    const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+    const bool ok = PagedReportWriter::writePdfFile(path, [&](QPdfWriter *pdf) {
+        HolterReportHelper helper;
+        HolterReportData data;
+        data.report = &report;
+        helper.setRecord(data);
+        helper.setRowsPerPage(rows);
+        PagedReportWriter writer(pdf);
+        writer.begin();
+        writer.append(helper);
+        return writer.end() ? writer.pagesWritten() : -1;
+    });
+    return ok ? path : QString();
+}
+
+void TestHolterReportPdf::pagesAsAReaderSeesThem()
+{
+    HolterReport report;
+    QVERIFY(report.parse(sixteenMinutes().bytes()));
+    report.setUsers(ann(), ann());
+    const QString path = writePdf(report, 30);
+    QVERIFY(!path.isEmpty());
+    const QStringList pages = pdfPageTexts(path);
+    QCOMPARE(pages.size(), 3);
+
+    const QString summary = pages.at(0);
+    for (const char *text : {"Holter ECG Report",
+                             "Patient Information",
+                             "Patient Name: Ann Lee",
+                             "Physician: Dr. Ho",
+                             "ID: MED-7",
+                             "Gender: Female",
+                             "Date of Birth: May 6, 1970",
+                             "Indications: Palpitations at night",
+                             "Recording Information",
+                             "Record Date: Jun 3, 2016",
+                             "Lead: CM5",
+                             "Start Time: 10:00",
+                             "Total Strips: 16 (1 minute)",
+                             "Total Time: 0h16m",
+                             "General Summary",
+                             "QRS Complex: 1180",
+                             "PVCs: 3",
+                             "Avg HR: 72",
+                             "Pause(>3s): 1",
+                             "Max HR: 131",
+                             "Min HR: 48",
+                             "Heart Rate Variability",
+                             "MEAN: 833 ms",
+                             "SDNN: 48 ms",
+                             "RMSSD: -- ms",
+                             "PNN50: 12%",
+                             "Comments",
+                             "Calm recording",
+                             "Date:"})
+        QVERIFY2(summary.contains(QLatin1String(text)), text);
+
+    const QString first = pages.at(1);
+    QVERIFY(first.contains(QStringLiteral("Patient Name : Ann Lee ID : MED-7")));
+    QVERIFY(first.contains(QStringLiteral("Record date : Jun 3, 2016")));
+    QVERIFY(first.contains(QStringLiteral("Page 2/3")));
+    QVERIFY(first.contains(QStringLiteral("10:00")) && first.contains(QStringLiteral("10:14")));
+    QVERIFY(!first.contains(QStringLiteral("10:15")));
+    const QString second = pages.at(2);
+    QVERIFY(second.contains(QStringLiteral("10:15")));
+    QVERIFY(!second.contains(QStringLiteral("10:16")));
+    QVERIFY(second.contains(QStringLiteral("Page 3/3")));
+
+    // 30 minutes per page: the whole recording on one wave page.
+    const QStringList wide = pdfPageTexts(writePdf(report, 60));
+    QCOMPARE(wide.size(), 2);
+    QVERIFY(wide.at(1).contains(QStringLiteral("10:15")) &&
+            wide.at(1).contains(QStringLiteral("Page 2/2")));
+}
+
+int TestHolterReportPdf::cli(const QStringList &args, QString *err) const
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli"),
+            QStringList{QStringLiteral("--data-dir"), dataDir()} + args);
+    p.waitForFinished(-1);
+    if (err)
+        *err = QString::fromUtf8(p.readAllStandardError());
+    return p.exitCode();
+}
+
+void TestHolterReportPdf::cliWritesTheReport()
+{
+    const QString path = m_dir.filePath(QStringLiteral("cli.pdf"));
+    QCOMPARE(cli({QStringLiteral("holter-report"), Checktime + Sn, QStringLiteral("--pdf"), path}),
+             0);
+    QStringList pages = pdfPageTexts(path);
+    QCOMPARE(pages.size(), 3);
+    // The stored person is the patient.
+    QVERIFY(pages.at(0).contains(QStringLiteral("Patient Name: Ann Lee")));
+    QCOMPARE(cli({QStringLiteral("holter-report"), Checktime + Sn, QStringLiteral("--pdf"), path,
+                  QStringLiteral("--minutes-per-page"), QStringLiteral("30")}),
+             0);
+    QCOMPARE(pdfPageTexts(path).size(), 2);
+}
+
+void TestHolterReportPdf::cliFailures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    const QString out = QStringLiteral("out.pdf");
+    QTest::newRow("unknown recording")
+        << QStringList{"holter-report", "20160603110000" + Sn, "--pdf", out} << 1;
+    QTest::newRow("not a key") << QStringList{"holter-report", "123", "--pdf", out} << 1;
+    QTest::newRow("no --pdf") << QStringList{"holter-report", Checktime + Sn} << 2;
+    QTest::newRow("20 minutes per page")
+        << QStringList{"holter-report", Checktime + Sn, "--pdf", out, "--minutes-per-page", "20"}
+        << 2;
+    // A folder below a regular file cannot exist.
+    QTest::newRow("unwritable target")
+        << QStringList{"holter-report", Checktime + Sn, "--pdf", "plain/out.pdf"} << 1;
+}
+
+void TestHolterReportPdf::cliFailures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFile plain(m_dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    for (QString &a : args) {
+        if (a.endsWith(QLatin1String(".pdf")))
+            a = m_dir.filePath(a);
+    }
+    QString err;
+    QCOMPARE(cli(args, &err), status);
+    QVERIFY(!err.trimmed().isEmpty());
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("out.pdf"))));
+}
+
+QTEST_MAIN(TestHolterReportPdf)
+#include "tst_holterreportpdf.moc"

@@ -1,0 +1,146 @@
+#include "../reports/PdfText.h"
+#include "HolterFileBuilder.h"
+
+#include "app/ConfigHelper.h"
+#include "holter/HolterReport.h"
+#include "holter/widgets/HolterReportViewer.h"
+#include "holter/widgets/HolterReportWidget.h"
+#include "ui/DialogSeam.h"
+#include "ui/UiResources.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestHolterReportViewer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void initialChoiceShowsTheSetting_data();
+    void initialChoiceShowsTheSetting();
+    void choiceChangesPagesAndIsKept();
+    void savesPdf();
+    void unwritablePdfIsReported();
+    void cancelledSaveWritesNothing();
+
+private:
+    QTemporaryDir m_dir;
+    HolterReport m_report;
+};
+
+void TestHolterReportViewer::initTestCase()
+{
+    vexa::initUiResources();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_dir.isValid());
+    HolterFileBuilder b = HolterFileBuilder::plainMinutes(16);
+    QVERIFY(m_report.parse(b.bytes()));
+    CheckUser ann;
+    ann.setName(QStringLiteral("Ann Lee"));
+    ann.setIsEmpty(false);
+    m_report.setUsers(ann, ann);
+}
+
+void TestHolterReportViewer::init()
+{
+    DialogSeam::clear();
+    ConfigHelper::instance()->setTotalLinesPerPage(30);
+}
+
+void TestHolterReportViewer::initialChoiceShowsTheSetting_data()
+{
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("30 rows") << 30 << 0 << 3;
+    QTest::newRow("60 rows") << 60 << 1 << 2;
+    QTest::newRow("anything else") << 45 << 0 << 3;
+}
+
+void TestHolterReportViewer::initialChoiceShowsTheSetting()
+{
+    QFETCH(int, setting);
+    QFETCH(int, index);
+    QFETCH(int, pages);
+    ConfigHelper::instance()->setTotalLinesPerPage(setting);
+    HolterReportViewer viewer;
+    viewer.setRecording(&m_report);
+    QCOMPARE(viewer.findChild<QComboBox *>(QStringLiteral("comboBox"))->currentIndex(), index);
+    QCOMPARE(viewer.reportWidget()->pageCount(), pages);
+    // Showing the setting does not write it.
+    QCOMPARE(ConfigHelper::instance()->totalLinesPerPage(), setting);
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Holter ECG Report"));
+}
+
+void TestHolterReportViewer::choiceChangesPagesAndIsKept()
+{
+    HolterReportViewer viewer;
+    viewer.setRecording(&m_report);
+    HolterReportWidget *widget = viewer.reportWidget();
+    QCOMPARE(widget->pageCount(), 3);
+    QCOMPARE(widget->height(), 3 * 1490);
+    QCOMPARE(widget->width(), 1051);
+    QCOMPARE(widget->pageRects().at(1), QRect(0, 1490, 1050, 1485));
+
+    viewer.findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(1);
+    QCOMPARE(ConfigHelper::instance()->totalLinesPerPage(), 60);
+    QCOMPARE(widget->pageCount(), 2);
+    QCOMPARE(widget->height(), 2 * 1490);
+
+    HolterReportViewer next;
+    next.setRecording(&m_report);
+    QCOMPARE(next.findChild<QComboBox *>(QStringLiteral("comboBox"))->currentIndex(), 1);
+    QCOMPARE(next.reportWidget()->pageCount(), 2);
+}
+
+void TestHolterReportViewer::savesPdf()
+{
+    const QString path = m_dir.filePath(QStringLiteral("viewer.pdf"));
+    DialogSeam::queueFileName(path);
+    HolterReportViewer viewer;
+    viewer.setRecording(&m_report);
+    QTest::mouseClick(viewer.findChild<QPushButton *>(QStringLiteral("btnToPDF")), Qt::LeftButton);
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().title, QStringLiteral("Save as"));
+    QVERIFY(requests.first().dir.endsWith(QStringLiteral("/Ann Lee_20160603100000.pdf")));
+    const QStringList pages = pdfPageTexts(path);
+    QCOMPARE(pages.size(), 3);
+    QVERIFY(pages.at(1).contains(QStringLiteral("Page 2/3")));
+}
+
+void TestHolterReportViewer::unwritablePdfIsReported()
+{
+    QFile plain(m_dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = m_dir.filePath(QStringLiteral("plain/report.pdf"));
+    DialogSeam::queueFileName(path);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    HolterReportViewer viewer;
+    viewer.setRecording(&m_report);
+    QTest::mouseClick(viewer.findChild<QPushButton *>(QStringLiteral("btnToPDF")), Qt::LeftButton);
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).title, QStringLiteral("Message"));
+    QCOMPARE(requests.at(1).text, QStringLiteral("Create PDF file failed."));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestHolterReportViewer::cancelledSaveWritesNothing()
+{
+    DialogSeam::queueFileName(QString());
+    HolterReportViewer viewer;
+    viewer.setRecording(&m_report);
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    QTest::mouseClick(viewer.findChild<QPushButton *>(QStringLiteral("btnToPDF")), Qt::LeftButton);
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+QTEST_MAIN(TestHolterReportViewer)
+#include "tst_holterreportviewer.moc"
