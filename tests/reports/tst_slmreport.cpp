@@ -102,6 +102,7 @@ private slots:
     void curvesPastTenHoursLeaveTheGrid_data();
     void curvesPastTenHoursLeaveTheGrid();
     void jpgIsOnePage();
+    void csv_data();
     void csv();
     void csvWithoutSamples();
 
@@ -237,13 +238,27 @@ void TestSlmReport::jpgIsOnePage()
     QVERIFY(image.pixelColor(2, 2).lightness() > 240);
 }
 
+void TestSlmReport::csv_data()
+{
+    // The interface language never changes the exported bytes.
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Turkish") << QLocale(QLocale::Turkish, QLocale::Turkey);
+}
+
 void TestSlmReport::csv()
 {
+    QFETCH(QLocale, locale);
+    const QLocale before;
+    QLocale::setDefault(locale);
     Sleep sleep(3, 97, 70);
     sleep.samples[1] = {255, 71};
     sleep.samples[2] = {0, 255};
     const QString path = m_dir.filePath(QStringLiteral("samples.csv"));
-    QVERIFY(SlmReportOutput::writeCsv(path, sleep.data()));
+    const bool written = SlmReportOutput::writeCsv(path, sleep.data());
+    QLocale::setDefault(before);
+    QVERIFY(written);
     QCOMPARE(readAll(path), QByteArray("Start time,\"10:30:15PM Jan 5, 2026\",\n"
                                        "Time,Spo2,PR,\n"
                                        "\"10:30:15PM Jan 5, 2026\",97,70,\n"

@@ -2,7 +2,7 @@
 
 #include "records/CheckRecords.h"
 #include "records/WaveHeaders.h"
-#include "reports/paint/CheckHelper.h"
+#include "reports/paint/LocaleFormats.h"
 #include "reports/paint/SlmReportData.h"
 
 #include <QDateTime>
@@ -18,17 +18,17 @@ QString SlmCsv::quoted(const QString &field)
 QByteArray SlmCsv::build(const SlmReportData &data)
 {
     const QDateTime start = data.record ? data.record->recordTime.toDateTime() : QDateTime();
-    const QLocale locale;
-    const QString format = CheckHelper::dateTimeFormat(true);
+    // An exchanged file: the same bytes whatever the interface language, in the English form.
+    const LocaleFormats english(QLocale(QLocale::English, QLocale::UnitedStates));
     QString text;
-    text += QStringLiteral("Start time,") + quoted(locale.toString(start, format)) +
+    text += QStringLiteral("Start time,") + quoted(english.dateTime(start, true)) +
             QStringLiteral(",\n");
     text += QStringLiteral("Time,Spo2,PR,\n");
     const int count = data.samples ? data.sampleCount : 0;
     text.reserve(text.size() + count * 40);
     for (int i = 0; i < count; ++i) {
         const SlmSample &s = data.samples[i];
-        text += quoted(locale.toString(start.addSecs(2 * qint64(i)), format));
+        text += quoted(english.dateTime(start.addSecs(2 * qint64(i)), true));
         text += QStringLiteral(",%1,%2,\n").arg(s.spo2).arg(s.pr);
     }
     return text.toUtf8();
