@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     }
     std::sort(inputs.begin(), inputs.end());
     if (inputs.empty()) {
-        std::fprintf(stderr, "no inputs\n");
+        std::fprintf(stderr, "no inputs: list this harness's seed corpus in fuzz/CMakeLists.txt\n");
         return 1;
     }
     if (LLVMFuzzerInitialize)
