@@ -17,11 +17,11 @@
 #include "sim/SimulatedMonitor.h"
 #include "store/DbOperator.h"
 
-#include <QSemaphore>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
-#include <QSysInfo>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -113,6 +113,7 @@ private slots:
 
     void placeFiles();
     void workFolderLocks();
+    void leftDownloadFolderIsEmptiedFirst();
     void placementFailureImportsNothing_data();
     void placementFailureImportsNothing();
     void importWithoutDeviceInformation_data();
@@ -471,7 +472,7 @@ void TestAcquisition::sharedStartTimesAreCounted()
     image.addUser(1, "Ada");
     image.addUser(2, "Ben");
     image.addEcg(kTime, false);
-    image.addOxi(kTime);          // another type in the same second
+    image.addOxi(kTime); // another type in the same second
     image.addDaily(1, kTime.addSecs(60), false);
     image.addDaily(2, kTime.addSecs(60), false); // another person in the same second
     image.addTemp(kTime.addSecs(120));
@@ -972,9 +973,9 @@ void TestAcquisition::placeFiles()
 
     FilePlacement placement(folder, f.dataDir(), "PF1");
     QVERIFY2(placement.place(), qPrintable(placement.errorText()));
-    QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir() + "/PF1"),
-             (QStringList{"20260314092653", "20260314092653.wav", "20260314092700",
-                          "20260314092710"}));
+    QCOMPARE(
+        AcquisitionFixture::filesBelow(f.dataDir() + "/PF1"),
+        (QStringList{"20260314092653", "20260314092653.wav", "20260314092700", "20260314092710"}));
     const auto content = [&](const QString &name) {
         QFile file(f.dataDir() + "/PF1/" + name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -990,6 +991,25 @@ void TestAcquisition::placeFiles()
     QCOMPARE(content("20260314092710"), QByteArray("SAME SIZE"));
 }
 
+void TestAcquisition::leftDownloadFolderIsEmptiedFirst()
+{
+    AcquisitionFixture f;
+    f.attachOxiMonitor(QStringLiteral("m"), "OXI1");
+    // What an earlier run left in this monitor's download folder: an ECG list and its wave,
+    // which the monitor does not hold.
+    MonitorImageWriter left(f.dataDir() + QStringLiteral("/temp_OXI1"));
+    const QString leftEcg = left.addEcg(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)), false);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    const QString path = f.download(*manager, 0);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(f.importDownload(path), QStringLiteral("OXI1"));
+
+    QCOMPARE(AcquisitionFixture::rows("tb_oxi"), 1);
+    QCOMPARE(AcquisitionFixture::rows("tb_ecg"), 0);
+    QVERIFY(!AcquisitionFixture::filesBelow(f.dataDir()).join('\n').contains(leftEcg));
+}
+
 void TestAcquisition::workFolderLocks()
 {
     AcquisitionFixture f;
@@ -1001,9 +1021,8 @@ void TestAcquisition::workFolderLocks()
     const QByteArray deadPid = shell.readAllStandardOutput().trimmed();
     QVERIFY(!deadPid.isEmpty());
     MonitorImageWriter(data + "/temp_DEAD").appendRaw("usr.dat", "left by a killed run");
-    MonitorImageWriter(data).appendRaw("temp_DEAD.lock", deadPid + "\nvexa-cli\n" +
-                                                             QSysInfo::machineHostName().toUtf8() +
-                                                             "\n");
+    MonitorImageWriter(data).appendRaw(
+        "temp_DEAD.lock", deadPid + "\nvexa-cli\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     MonitorImageWriter(data + "/temp_OLD-import-abc123").appendRaw("dev.dat", "no lock at all");
     MonitorImageWriter(data + "/temp_LIVE").appendRaw("dev.dat", "being filled");
     MonitorImageWriter(data + "/LIVE").appendRaw("20260314092653", "placed");

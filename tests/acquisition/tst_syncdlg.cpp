@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -482,6 +483,8 @@ void TestSyncDlg::mainWindowShowsDialogForNewMonitor()
     // As ./run.sh --demo starts the program: the process-wide backend serves the images and
     // the main window's dialog finds them on its own timed refresh.
     AcquisitionFixture f;
+    const auto restore = qScopeGuard(
+        [previous = HidBackend::defaultBackend()] { HidBackend::setDefault(previous); });
     HidBackend::setDefault(f.backendPtr());
     f.attach(f.fullImage("m", "DEMO3"));
     MainWindow window;
@@ -498,7 +501,6 @@ void TestSyncDlg::mainWindowShowsDialogForNewMonitor()
     QCOMPARE(DbOperator::instance()->countChecks("DEMO3", CheckType::Ecg), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!window.treeModel()->findItems("DEMO3", Qt::MatchContains).isEmpty(),
                              10000);
-    HidBackend::setDefault(nullptr);
 }
 
 void TestSyncDlg::hintForMonitorThatCannotBeOpened()
@@ -534,6 +536,8 @@ void TestSyncDlg::hintForMonitorThatCannotBeOpened()
 void TestSyncDlg::mainWindowShowsDialogForMonitorThatCannotBeOpened()
 {
     AcquisitionFixture f;
+    const auto restore = qScopeGuard(
+        [previous = HidBackend::defaultBackend()] { HidBackend::setDefault(previous); });
     HidBackend::setDefault(f.backendPtr());
     MonitorFaults denied;
     denied.openError = QStringLiteral("Permission denied");
@@ -545,7 +549,6 @@ void TestSyncDlg::mainWindowShowsDialogForMonitorThatCannotBeOpened()
     QTRY_VERIFY_WITH_TIMEOUT(dlg->isVisible(), 60000);
     QVERIFY(dlg->findChild<QLabel *>(QStringLiteral("labelAccessHint"))->isVisible());
     QCOMPARE(list(*dlg)->count(), 0);
-    HidBackend::setDefault(nullptr);
 }
 
 QTEST_MAIN(TestSyncDlg)

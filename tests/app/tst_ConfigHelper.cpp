@@ -12,6 +12,7 @@ class TestConfigHelper : public QObject
 {
     Q_OBJECT
 private slots:
+    void testsRunInATemporaryHome();
     void defaults();
     void roundTrip();
     void invalidStoredValues_data();
@@ -36,6 +37,15 @@ private:
 
     QTemporaryDir m_home;
 };
+
+void TestConfigHelper::testsRunInATemporaryHome()
+{
+    // These tests remove folders of the home directory: never the real one, also when this
+    // program is started by hand.
+    QVERIFY2(QDir::homePath().startsWith(QDir::tempPath() + "/"),
+             qPrintable(QDir::homePath()));
+    QCOMPARE(ConfigHelper::instance()->dataDir(), QDir::homePath() + "/AppData/Local/VexaBrowser");
+}
 
 void TestConfigHelper::defaults()
 {

@@ -11,6 +11,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
 #include <memory>
 
 // Start-up pieces: language choice, options, the single-instance guard, and the real
@@ -126,8 +128,11 @@ void TestStartup::guardTakesOverStaleLock()
     // A lock file left by a process that no longer exists, as after a crash.
     QProcess gone;
     gone.start("true", QStringList());
+    QVERIFY(gone.waitForStarted(60000));
+    const qint64 deadPid = gone.processId(); // only known while the process runs
+    QVERIFY(deadPid > 0);
     QVERIFY(gone.waitForFinished(60000));
-    const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
+    QVERIFY2(::kill(pid_t(deadPid), 0) == -1 && errno == ESRCH, "the process is gone");
     const QString path = m_runtime.path() + "/stale.lock";
     {
         QFile f(path);

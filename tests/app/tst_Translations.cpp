@@ -42,7 +42,8 @@ void TestTranslations::checkerVerdicts_data()
                                       << "\"OK\"";
     QTest::newRow("empty translation") << "empty-translation.ts" << 1 << "Ctx: \"Cancel\""
                                        << "placeholders";
-    QTest::newRow("broken XML") << "broken.ts" << 2 << QString() << "unfinished";
+    QTest::newRow("broken XML") << "broken.ts" << 2 << ":8: Opening and ending tag mismatch."
+                                << "unfinished";
     QTest::newRow("placeholder dropped")
         << "placeholders.ts" << 1 << "placeholders differ: Ctx: \"%1/min\" -> \"/min\""
         << "Reordered";
@@ -63,7 +64,10 @@ void TestTranslations::checkerVerdicts()
     QFETCH(QString, notReported);
     QString output;
     QTEST(runChecker({QString(VEXA_TEST_DATA) + "/translations/" + fixture}, &output), "status");
-    QVERIFY2(output.contains(reported), qPrintable(output));
+    if (reported.isEmpty())
+        QCOMPARE(output, QString()); // nothing to report
+    else
+        QVERIFY2(output.contains(reported), qPrintable(output));
     QVERIFY2(!output.contains(notReported), qPrintable(output));
 }
 

@@ -79,6 +79,63 @@ struct Rig
     }
 };
 
+// A request frame laid out by hand from the protocol table, not by the code under test: start
+// byte 0xAC at 0, command at 1, name at 15, block count (little-endian) at 35, the check byte
+// at 1151 given as worked out by hand (CRC-8, polynomial 0x07), zero everywhere else.
+QByteArray literalFrame(quint8 command, const QByteArray &name, quint32 blocks, quint8 check)
+{
+    QByteArray frame(1152, '\0');
+    frame[0] = char(0xAC);
+    frame[1] = char(command);
+    frame.replace(15, name.size(), name);
+    frame[35] = char(blocks & 0xFF);
+    frame[36] = char((blocks >> 8) & 0xFF);
+    frame[37] = char((blocks >> 16) & 0xFF);
+    frame[38] = char((blocks >> 24) & 0xFF);
+    frame[1151] = char(check);
+    return frame;
+}
+
+// A device that answers from a recorded session: each read takes a control byte (0xFF
+// timeout, 0xFE failure, else a report length modulo 65) and that many bytes, the format of
+// the fuzz seeds in tests/data/link. Every written report is kept.
+class ReplayBackend : public HidBackend
+{
+public:
+    explicit ReplayBackend(const QByteArray &answers) : m_answers(answers) {}
+
+    QList<QByteArray> written;
+
+    bool exhausted() const { return m_pos == m_answers.size(); }
+    QList<QByteArray> enumerate() override { return {QByteArrayLiteral("replay:0")}; }
+    Handle open(const QByteArray &) override { return 1; }
+    int write(Handle, const unsigned char *report, int length) override
+    {
+        written.append(QByteArray(reinterpret_cast<const char *>(report), length));
+        return length;
+    }
+    int read(Handle, unsigned char *report, int length, int timeoutMs) override
+    {
+        // Answers follow requests: nothing is waiting for a read that does not wait.
+        if (timeoutMs == 0 || m_pos >= m_answers.size())
+            return 0;
+        const int control = quint8(m_answers.at(m_pos++));
+        if (control == 0xFF)
+            return 0;
+        if (control == 0xFE)
+            return -1;
+        const int count = std::min({control % 65, length, int(m_answers.size() - m_pos)});
+        std::memcpy(report, m_answers.constData() + m_pos, size_t(count));
+        m_pos += count;
+        return count;
+    }
+    void close(Handle) override {}
+
+private:
+    QByteArray m_answers;
+    int m_pos = 0;
+};
+
 MonitorFaults faults(int silentAfter, int unplugAfter, int shortCommand = -1, int shortReports = 0)
 {
     MonitorFaults f;
@@ -99,6 +156,7 @@ private slots:
     void crc8();
     void frameCheckBytes_data();
     void frameCheckBytes();
+    void recordedSessionReplay();
     void deviceInfo();
     void deviceInfoFailures_data();
     void deviceInfoFailures();
@@ -153,23 +211,97 @@ void TestXDumper2::frameCheckBytes_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("blocks");
     QTest::addColumn<int>("check");
-    QTest::newRow("ping") << int(CmdPing) << QByteArray() << 0xC9;
-    QTest::newRow("file count") << int(CmdFileCount) << QByteArray() << 0x5A;
-    QTest::newRow("open usr.dat") << int(CmdOpenFile) << QByteArray("usr.dat") << 0x85;
+    QTest::newRow("ping") << 0x06 << QByteArray() << 0 << 0xC9;
+    QTest::newRow("file count") << 0x1B << QByteArray() << 0 << 0x5A;
+    QTest::newRow("open usr.dat") << 0x0B << QByteArray("usr.dat") << 0 << 0x85;
+    QTest::newRow("read usr.dat") << 0x0C << QByteArray("usr.dat") << 0 << 0x96;
+    QTest::newRow("close file") << 0x0D << QByteArray() << 0 << 0x45;
+    QTest::newRow("close link") << 0x04 << QByteArray() << 0 << 0x70;
+    QTest::newRow("open large waveFile") << 0x1E << QByteArray("waveFile") << 10 << 0xCB;
+    QTest::newRow("read large block") << 0x1F << QByteArray("waveFile") << 10 << 0x14;
+    QTest::newRow("close large file") << 0x20 << QByteArray("waveFile") << 10 << 0x9F;
 }
 
 void TestXDumper2::frameCheckBytes()
 {
     QFETCH(int, command);
     QFETCH(QByteArray, name);
+    QFETCH(int, blocks);
     QFETCH(int, check);
-    const QByteArray frame = XDumper2::makeFrame(quint8(command), name);
-    QCOMPARE(frame.size(), 1152);
-    QCOMPARE(quint8(frame.at(0)), quint8(0xAC));
-    QCOMPARE(quint8(frame.at(1)), quint8(command));
-    QCOMPARE(frame.mid(15, name.size()), name);
-    QCOMPARE(int(quint8(frame.at(1151))), check);
+    QCOMPARE(XDumper2::makeFrame(quint8(command), name, quint32(blocks)),
+             literalFrame(quint8(command), name, quint32(blocks), quint8(check)));
+}
+
+void TestXDumper2::recordedSessionReplay()
+{
+    // The session: device information, ping, file count 7, usr.dat (54 bytes, one piece),
+    // waveFile as a large file of 7000 bytes in blocks of ten reports, 20150102030405.wav
+    // refused (status 1), close link.
+    QFile file(QStringLiteral(VEXA_TEST_DATA "/link/session.bin"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray session = file.readAll();
+    QCOMPARE(session.size(), 20152);
+    QCOMPARE(quint8(session.at(0)), quint8(9)); // block count 1 + 9 % 12, as the harness reads it
+    QCOMPARE(quint8(session.at(1)), quint8(0)); // no failing write
+    auto backend = std::make_shared<ReplayBackend>(session.mid(2));
+    XDumper2 dumper(std::make_shared<HidClass>(backend), nullptr);
+    QTemporaryDir dir;
+    LogHelper log(dir.filePath("link.log"));
+    dumper.setLog(&log);
+
+    QByteArray info(30, '\0');
+    QVERIFY(dumper.getDeviceInfo(info.data()));
+    QCOMPARE(info, QByteArray("\x02\0\0\0\0SIM0001", 12) + QByteArray(18, '\0'));
+    QVERIFY(dumper.ping());
+    QCOMPARE(dumper.getFileCount(), 7);
+    QCOMPARE(dumper.readFile(dir.filePath("usr.dat"), "usr.dat"), 54);
+    QCOMPARE(dumper.readLargeFile(dir.filePath("waveFile"), "waveFile", 10), 7000);
+    QCOMPARE(dumper.readFile(dir.filePath("20150102030405"), "20150102030405.wav"), 0);
+    QCOMPARE(dumper.closeLink(), 1);
+    QVERIFY(backend->exhausted());
+
+    // Every request, byte for byte: reports of 65 bytes, report id 0, then the payload.
+    QList<QByteArray> expected;
+    expected.append(QByteArray(640, '\x43')); // device information, not framed
+    expected.append(literalFrame(0x06, "", 0, 0xC9));
+    expected.append(literalFrame(0x1B, "", 0, 0x5A));
+    expected.append(literalFrame(0x0B, "usr.dat", 0, 0x85));
+    expected.append(literalFrame(0x0C, "usr.dat", 0, 0x96));
+    expected.append(literalFrame(0x0D, "", 0, 0x45));
+    expected.append(literalFrame(0x1E, "waveFile", 10, 0xCB));
+    expected.append(literalFrame(0x1F, "waveFile", 10, 0x14));
+    expected.append(literalFrame(0x1F, "waveFile", 10, 0x14));
+    expected.append(literalFrame(0x20, "waveFile", 10, 0x9F));
+    expected.append(literalFrame(0x0B, "20150102030405.wav", 0, 0xB8));
+    expected.append(literalFrame(0x0D, "", 0, 0x45));
+    expected.append(literalFrame(0x04, "", 0, 0x70));
+    QByteArray sent;
+    for (const QByteArray &report : qAsConst(backend->written)) {
+        QCOMPARE(report.size(), 65);
+        QCOMPARE(report.at(0), '\0');
+        sent += report.mid(1);
+    }
+    int at = 0;
+    for (int i = 0; i < expected.size(); ++i) {
+        QVERIFY2(sent.mid(at, expected.at(i).size()) == expected.at(i),
+                 qPrintable(QString("request %1").arg(i)));
+        at += expected.at(i).size();
+    }
+    QCOMPARE(at, sent.size());
+
+    // The files hold the data bytes of the recorded answers: a piece from offset 4 of a
+    // 640-byte response, a block's data from offset 5 of its 6400 bytes.
+    QByteArray answers; // the session's report payloads, control bytes dropped
+    for (int pos = 2; pos < session.size(); pos += 65)
+        answers += session.mid(pos + 1, 64);
+    const int usrData = 640 * 4; // after information, ping, count and the open answer
+    QCOMPARE(fx::readFile(dir.filePath("usr.dat")), answers.mid(usrData + 4, 54));
+    const int firstBlock = usrData + 640 * 2 + 640; // after the piece, the close and the start
+    QCOMPARE(fx::readFile(dir.filePath("waveFile")),
+             answers.mid(firstBlock + 5, 6395) + answers.mid(firstBlock + 6400 + 5, 605));
+    QVERIFY(!QFileInfo::exists(dir.filePath("20150102030405")));
 }
 
 void TestXDumper2::deviceInfo()
@@ -573,7 +705,6 @@ void TestXDumper2::noTrafficAfterCloseLink()
     QVERIFY(rig.dumper->ping());
 }
 
-
 void TestXDumper2::unexaminedOrShortAnswers_data()
 {
     QTest::addColumn<QString>("operation");
@@ -680,7 +811,8 @@ void TestXDumper2::localWriteFails()
     QVERIFY(rig.connect());
     const QString local = sizeLimit < 0 ? QStringLiteral("/dev/full") : rig.local(file);
     const auto copy = [&] {
-        return large ? rig.dumper->readLargeFile(local, file, 10) : rig.dumper->readFile(local, file);
+        return large ? rig.dumper->readLargeFile(local, file, 10)
+                     : rig.dumper->readFile(local, file);
     };
 
     const int result = sizeLimit < 0 ? copy() : filesizelimit::runInChild(sizeLimit, [&] {

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -215,7 +216,11 @@ void TestReportViewer::pdfThatDoesNotReachTheDisk()
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
     QCOMPARE(requests.at(1).text, QStringLiteral("create pdf failed"));
-    QVERIFY(QFileInfo::exists(QStringLiteral("/dev/full")));
+    // The device node is still the device, and no temporary file was left beside it.
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    QCOMPARE(QDir(QStringLiteral("/dev"))
+                 .entryList({QStringLiteral("full*")}, QDir::Files | QDir::System),
+             QStringList{QStringLiteral("full")});
 }
 
 void TestReportViewer::outputOnAFillingDisk_data()

@@ -5,6 +5,7 @@
 #include "sim/SimulatedBackend.h"
 #include "sim/SimulatedMonitor.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -278,6 +279,8 @@ void TestSimulatedMonitor::latencyStillAnswers()
 
 void TestSimulatedMonitor::defaultBackendFromImages()
 {
+    const auto restore = qScopeGuard(
+        [previous = HidBackend::defaultBackend()] { HidBackend::setDefault(previous); });
     QString error;
     QVERIFY(!SimulatedBackend::installDefault({m_tmp->path() + "/nowhere"}, &error));
     QVERIFY(error.contains("nowhere"));
@@ -293,7 +296,6 @@ void TestSimulatedMonitor::defaultBackendFromImages()
     QByteArray info(DeviceInfoSize, '\0');
     QVERIFY(dumper.getDeviceInfo(info.data()));
     QCOMPARE(info, fx::deviceInfo(2, "SNA"));
-    HidBackend::setDefault(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestSimulatedMonitor)

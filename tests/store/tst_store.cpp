@@ -99,6 +99,8 @@ private slots:
     void deviceRows();
     void roundTrip_data();
     void roundTrip();
+    void columnsReadWithPlainSql_data();
+    void columnsReadWithPlainSql();
     void refusedWithoutDevice_data();
     void refusedWithoutDevice();
     void refusedWithoutUser();
@@ -367,6 +369,188 @@ void TestStore::roundTrip()
     QCOMPARE(
         rows(CheckType::tableName(type), "typeof(checktime) = 'text' and length(checktime) = 14"),
         3);
+}
+
+// One record of each type with distinct values in its fields, written through the store and
+// read back column by column with plain SQL, so a field written to the wrong column fails.
+void TestStore::columnsReadWithPlainSql_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("select");
+    QTest::addColumn<QVariantList>("expected");
+    const auto row = [](int type, const char *select, const QVariantList &expected) {
+        QTest::newRow(qPrintable(CheckType::tableName(type)))
+            << type << QString(select) << expected;
+    };
+    row(CheckType::Ecg, "select way, face, voice from tb_ecg", {3, 2, 1});
+    row(CheckType::Oxi, "select way, spo2, PR, PI, face from tb_oxi", {1, 97, 72, 45, 2});
+    row(CheckType::Temperature, "select target, temp, tempFace from tb_temperature", {1, 367, 2});
+    row(CheckType::Slm,
+        "select totalTime, lowOxiTime, lowOxiCount, lowestOxi, averageOxi, smile from tb_slm",
+        {28800, 340, 12, 86, 95, 1});
+    row(CheckType::DailyTactis,
+        "select HR, ECGFace, SpO2, PI, SpO2Face, PR, BP, unusual, voice "
+        "from tb_dailycheck_tactis",
+        {72, 1, 98, 30, 2, 71, 115, 3, 4});
+    row(CheckType::Pedo, "select Steps, Distance, AvgSpeed, TotalCal, Fat, time from tb_pedo",
+        {8421, 6100, 42, 310, 25, 5400});
+    row(CheckType::Daily,
+        "select HR, ECGFace, SpO2, PI, SpO2Face, BPFlag, BP, BPIFace, voice from tb_dailycheck",
+        {66, 1, 96, 40, 2, 3, 118, 4, 5});
+    row(CheckType::Spot,
+        "select checkFunc, HR, QRS, ST, ECGResult, ECGFace, Oxi, PI, OxiFace, temp, tempFace, "
+        "voice, QT, QTc from tb_spotcheck",
+        {7, 75, 92, -12, 3, 1, 97, 55, 2, 366, 4, 5, 380, 410});
+    row(CheckType::Nibp, "select sys, dia, pr from tb_nibp", {128, 84, 70});
+    row(CheckType::Holter, "select duration from tb_holter", {5400});
+}
+
+void TestStore::columnsReadWithPlainSql()
+{
+    QFETCH(int, type);
+    QFETCH(QString, select);
+    QFETCH(QVariantList, expected);
+    const CheckUser ann = user(kSn, "Ann");
+    addDeviceAndUsers(kSn, {ann});
+    const QString checktime = QStringLiteral("20160602101112");
+    const RecordTime time = RecordTime::fromText(checktime);
+    bool written = false;
+    switch (type) {
+    case CheckType::Ecg: {
+        EcgRecord r;
+        r.recordTime = time;
+        r.way = 3;
+        r.face = 2;
+        r.voice = 1;
+        written = m_db->insertEcg(kSn, {r});
+        break;
+    }
+    case CheckType::Oxi: {
+        OxiRecord r;
+        r.recordTime = time;
+        r.way = 1;
+        r.spo2 = 97;
+        r.PR = 72;
+        r.PI = 45;
+        r.face = 2;
+        written = m_db->insertOxi(kSn, {r});
+        break;
+    }
+    case CheckType::Temperature: {
+        TempRecord r;
+        r.recordTime = time;
+        r.target = 1;
+        r.temp = 367;
+        r.tempFace = 2;
+        written = m_db->insertTemperature(kSn, {r});
+        break;
+    }
+    case CheckType::Slm: {
+        SlmRecord r;
+        r.recordTime = time;
+        r.totalTime = 28800;
+        r.lowOxiTime = 340;
+        r.lowOxiCount = 12;
+        r.lowestOxi = 86;
+        r.averageOxi = 95;
+        r.smile = 1;
+        written = m_db->insertSlm(kSn, {r});
+        break;
+    }
+    case CheckType::DailyTactis: {
+        DailyTactisRecord r;
+        r.recordTime = time;
+        r.HR = 72;
+        r.ECGFace = 1;
+        r.SpO2 = 98;
+        r.PI = 30;
+        r.SpO2Face = 2;
+        r.PR = 71;
+        r.BP = 115;
+        r.unusual = 3;
+        r.voice = 4;
+        written = m_db->insertDailyTactis(kSn, {r});
+        break;
+    }
+    case CheckType::Pedo: {
+        PedoRecord r;
+        r.recordTime = time;
+        r.Steps = 8421;
+        r.Distance = 6100;
+        r.AvgSpeed = 42;
+        r.TotalCal = 310;
+        r.Fat = 25;
+        r.time = 5400;
+        written = m_db->insertPedo(kSn, ann.userid(), {r});
+        break;
+    }
+    case CheckType::Daily: {
+        DailyRecord r;
+        r.recordTime = time;
+        r.HR = 66;
+        r.ECGFace = 1;
+        r.SpO2 = 96;
+        r.PI = 40;
+        r.SpO2Face = 2;
+        r.BPFlag = 3;
+        r.BP = 118;
+        r.BPIFace = 4;
+        r.voice = 5;
+        written = m_db->insertDaily(kSn, ann.userid(), {r});
+        break;
+    }
+    case CheckType::Spot: {
+        SpotRecord r;
+        r.recordTime = time;
+        r.checkFunc = 7;
+        r.HR = 75;
+        r.QRS = 92;
+        r.ST = -12;
+        r.ECGResult = 3;
+        r.ECGFace = 1;
+        r.Oxi = 97;
+        r.PI = 55;
+        r.OxiFace = 2;
+        r.temp = 366;
+        r.tempFace = 4;
+        r.voice = 5;
+        r.QT = 380;
+        r.QTc = 410;
+        written = m_db->insertSpot(kSn, ann.userid(), {r});
+        break;
+    }
+    case CheckType::Nibp: {
+        NibpRecord r;
+        r.recordTime = time;
+        r.sys = 128;
+        r.dia = 84;
+        r.pr = 70;
+        written = m_db->insertNibp(kSn, ann.userid(), {r});
+        break;
+    }
+    case CheckType::Holter:
+        written = m_db->insertHolter(kSn, ann, checktime, 5400);
+        break;
+    default:
+        QFAIL("type without a writer");
+    }
+    QVERIFY(written);
+
+    QSqlQuery query(m_db->connection());
+    QVERIFY(query.prepare(select + " where flowid = ? and checktime = ?"));
+    query.addBindValue(checktime + kSn);
+    query.addBindValue(checktime);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(query.value(i).toInt(), expected.at(i).toInt());
+    QVERIFY(!query.next());
+    QSqlQuery devCheck(m_db->connection());
+    QVERIFY(devCheck.prepare("select sn, checkType from tb_devCheck where flowid = ?"));
+    devCheck.addBindValue(checktime + kSn);
+    QVERIFY(devCheck.exec() && devCheck.next());
+    QCOMPARE(devCheck.value(0).toString(), kSn);
+    QCOMPARE(devCheck.value(1).toInt(), type);
 }
 
 void TestStore::refusedWithoutDevice_data()
