@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QVector<UserFileRecord> users = RecordReader::parse<UserFileRecord>(bytes);
     for (const UserFileRecord &record : users) {
         const CheckUser user = CheckUser::fromUserFile(record, sn);
-        (void)user.birthdayText();
+        (void)user.hasBirthday();
         if (record.nameBytes().size() > 17)
             __builtin_trap();
     }

@@ -3,6 +3,7 @@
 #include "app/ConfigHelper.h"
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterPageRows.h"
+#include "reports/paint/CheckHelper.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -144,7 +145,7 @@ void HolterReportHelper::paintSummary(const QRectF &content)
                    {tr("Physician:"), u.physician()},
                    {tr("ID:"), u.medicalid()},
                    {tr("Gender:"), u.sexText()},
-                   {tr("Date of Birth:"), u.birthdayText()}},
+                   {tr("Date of Birth:"), CheckHelper::birthdayText(u)}},
                   2);
     // Indications may run over several lines.
     m_painter->setFont(m_labelFont);
