@@ -1,13 +1,10 @@
 #include "cli/HolterReportCommand.h"
 
-#include "app/ConfigHelper.h"
-#include "app/LanguageChoice.h"
 #include "holter/HolterReport.h"
 #include "holter/StoredHolter.h"
 #include "holter/paint/HolterReportHelper.h"
 #include "reports/paint/PagedReportWriter.h"
 
-#include <QCoreApplication>
 #include <QMap>
 #include <QPdfWriter>
 #include <QTranslator>
@@ -40,11 +37,8 @@ int HolterReportCommand::run(const QStringList &args)
         rows = minutes.toInt() * 2;
     }
 
-    const LanguageChoice language(ConfigHelper::instance()->language());
-    QLocale::setDefault(language.locale());
     QTranslator translator;
-    if (translator.load(language.translationPath()))
-        QCoreApplication::installTranslator(&translator);
+    useConfiguredLanguage(&translator);
 
     HolterReport report;
     if (!StoredHolter::loadFlowid(&report, positional.first(), &error))
