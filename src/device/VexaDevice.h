@@ -42,7 +42,8 @@ public:
         NoFailure,
         FolderNotCreated, // the download folder cannot be created
         FileNotWritten,   // a local file could not be written whole (disk full, not writable)
-        LinkFailed        // the monitor stopped answering, was unplugged or refused
+        LinkFailed,       // the monitor stopped answering, was unplugged or refused
+        Cancelled         // stopped by cancelDownload()
     };
 
     // backend: where the monitor is reached (null: HidBackend::defaultBackend()).
@@ -67,6 +68,10 @@ public:
     int closeLink();
     // Starts a download in the worker thread unless one is running.
     void downloadAll();
+    // Stops the download that downloadAll() started, from any thread: the worker gives up at
+    // its next report and the download ends as failed (Cancelled). Its folder is left to the
+    // receiver of downloadEnd, as for every failed download.
+    void cancelDownload();
 
     DeviceFileBlock info() const { return m_info; }
     QString displayName() const { return m_displayName; }
