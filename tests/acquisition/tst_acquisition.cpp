@@ -471,16 +471,7 @@ void TestAcquisition::damagedHolterHeader()
 void TestAcquisition::sharedStartTimesAreCounted()
 {
     AcquisitionFixture f;
-    MonitorImageWriter image = f.image("m");
-    image.writeDevice(3, "SAME1");
-    image.addUser(1, "Ada");
-    image.addUser(2, "Ben");
-    image.addEcg(kTime, false);
-    image.addOxi(kTime); // another type in the same second
-    image.addDaily(1, kTime.addSecs(60), false);
-    image.addDaily(2, kTime.addSecs(60), false); // another person in the same second
-    image.addTemp(kTime.addSecs(120));
-    f.attach(image);
+    f.attach(f.sharedStartImage("m", "SAME1", kTime));
     auto manager = f.makeManager();
     f.refresh(*manager);
     const QString path = f.download(*manager, 0);

@@ -369,15 +369,7 @@ void TestSyncDlg::rowEndState()
         image.writeDevice(5, "EMPTY5"); // a Tactis monitor without a daily check list
         f.attach(image);
     } else if (setup == "two pairs of records in one second") {
-        MonitorImageWriter image = f.image("m");
-        image.writeDevice(3, "END1");
-        image.addUser(1, "Ada");
-        image.addUser(2, "Ben");
-        image.addEcg(kTime, false);
-        image.addOxi(kTime);
-        image.addDaily(1, kTime.addSecs(60), false);
-        image.addDaily(2, kTime.addSecs(60), false);
-        f.attach(image);
+        f.attach(f.sharedStartImage("m", "END1", kTime));
     } else {
         f.attach(smallImage(f, "m", "END1"));
     }
