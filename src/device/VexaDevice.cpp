@@ -26,12 +26,17 @@ VexaDevice::VexaDevice(QObject *parent, std::shared_ptr<HidBackend> backend)
 
 VexaDevice::~VexaDevice()
 {
-    if (m_thread) {
-        m_thread->quit();
-        m_thread->wait();
-        delete m_thread;
-    }
+    endWorker();
+    delete m_thread;
     m_strategy.reset();
+}
+
+void VexaDevice::endWorker()
+{
+    if (!m_thread)
+        return;
+    m_thread->quit();
+    m_thread->wait();
 }
 
 void VexaDevice::setDevicePath(const QByteArray &path)

@@ -50,6 +50,9 @@ public:
     explicit VexaDevice(QObject *parent = nullptr, std::shared_ptr<HidBackend> backend = nullptr);
     // Stops the worker thread and waits for it (a running download is finished first).
     ~VexaDevice() override;
+    // The same for an owner that shuts down while others still hold this device: returns once
+    // the worker thread has ended. Downloads asked for afterwards never run.
+    void endWorker();
 
     // The monitor init() opens (a path of HidBackend::enumerate()); empty: the first one.
     void setDevicePath(const QByteArray &path);

@@ -642,7 +642,9 @@ void TestAcquisition::shutdownWhileADownloadStarts()
     f.attach(f.fullImage(QStringLiteral("m"), "RACE1"));
     auto manager = f.makeManager();
     f.refresh(*manager);
-    VexaDevice *device = manager->devices().first().get();
+    // Held beside the manager, as the download dialog's rows hold their workers.
+    const std::shared_ptr<VexaDevice> row = manager->devices().first();
+    VexaDevice *device = row.get();
     QSignalSpy ended(device, &VexaDevice::downloadEnd);
     const QString folder = VexaDevice::downloadFolder(f.dataDir(), "RACE1");
 
@@ -660,7 +662,7 @@ void TestAcquisition::shutdownWhileADownloadStarts()
         while (f.backend().overlappingCalls() == 0 && !room.hasExpired())
             QThread::msleep(1);
     });
-    manager.reset(); // returns after the worker's thread has ended
+    manager.reset(); // returns after the worker's thread has ended, although row holds it
 
     QVERIFY(hooked);
     QCOMPARE(f.backend().overlappingCalls(), 0);
