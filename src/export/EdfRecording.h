@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+class CheckUser;
+
 // One recording to be written as EDF+: signals of 16-bit samples at one sample rate, the
 // patient and recording fields, and timed annotations. Empty patient fields stay empty in
 // the file; nothing is filled in that the record does not know.
@@ -42,4 +44,9 @@ struct EdfRecording
     QString patientCode; // medical id, when the record has one
     QString equipment;   // monitor model and serial number
     QVector<Annotation> annotations;
+
+    // The patient fields from a person. A person read from the store or a monitor gives
+    // every field it knows; a person typed into a report (isEmpty()) gives its name only.
+    // A birthday is set only when the person has one (CheckUser::hasBirthday()).
+    void setPatient(const CheckUser &person);
 };

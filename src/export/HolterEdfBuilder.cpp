@@ -1,0 +1,40 @@
+#include "export/HolterEdfBuilder.h"
+
+#include "holter/HolterReport.h"
+
+#include <algorithm>
+
+EdfRecording HolterEdfBuilder::build(const HolterReport &report, const QString &equipment)
+{
+    EdfRecording rec;
+    rec.start = report.startTime();
+    rec.sampleRate = HolterReport::SamplesPerSecond;
+    rec.unitsPerMv = HolterReport::UnitsPerMv;
+    rec.equipment = equipment;
+    rec.setPatient(report.reportUser());
+
+    EdfRecording::Signal lead;
+    const QString leadName = report.leadText();
+    lead.label = leadName.isEmpty() ? QStringLiteral("ECG") : QStringLiteral("ECG ") + leadName;
+    const std::vector<qint16> &samples = report.samples();
+    lead.samples = QVector<qint16>(samples.begin(), samples.end());
+    rec.signalList.append(lead);
+
+    const std::vector<qint32> &screened = report.matches();
+    const int minutes = int(report.minutes().size());
+    for (int m = 0; m < minutes; ++m) {
+        const HolterMinute &minute = report.minutes().at(size_t(m));
+        const double onset = m * 60.0;
+        auto add = [&](const QString &text) { rec.annotations.append({onset, 60.0, text}); };
+        if (std::binary_search(screened.begin(), screened.end(), m))
+            add(tr("Screened strip"));
+        if (minute.irregular())
+            add(tr("Irregular R-R"));
+        if (minute.pause())
+            add(tr("Pause"));
+        const quint16 pvc = minute.pvc;
+        if (minute.hasFlags() && HolterMinute::hasValue(pvc) && pvc > 0)
+            add(tr("PVCs: %1").arg(pvc));
+    }
+    return rec;
+}

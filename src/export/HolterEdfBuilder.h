@@ -1,0 +1,19 @@
+#pragma once
+
+#include "export/EdfRecording.h"
+
+#include <QCoreApplication>
+
+class HolterReport;
+
+// The EDF+ recording of a loaded Holter recording: its wave as one lead at 125 samples per
+// second from the recording's start time, the report's patient, and one-minute annotations
+// at the start of every minute that the last screening matched ("Screened strip") and of
+// every minute the monitor flagged with an irregular R-R rhythm, a pause or PVCs.
+class HolterEdfBuilder
+{
+    Q_DECLARE_TR_FUNCTIONS(HolterEdfBuilder)
+public:
+    // equipment: the monitor's model name and serial number.
+    static EdfRecording build(const HolterReport &report, const QString &equipment);
+};
