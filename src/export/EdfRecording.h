@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 class CheckUser;
 
 // One recording to be written as EDF+: signals of 16-bit samples at one sample rate, the
@@ -14,8 +16,15 @@ struct EdfRecording
 {
     struct Signal
     {
-        QString label;           // e.g. "ECG I"
-        QVector<qint16> samples; // digital values as the monitor stores them
+        QString label;               // e.g. "ECG I"
+        std::vector<qint16> samples; // digital values as the monitor stores them
+        // Samples kept by the caller instead (a day of Holter samples is not copied): used
+        // when set; they must stay valid while the recording is written.
+        const qint16 *borrowed = nullptr;
+        size_t borrowedCount = 0;
+
+        const qint16 *data() const { return borrowed ? borrowed : samples.data(); }
+        size_t size() const { return borrowed ? borrowedCount : samples.size(); }
     };
     struct Annotation
     {

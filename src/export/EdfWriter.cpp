@@ -6,6 +6,7 @@
 
 #include <edflib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -67,22 +68,25 @@ bool writeOpen(int handle, const EdfRecording &rec, QString *error)
     if (!rec.equipment.isEmpty())
         edf_set_equipment(handle, ascii(rec.equipment).constData());
 
-    int longest = 0;
+    size_t longest = 0;
     for (const EdfRecording::Signal &signal : rec.signalList)
-        longest = qMax(longest, signal.samples.size());
-    const int records = (longest + rec.sampleRate - 1) / rec.sampleRate;
-    std::vector<short> block(size_t(signalCount) * size_t(rec.sampleRate));
-    for (int r = 0; r < records; ++r) {
-        const int first = r * rec.sampleRate;
+        longest = std::max(longest, signal.size());
+    const size_t perRecord = size_t(rec.sampleRate);
+    const size_t records = (longest + perRecord - 1) / perRecord;
+    const auto digital = [&rec](qint16 v) {
+        return v > rec.invalidLimit || v < -rec.invalidLimit ? short(EdfWriter::DigitalMin)
+                                                             : short(v);
+    };
+    std::vector<short> block(size_t(signalCount) * perRecord);
+    for (size_t r = 0; r < records; ++r) {
+        const size_t first = r * perRecord;
         for (int s = 0; s < signalCount; ++s) {
-            const QVector<qint16> &samples = rec.signalList.at(s).samples;
-            short *out = block.data() + size_t(s) * size_t(rec.sampleRate);
-            for (int i = 0; i < rec.sampleRate; ++i) {
-                const int index = first + i;
-                const int v = index < samples.size() ? samples.at(index) : EdfWriter::DigitalMin;
-                out[i] = short(v > rec.invalidLimit || v < -rec.invalidLimit ? EdfWriter::DigitalMin
-                                                                             : v);
-            }
+            const EdfRecording::Signal &signal = rec.signalList.at(s);
+            short *out = block.data() + size_t(s) * perRecord;
+            const size_t present =
+                first < signal.size() ? std::min(perRecord, signal.size() - first) : 0;
+            std::transform(signal.data() + first, signal.data() + first + present, out, digital);
+            std::fill(out + present, out + perRecord, short(EdfWriter::DigitalMin));
         }
         if (edf_blockwrite_digital_short_samples(handle, block.data()))
             return fail(error, QStringLiteral("writing the samples failed"));
@@ -138,8 +142,10 @@ bool EdfWriter::write(const QString &path, const EdfRecording &recording, QStrin
 
     // Read the header back: a disk that filled up leaves a short file behind.
     edf_hdr_struct header;
-    const int longest = recording.signalList.first().samples.size();
-    const long long expected = (longest + recording.sampleRate - 1) / recording.sampleRate;
+    size_t longest = 0;
+    for (const EdfRecording::Signal &signal : recording.signalList)
+        longest = std::max(longest, signal.size());
+    const long long expected = (qint64(longest) + recording.sampleRate - 1) / recording.sampleRate;
     if (edfopen_file_readonly(nativePath.constData(), &header, EDFLIB_DO_NOT_READ_ANNOTATIONS))
         return fail(error, QStringLiteral("cannot write %1").arg(path));
     const bool complete = header.datarecords_in_file == expected;

@@ -16,8 +16,8 @@ EdfRecording HolterEdfBuilder::build(const HolterReport &report, const QString &
     EdfRecording::Signal lead;
     const QString leadName = report.leadText();
     lead.label = leadName.isEmpty() ? QStringLiteral("ECG") : QStringLiteral("ECG ") + leadName;
-    const std::vector<qint16> &samples = report.samples();
-    lead.samples = QVector<qint16>(samples.begin(), samples.end());
+    lead.borrowed = report.samples().data();
+    lead.borrowedCount = report.samples().size();
     rec.signalList.append(lead);
 
     const std::vector<qint32> &screened = report.matches();

@@ -14,6 +14,7 @@ class HolterEdfBuilder
 {
     Q_DECLARE_TR_FUNCTIONS(HolterEdfBuilder)
 public:
-    // equipment: the monitor's model name and serial number.
+    // equipment: the monitor's model name and serial number. The recording refers to the
+    // report's samples: keep the report loaded, unchanged, until it is written.
     static EdfRecording build(const HolterReport &report, const QString &equipment);
 };

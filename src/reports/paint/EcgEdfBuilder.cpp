@@ -44,8 +44,8 @@ EdfRecording EcgEdfBuilder::build(const EcgReportData &data, const QString &equi
     EdfRecording::Signal lead;
     lead.label = QStringLiteral("ECG");
     if (data.samples && data.sampleCount > 0)
-        lead.samples = QVector<qint16>(data.samples, data.samples + data.sampleCount);
-    rec.signalList.append(lead);
+        lead.samples.assign(data.samples, data.samples + data.sampleCount);
+    rec.signalList.append(std::move(lead));
     rec.equipment = equipment;
 
     if (data.user)
