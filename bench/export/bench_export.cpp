@@ -6,7 +6,6 @@
 //
 //   ./bench_export [HOLTER_FILE] [repetitions]
 
-#include "export/EdfWriter.h"
 #include "export/HolterEdfBuilder.h"
 #include "holter/HolterReport.h"
 
@@ -71,7 +70,7 @@ int main(int argc, char **argv)
     const auto exportEdf = [&] {
         HolterReport report;
         if (!report.load(path) ||
-            !EdfWriter::write(edfPath, HolterEdfBuilder::build(report, QStringLiteral("Bench"))))
+            !HolterEdfBuilder::write(edfPath, report, QStringLiteral("Bench")))
             std::abort();
     };
     exportEdf();

@@ -77,20 +77,19 @@ int ExportCommand::exportEdf(const QString &flowid, const QString &path)
     StoredRecordKey key;
     if (!key.open(flowid, &error))
         return fail(error);
-    EdfRecording recording;
     if (isStoredHolter(key)) {
         // Every flagged minute is annotated; there is no screening outside the summary.
         HolterReport report;
-        if (!StoredHolter::load(&report, key.sn(), key.checktime(), &error))
+        if (!StoredHolter::load(&report, key.sn(), key.checktime(), &error) ||
+            !HolterEdfBuilder::write(path, report, EdfEquipment::of(key.sn()), &error))
             return fail(error);
-        recording = HolterEdfBuilder::build(report, EdfEquipment::of(key.sn()));
-    } else {
-        EcgReportSource source;
-        if (!source.load(flowid, &error))
-            return fail(error);
-        recording = EcgEdfBuilder::build(source.data(), EdfEquipment::of(key.sn()));
+        return Success;
     }
-    if (!EdfWriter::write(path, recording, &error))
+    EcgReportSource source;
+    if (!source.load(flowid, &error))
+        return fail(error);
+    if (!EdfWriter::write(path, EcgEdfBuilder::build(source.data(), EdfEquipment::of(key.sn())),
+                          &error))
         return fail(error);
     return Success;
 }

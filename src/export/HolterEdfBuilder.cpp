@@ -1,5 +1,6 @@
 #include "export/HolterEdfBuilder.h"
 
+#include "export/EdfWriter.h"
 #include "holter/HolterReport.h"
 
 #include <algorithm>
@@ -37,4 +38,10 @@ EdfRecording HolterEdfBuilder::build(const HolterReport &report, const QString &
             add(tr("PVCs: %1").arg(pvc));
     }
     return rec;
+}
+
+bool HolterEdfBuilder::write(const QString &path, const HolterReport &report,
+                             const QString &equipment, QString *error)
+{
+    return EdfWriter::write(path, build(report, equipment), error);
 }

@@ -15,6 +15,10 @@ class HolterEdfBuilder
     Q_DECLARE_TR_FUNCTIONS(HolterEdfBuilder)
 public:
     // equipment: the monitor's model name and serial number. The recording refers to the
-    // report's samples: keep the report loaded, unchanged, until it is written.
+    // report's samples (a day of them is not copied): keep the report loaded, unchanged,
+    // until the recording is written. write() does both in one step.
     static EdfRecording build(const HolterReport &report, const QString &equipment);
+    // Builds the recording and writes it with EdfWriter (whole or not at all).
+    static bool write(const QString &path, const HolterReport &report, const QString &equipment,
+                      QString *error = nullptr);
 };

@@ -52,8 +52,8 @@ BatchEdfOutput::Outcome BatchEdfOutput::saveRow(int row, const QString &path) co
         HolterReport report;
         if (!StoredHolter::load(&report, m_sn, m_controller->model()->entry(row).checktime()))
             return Outcome::Skipped;
-        return EdfWriter::write(path, HolterEdfBuilder::build(report, equipment)) ? Outcome::Written
-                                                                                  : Outcome::Failed;
+        return HolterEdfBuilder::write(path, report, equipment) ? Outcome::Written
+                                                                : Outcome::Failed;
     }
     if (m_checkType != CheckType::Ecg && m_checkType != CheckType::Daily &&
         m_checkType != CheckType::Spot && m_checkType != CheckType::DailyTactis)

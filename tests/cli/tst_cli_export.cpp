@@ -1,3 +1,4 @@
+#include "../holter/HolterFileBuilder.h"
 #include "CliRun.h"
 #include "FileSizeLimit.h"
 
@@ -104,6 +105,7 @@ class TestCliExport : public QObject
 private slots:
     void initTestCase();
     void ecgRecordAsEdf();
+    void holterRecordingAsEdf();
     void failures_data();
     void failures();
     void usageErrors_data();
@@ -272,6 +274,16 @@ void TestCliExport::storeListRecords()
     QVERIFY(store->insertDailyTactis(ListSn, {heartCheck}));
 
     QVERIFY(store->insertHolter(ListSn, ann, QStringLiteral("20260210080000"), 3600));
+    // Its file: 3 minutes, the second with a pause.
+    HolterFileBuilder holter = HolterFileBuilder::plainMinutes(3);
+    holter.year = 2026;
+    holter.month = 2;
+    holter.day = 10;
+    holter.hour = 8;
+    holter.minutes[1].flags = 0x4000;
+    QFile holterFile(waves + QStringLiteral("/20260210080000"));
+    QVERIFY(holterFile.open(QIODevice::WriteOnly));
+    holterFile.write(holter.bytes());
 }
 
 void TestCliExport::ecgRecordAsEdf()
@@ -293,6 +305,33 @@ void TestCliExport::ecgRecordAsEdf()
     QCOMPARE(header.starttime_second, 15);
     QCOMPARE(annotation, 0);
     QCOMPARE(QString::fromUtf8(first.annotation), QStringLiteral("Regular ECG Rhythm"));
+}
+
+void TestCliExport::holterRecordingAsEdf()
+{
+    const QString path = m_dir.filePath(QStringLiteral("holter.edf"));
+    const CliRun run = cli({QStringLiteral("export"), QStringLiteral("20260210080000") + ListSn,
+                            QStringLiteral("--edf"), path});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    edf_hdr_struct header;
+    QCOMPARE(edfopen_file_readonly(QFile::encodeName(path).constData(), &header,
+                                   EDFLIB_READ_ALL_ANNOTATIONS),
+             0);
+    const long long samples = header.signalparam[0].smp_in_file;
+    const int perRecord = header.signalparam[0].smp_in_datarecord;
+    edf_annotation_struct first;
+    const int annotation = edf_get_annotation(header.handle, 0, &first);
+    const long long annotations = header.annotations_in_file;
+    edfclose_file(header.handle);
+    QCOMPARE(samples, 3LL * 60 * 125);
+    QCOMPARE(perRecord, 125);
+    QCOMPARE(header.startdate_day, 10);
+    QCOMPARE(header.starttime_hour, 8);
+    QCOMPARE(QByteArray(header.patientcode), QByteArray("M-1"));
+    QCOMPARE(annotations, 1LL);
+    QCOMPARE(annotation, 0);
+    QCOMPARE(QString::fromUtf8(first.annotation), QStringLiteral("Pause"));
+    QCOMPARE(first.onset, 60LL * 10000000); // 100 ns units
 }
 
 void TestCliExport::failures_data()

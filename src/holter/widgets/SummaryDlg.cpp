@@ -5,7 +5,6 @@
 
 #include "app/ConfigHelper.h"
 #include "export/EdfEquipment.h"
-#include "export/EdfWriter.h"
 #include "export/HolterEdfBuilder.h"
 #include "holter/HolterReport.h"
 #include "holter/mySingleton.h"
@@ -229,7 +228,7 @@ void SummaryDlg::on_btnEdf_clicked()
         tr("EDF+ File(*.edf)"), QStringLiteral("edf"));
     if (path.isEmpty())
         return;
-    if (!EdfWriter::write(path, HolterEdfBuilder::build(*m_report, EdfEquipment::of(sn))))
+    if (!HolterEdfBuilder::write(path, *m_report, EdfEquipment::of(sn)))
         MyMessageBox::information(this, tr("Message"), tr("Create file failed."));
 }
 
