@@ -101,14 +101,16 @@ int main(int argc, char **argv)
     };
 
     // Alternating, so that both see the same page cache and machine load.
-    std::vector<double> edf, baseline;
+    std::vector<double> edf, baseline, load;
     for (int i = 0; i < reps; ++i) {
         edf.push_back(timeMs(exportEdf));
         baseline.push_back(timeMs(plain));
+        load.push_back(timeMs([&] { HolterReport().load(path); }));
     }
     const double ratio = median(edf) / median(baseline);
     std::printf(
         "EDF+ export %.1f ms, plain read + buffered write %.1f ms, ratio %.2f (goal <= 3)\n",
         median(edf), median(baseline), ratio);
+    std::printf("of the export, loading and decoding the recording alone: %.1f ms\n", median(load));
     return 0;
 }

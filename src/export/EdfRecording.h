@@ -41,6 +41,9 @@ struct EdfRecording
 
     QDateTime start;
     int sampleRate = 250;
+    // Seconds per EDF data record. EDFlib writes each data record with a system call of its
+    // own, so a long recording is written faster in longer records.
+    int recordSeconds = 1;
     // Sample units per millivolt; a sample s is s x 1000 / unitsPerMv microvolts.
     double unitsPerMv = 779.9732209273494;
     // Samples beyond +-invalidLimit are marked invalid: written as the digital minimum.

@@ -39,7 +39,8 @@ bool writeOpen(int handle, const EdfRecording &rec, QString *error)
 {
     const int signalCount = rec.signalList.size();
     for (int s = 0; s < signalCount; ++s) {
-        if (edf_set_samplefrequency(handle, s, rec.sampleRate) ||
+        // EDFlib's "sample frequency" is the number of samples per data record.
+        if (edf_set_samplefrequency(handle, s, rec.sampleRate * rec.recordSeconds) ||
             edf_set_digital_maximum(handle, s, EdfWriter::DigitalMax) ||
             edf_set_digital_minimum(handle, s, EdfWriter::DigitalMin) ||
             edf_set_physical_maximum(handle, s, EdfWriter::physicalMax(rec)) ||
@@ -49,6 +50,8 @@ bool writeOpen(int handle, const EdfRecording &rec, QString *error)
             return fail(error, QStringLiteral("the signal header was refused"));
         }
     }
+    if (rec.recordSeconds != 1 && edf_set_datarecord_duration(handle, rec.recordSeconds * 100000))
+        return fail(error, QStringLiteral("the data record duration was refused"));
     const QDate date = rec.start.date();
     const QTime time = rec.start.time();
     if (edf_set_startdatetime(handle, date.year(), date.month(), date.day(), time.hour(),
@@ -71,7 +74,7 @@ bool writeOpen(int handle, const EdfRecording &rec, QString *error)
     size_t longest = 0;
     for (const EdfRecording::Signal &signal : rec.signalList)
         longest = std::max(longest, signal.size());
-    const size_t perRecord = size_t(rec.sampleRate);
+    const size_t perRecord = size_t(rec.sampleRate) * size_t(rec.recordSeconds);
     const size_t records = (longest + perRecord - 1) / perRecord;
     const auto digital = [&rec](qint16 v) {
         return v > rec.invalidLimit || v < -rec.invalidLimit ? short(EdfWriter::DigitalMin)
@@ -115,7 +118,7 @@ double EdfWriter::physicalMax(const EdfRecording &recording)
 
 bool EdfWriter::write(const QString &path, const EdfRecording &recording, QString *error)
 {
-    if (recording.signalList.isEmpty() || recording.sampleRate <= 0)
+    if (recording.signalList.isEmpty() || recording.sampleRate <= 0 || recording.recordSeconds <= 0)
         return fail(error, QStringLiteral("nothing to write"));
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
@@ -145,7 +148,8 @@ bool EdfWriter::write(const QString &path, const EdfRecording &recording, QStrin
     size_t longest = 0;
     for (const EdfRecording::Signal &signal : recording.signalList)
         longest = std::max(longest, signal.size());
-    const long long expected = (qint64(longest) + recording.sampleRate - 1) / recording.sampleRate;
+    const long long perRecord = qint64(recording.sampleRate) * recording.recordSeconds;
+    const long long expected = (qint64(longest) + perRecord - 1) / perRecord;
     if (edfopen_file_readonly(nativePath.constData(), &header, EDFLIB_DO_NOT_READ_ANNOTATIONS))
         return fail(error, QStringLiteral("cannot write %1").arg(path));
     const bool complete = header.datarecords_in_file == expected;

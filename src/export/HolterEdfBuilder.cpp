@@ -20,6 +20,10 @@ EdfRecording HolterEdfBuilder::build(const HolterReport &report, const QString &
     lead.borrowed = report.samples().data();
     lead.borrowedCount = report.samples().size();
     rec.signalList.append(lead);
+    // Ten-second data records when the wave fills them exactly (a whole day does), else one
+    // second: the last record is never padded more than a one-second export would be.
+    if (lead.borrowedCount % (10 * HolterReport::SamplesPerSecond) == 0)
+        rec.recordSeconds = 10;
 
     const std::vector<qint32> &screened = report.matches();
     const int minutes = int(report.minutes().size());

@@ -9,7 +9,8 @@ class HolterReport;
 // The EDF+ recording of a loaded Holter recording: its wave as one lead at 125 samples per
 // second from the recording's start time, the report's patient, and one-minute annotations
 // at the start of every minute that the last screening matched ("Screened strip") and of
-// every minute the monitor flagged with an irregular R-R rhythm, a pause or PVCs.
+// every minute the monitor flagged with an irregular R-R rhythm, a pause or PVCs. Data
+// records are ten seconds long when the wave fills them exactly, else one second.
 class HolterEdfBuilder
 {
     Q_DECLARE_TR_FUNCTIONS(HolterEdfBuilder)

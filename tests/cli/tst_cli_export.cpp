@@ -324,7 +324,7 @@ void TestCliExport::holterRecordingAsEdf()
     const long long annotations = header.annotations_in_file;
     edfclose_file(header.handle);
     QCOMPARE(samples, 3LL * 60 * 125);
-    QCOMPARE(perRecord, 125);
+    QCOMPARE(perRecord, 1250); // ten-second data records
     QCOMPARE(header.startdate_day, 10);
     QCOMPARE(header.starttime_hour, 8);
     QCOMPARE(QByteArray(header.patientcode), QByteArray("M-1"));

@@ -244,7 +244,9 @@ void TestEdf::holterRecordingReadsBack()
     const ReadBack edf(path);
     QVERIFY(edf.opened);
     QCOMPARE(edf.header.edfsignals, 1);
-    QCOMPARE(edf.header.signalparam[0].smp_in_datarecord, 125);
+    // 200 s fill ten-second data records of 1250 samples: 125 per second.
+    QCOMPARE(edf.header.datarecord_duration, 100000000LL); // ten seconds in 100 ns
+    QCOMPARE(edf.header.signalparam[0].smp_in_datarecord, 1250);
     QCOMPARE(edf.header.signalparam[0].smp_in_file, 25000LL);
     QCOMPARE(QByteArray(edf.header.signalparam[0].label).trimmed(), QByteArray("ECG CC5"));
     QCOMPARE(QByteArray(edf.header.signalparam[0].physdimension).trimmed(), QByteArray("uV"));
