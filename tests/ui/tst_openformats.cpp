@@ -1,3 +1,4 @@
+#include "../holter/HolterFileBuilder.h"
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
 
@@ -31,6 +32,7 @@ private slots:
 
     void batchEdfWritesRecordsWithEcg();
     void batchEdfWithoutEcgIsTold();
+    void batchEdfOfHolterRecordings();
     void csvOfATreeNode_data();
     void csvOfATreeNode();
     void deviceNodeHasNoCsv();
@@ -138,6 +140,29 @@ void TestOpenFormats::batchEdfWithoutEcgIsTold()
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().kind, DialogSeam::MessageBox);
     QCOMPARE(requests.first().text, QStringLiteral("Select one or more records that have an ECG."));
+}
+
+void TestOpenFormats::batchEdfOfHolterRecordings()
+{
+    // Two recordings of Ann; the second one's file is gone.
+    const CheckUser ann = person(snVexa, QStringLiteral("Ann"));
+    for (const char *checktime : {"20160603100000", "20160604100000"})
+        QVERIFY(DbOperator::instance()->insertHolter(snVexa, ann, QLatin1String(checktime), 120));
+    writeFile(dataDir() + QStringLiteral("/VX0001/20160603100000"),
+              HolterFileBuilder::plainMinutes(2).bytes());
+    m_window.reset();
+    openMainWindow(m_window);
+    selectAll(treeNode(m_window.get(), snVexa, 512, ann.userid()));
+    const QString dir = m_out.filePath(QStringLiteral("holter"));
+    QVERIFY(QDir().mkpath(dir));
+    DialogSeam::queueFileName(dir);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+    QCOMPARE(DialogSeam::requests().size(), 2);
+    QCOMPARE(DialogSeam::requests().at(1).text,
+             QStringLiteral("EDF+ files saved: 1. Records without ECG skipped: 1."));
+    QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{"VX0001_Report_20160603100000.edf"});
+    QCOMPARE(edfSamples(dir + QStringLiteral("/VX0001_Report_20160603100000.edf")), 2LL * 60 * 125);
 }
 
 void TestOpenFormats::csvOfATreeNode_data()
