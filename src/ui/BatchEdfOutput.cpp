@@ -68,13 +68,8 @@ BatchEdfOutput::Outcome BatchEdfOutput::saveRow(int row, const QString &path) co
         if (!(spot.checkFunc & 1))
             return Outcome::Skipped; // measured without ECG
     }
-    EcgReportData data;
-    data.checkType = m_checkType;
-    data.record = snapshot->record();
-    data.analysis = snapshot->header();
-    data.samples = snapshot->samples();
-    data.sampleCount = snapshot->sampleCount();
-    data.user = snapshot->user();
-    return EdfWriter::write(path, EcgEdfBuilder::build(data, equipment)) ? Outcome::Written
-                                                                         : Outcome::Failed;
+    return EdfWriter::write(path,
+                            EcgEdfBuilder::build(snapshot->reportData(m_checkType), equipment))
+               ? Outcome::Written
+               : Outcome::Failed;
 }
