@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_holter [HOLTER_FILE] [repetitions]
 
+#include "../support/BenchTools.h"
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterPageRows.h"
 #include "holter/widgets/RecordingPageWidget.h"
@@ -23,35 +24,8 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-template <class F> double timeMs(F &&f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e6;
-}
-
-QString generate(const QString &dir)
-{
-    QProcess gen;
-    gen.start(QStringLiteral(VEXA_MONITOR_GEN),
-              {dir, QStringLiteral("--model"), QStringLiteral("3"), QStringLiteral("--sn"),
-               QStringLiteral("BENCH24H"), QStringLiteral("--days"), QStringLiteral("1"),
-               QStringLiteral("--holter-minutes"), QStringLiteral("1440")});
-    if (!gen.waitForFinished(600000) || gen.exitCode() != 0)
-        return QString();
-    return dir + QStringLiteral("/waveFile");
-}
-
-} // namespace
+using bench::median;
+using bench::timeMs;
 
 int main(int argc, char **argv)
 {
@@ -61,7 +35,7 @@ int main(int argc, char **argv)
     const int reps = argc > 2 ? std::max(3, atoi(argv[2])) : 9;
     if (path.isEmpty()) {
         std::printf("writing a 24-hour recording with vexa-monitor-gen...\n");
-        path = generate(dir.path());
+        path = bench::generateHolterDay(dir.path());
         if (path.isEmpty()) {
             std::fprintf(stderr, "vexa-monitor-gen failed\n");
             return 1;

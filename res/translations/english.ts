@@ -597,6 +597,25 @@
     </message>
 </context>
 <context>
+    <name>HolterEdfBuilder</name>
+    <message>
+        <source>Screened strip</source>
+        <translation>Screened strip</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Irregular R-R</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>PVCs: %1</source>
+        <translation>PVCs: %1</translation>
+    </message>
+</context>
+<context>
     <name>HolterReport</name>
     <message>
         <source>LEAD II</source>
@@ -870,6 +889,30 @@
         <source>Report</source>
         <translation>Report</translation>
     </message>
+    <message>
+        <source>Export EDF+</source>
+        <translation>Export EDF+</translation>
+    </message>
+    <message>
+        <source>Select one or more records that have an ECG.</source>
+        <translation>Select one or more records that have an ECG.</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Create file failed.</translation>
+    </message>
+    <message>
+        <source>EDF+ files saved: %1. Records without ECG skipped: %2.</source>
+        <translation>EDF+ files saved: %1. Records without ECG skipped: %2.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>CSV File(*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -998,6 +1041,161 @@
     <message>
         <source>Deleting records...</source>
         <translation>Deleting records...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordListCsv</name>
+    <message>
+        <source>Start time</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>HR</source>
+        <translation>HR</translation>
+    </message>
+    <message>
+        <source>QRS</source>
+        <translation>QRS</translation>
+    </message>
+    <message>
+        <source>QT</source>
+        <translation>QT</translation>
+    </message>
+    <message>
+        <source>QTc</source>
+        <translation>QTc</translation>
+    </message>
+    <message>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <source>PI</source>
+        <translation>PI</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>PR</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>ECG lead</source>
+        <translation>ECG lead</translation>
+    </message>
+    <message>
+        <source>ECG cable</source>
+        <translation>ECG cable</translation>
+    </message>
+    <message>
+        <source>ECG bandwidth</source>
+        <translation>ECG bandwidth</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>ECG result</source>
+        <translation>ECG result</translation>
+    </message>
+    <message>
+        <source>Oxygen result</source>
+        <translation>Oxygen result</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Fat</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Total calorie</source>
+        <translation>Total calorie</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>Patient ID</translation>
+    </message>
+    <message>
+        <source>Total duration</source>
+        <translation>Total duration</translation>
+    </message>
+    <message>
+        <source>Drops below 90%</source>
+        <translation>Drops below 90%</translation>
+    </message>
+    <message>
+        <source>Time below 90%</source>
+        <translation>Time below 90%</translation>
+    </message>
+    <message>
+        <source>Average SpO2</source>
+        <translation>Average SpO2</translation>
+    </message>
+    <message>
+        <source>Lowest SpO2</source>
+        <translation>Lowest SpO2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>SYS</source>
+        <translation>SYS</translation>
+    </message>
+    <message>
+        <source>DIA</source>
+        <translation>DIA</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
     </message>
 </context>
 <context>
@@ -1726,6 +1924,18 @@ The data directory is still %4, but these files could not be put back and are st
             <numerusform>%n Strips</numerusform>
             <numerusform>%n Strips</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export EDF+</source>
+        <translation>Export EDF+</translation>
+    </message>
+    <message>
+        <source>EDF+ File(*.edf)</source>
+        <translation>EDF+ File(*.edf)</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Create file failed.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,25 @@
     </message>
 </context>
 <context>
+    <name>HolterEdfBuilder</name>
+    <message>
+        <source>Screened strip</source>
+        <translation>Ausgewählter Streifen</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Unregelmäßige R-R</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>PVCs: %1</source>
+        <translation>VES: %1</translation>
+    </message>
+</context>
+<context>
     <name>HolterReport</name>
     <message>
         <source>LEAD II</source>
@@ -870,6 +889,30 @@
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
+    <message>
+        <source>Export EDF+</source>
+        <translation>Als EDF+ exportieren</translation>
+    </message>
+    <message>
+        <source>Select one or more records that have an ECG.</source>
+        <translation>Wählen Sie einen oder mehrere Datensätze mit EKG aus.</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Datei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>EDF+ files saved: %1. Records without ECG skipped: %2.</source>
+        <translation>EDF+-Dateien gespeichert: %1. Übersprungene Datensätze ohne EKG: %2.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Als CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>CSV-Datei(*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -998,6 +1041,161 @@
     <message>
         <source>Deleting records...</source>
         <translation>Einträge werden gelöscht...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordListCsv</name>
+    <message>
+        <source>Start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>HR</source>
+        <translation>HF</translation>
+    </message>
+    <message>
+        <source>QRS</source>
+        <translation>QRS</translation>
+    </message>
+    <message>
+        <source>QT</source>
+        <translation>QT</translation>
+    </message>
+    <message>
+        <source>QTc</source>
+        <translation>QTc</translation>
+    </message>
+    <message>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <source>PI</source>
+        <translation>PI</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>ECG lead</source>
+        <translation>EKG-Ableitung</translation>
+    </message>
+    <message>
+        <source>ECG cable</source>
+        <translation>EKG-Kabel</translation>
+    </message>
+    <message>
+        <source>ECG bandwidth</source>
+        <translation>EKG-Bandbreite</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>ECG result</source>
+        <translation>EKG-Ergebnis</translation>
+    </message>
+    <message>
+        <source>Oxygen result</source>
+        <translation>Sauerstoff-Ergebnis</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Fat</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Total calorie</source>
+        <translation>Kalorien gesamt</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>Patienten-ID</translation>
+    </message>
+    <message>
+        <source>Total duration</source>
+        <translation>Gesamtdauer</translation>
+    </message>
+    <message>
+        <source>Drops below 90%</source>
+        <translation>Abfälle unter 90%</translation>
+    </message>
+    <message>
+        <source>Time below 90%</source>
+        <translation>Zeit unter 90%</translation>
+    </message>
+    <message>
+        <source>Average SpO2</source>
+        <translation>SpO2 Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Lowest SpO2</source>
+        <translation>SpO2 Minimum</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>SYS</source>
+        <translation>SYS</translation>
+    </message>
+    <message>
+        <source>DIA</source>
+        <translation>DIA</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Körper</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
     </message>
 </context>
 <context>
@@ -1726,6 +1924,18 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
             <numerusform>%n Streifen</numerusform>
             <numerusform>%n Streifen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export EDF+</source>
+        <translation>Als EDF+ exportieren</translation>
+    </message>
+    <message>
+        <source>EDF+ File(*.edf)</source>
+        <translation>EDF+-Datei(*.edf)</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Datei konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>

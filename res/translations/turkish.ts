@@ -596,6 +596,25 @@
     </message>
 </context>
 <context>
+    <name>HolterEdfBuilder</name>
+    <message>
+        <source>Screened strip</source>
+        <translation>Taranan şerit</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Düzensiz R-R</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklama</translation>
+    </message>
+    <message>
+        <source>PVCs: %1</source>
+        <translation>PVC: %1</translation>
+    </message>
+</context>
+<context>
     <name>HolterReport</name>
     <message>
         <source>LEAD II</source>
@@ -869,6 +888,30 @@
         <source>Report</source>
         <translation>Rapor</translation>
     </message>
+    <message>
+        <source>Export EDF+</source>
+        <translation>EDF+ olarak dışa aktar</translation>
+    </message>
+    <message>
+        <source>Select one or more records that have an ECG.</source>
+        <translation>EKG içeren bir veya daha fazla kayıt seçin.</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Dosya oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>EDF+ files saved: %1. Records without ECG skipped: %2.</source>
+        <translation>Kaydedilen EDF+ dosyaları: %1. Atlanan EKG içermeyen kayıtlar: %2.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV olarak dışa aktar…</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>CSV Dosyası(*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -997,6 +1040,161 @@
     <message>
         <source>Deleting records...</source>
         <translation>Kayıtlar siliniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordListCsv</name>
+    <message>
+        <source>Start time</source>
+        <translation>Başlangıç zamanı</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seri numarası</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad Soyad</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Cinsiyet</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Doğum tarihi</translation>
+    </message>
+    <message>
+        <source>HR</source>
+        <translation>KH</translation>
+    </message>
+    <message>
+        <source>QRS</source>
+        <translation>QRS</translation>
+    </message>
+    <message>
+        <source>QT</source>
+        <translation>QT</translation>
+    </message>
+    <message>
+        <source>QTc</source>
+        <translation>QTc</translation>
+    </message>
+    <message>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <source>PI</source>
+        <translation>PI</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>NH</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Sıcaklık</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>ECG lead</source>
+        <translation>EKG derivasyonu</translation>
+    </message>
+    <message>
+        <source>ECG cable</source>
+        <translation>EKG kablosu</translation>
+    </message>
+    <message>
+        <source>ECG bandwidth</source>
+        <translation>EKG bant genişliği</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>ECG result</source>
+        <translation>EKG sonucu</translation>
+    </message>
+    <message>
+        <source>Oxygen result</source>
+        <translation>Oksijen sonucu</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Ölçülen</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Adım</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Mesafe</translation>
+    </message>
+    <message>
+        <source>Fat</source>
+        <translation>Yakılan yağ</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>Total calorie</source>
+        <translation>Toplam kalori</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Toplam süre</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>Hasta No</translation>
+    </message>
+    <message>
+        <source>Total duration</source>
+        <translation>Toplam süre</translation>
+    </message>
+    <message>
+        <source>Drops below 90%</source>
+        <translation>%90 altı düşüşler</translation>
+    </message>
+    <message>
+        <source>Time below 90%</source>
+        <translation>%90 altı süre</translation>
+    </message>
+    <message>
+        <source>Average SpO2</source>
+        <translation>Ortalama SpO2</translation>
+    </message>
+    <message>
+        <source>Lowest SpO2</source>
+        <translation>En düşük SpO2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>SYS</source>
+        <translation>SYS</translation>
+    </message>
+    <message>
+        <source>DIA</source>
+        <translation>DIA</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Vücut</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Nesne</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1919,18 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <translation>
             <numerusform>%n Şerit</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export EDF+</source>
+        <translation>EDF+ olarak dışa aktar</translation>
+    </message>
+    <message>
+        <source>EDF+ File(*.edf)</source>
+        <translation>EDF+ Dosyası(*.edf)</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Dosya oluşturulamadı.</translation>
     </message>
 </context>
 <context>

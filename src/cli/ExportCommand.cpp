@@ -1,17 +1,26 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/EcgReportSource.h"
-#include "device/DevFilter.h"
+#include "cli/StoredRecordKey.h"
+#include "export/EdfEquipment.h"
 #include "export/EdfWriter.h"
+#include "export/HolterEdfBuilder.h"
+#include "holter/HolterReport.h"
+#include "holter/StoredHolter.h"
+#include "records/CheckType.h"
 #include "reports/paint/EcgEdfBuilder.h"
+#include "reports/paint/RecordListCsv.h"
 #include "store/DbOperator.h"
 
 #include <QMap>
 #include <QTranslator>
 
+#include <algorithm>
+
 QString ExportCommand::summary() const
 {
-    return QStringLiteral("an ECG-bearing record as EDF+");
+    return QStringLiteral("a record with ECG or a Holter recording as EDF+, or the records of "
+                          "one check type as CSV");
 }
 
 int ExportCommand::run(const QStringList &args)
@@ -40,29 +49,77 @@ int ExportCommand::run(const QStringList &args)
         return exportEdf(positional.first(), options.value(edf));
     }
     bool isNumber = false;
-    const int checkType = options.value(type).toInt(&isNumber);
-    if (!positional.isEmpty() || !options.contains(type) || !isNumber)
-        return usageError(QStringLiteral("--csv takes --type CODE (a number) and no FLOWID"));
+    const int checkType = options.value(type).toInt(&isNumber, 0);
+    if (!positional.isEmpty() || !options.contains(type))
+        return usageError(QStringLiteral("--csv takes --type CODE and no FLOWID"));
+    if (!isNumber || !CheckType::isKnown(checkType))
+        return usageError(QStringLiteral("unknown check type %1").arg(options.value(type)));
     if (options.value(csv).isEmpty())
         return usageError(QStringLiteral("empty output file name"));
     return exportCsv(checkType, options.value(sn), options.value(csv));
 }
 
+namespace {
+
+bool isStoredHolter(const StoredRecordKey &key)
+{
+    const QVector<CheckEntry> holters = DbOperator::instance()->queryChecks(key.sn(), 512, {});
+    return std::any_of(holters.begin(), holters.end(), [&](const CheckEntry &entry) {
+        return entry.checktime() == key.checktime();
+    });
+}
+
+} // namespace
+
 int ExportCommand::exportEdf(const QString &flowid, const QString &path)
 {
-    EcgReportSource source;
     QString error;
+    StoredRecordKey key;
+    if (!key.open(flowid, &error))
+        return fail(error);
+    if (isStoredHolter(key)) {
+        // Every flagged minute is annotated; there is no screening outside the summary.
+        HolterReport report;
+        if (!StoredHolter::load(&report, key.sn(), key.checktime(), &error) ||
+            !HolterEdfBuilder::write(path, report, EdfEquipment::of(key.sn()), &error))
+            return fail(error);
+        return Success;
+    }
+    EcgReportSource source;
     if (!source.load(flowid, &error))
         return fail(error);
-    const QString sn = flowid.mid(14);
-    const int model = DbOperator::instance()->queryDevice(sn).hwMajor();
-    const QString equipment = DevFilter::modelName(model) + QLatin1Char(' ') + sn;
-    if (!EdfWriter::write(path, EcgEdfBuilder::build(source.data(), equipment), &error))
+    if (!EdfWriter::write(path, EcgEdfBuilder::build(source.data(), EdfEquipment::of(key.sn())),
+                          &error))
         return fail(error);
     return Success;
 }
 
-int ExportCommand::exportCsv(int, const QString &, const QString &)
+int ExportCommand::exportCsv(int checkType, const QString &sn, const QString &path)
 {
-    return fail(QStringLiteral("the CSV export of record lists is not available yet"));
+    DbOperator *store = DbOperator::instance();
+    store->resetStatus();
+    if (!store->openDatabase())
+        return fail(store->status().text());
+    QStringList devices;
+    if (!sn.isEmpty()) {
+        if (!store->deviceExists(sn))
+            return fail(store->status().isOk()
+                            ? QStringLiteral("no monitor %1 in the store").arg(sn)
+                            : store->status().text());
+        devices.append(sn);
+    } else {
+        for (const DeviceRecord &device : store->listDevices())
+            devices.append(device.sn());
+        if (!store->status().isOk())
+            return fail(store->status().text());
+    }
+    RecordListCsv list(checkType);
+    for (const QString &device : devices) {
+        if (!list.appendStored(device))
+            return fail(store->status().text());
+    }
+    QString error;
+    if (!list.table().write(path, &error))
+        return fail(error);
+    return Success;
 }

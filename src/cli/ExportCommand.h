@@ -2,14 +2,18 @@
 
 #include "cli/CliCommand.h"
 
-// export FLOWID --edf FILE: an ECG-bearing record as EDF+ (EdfWriter), written whole or not
-// at all. The CSV form of record lists (--type CODE [--sn SN] --csv FILE) is parsed but not
-// built yet: it fails with a message saying so.
+// export FLOWID --edf FILE: an ECG-bearing record or a Holter recording as EDF+ (EdfWriter).
+// export --type CODE [--sn SN] --csv FILE: the stored records of one check type (of one
+// monitor, or of every monitor) as a CSV table (RecordListCsv). Both written whole or not at
+// all.
 class ExportCommand : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("export"); }
-    QString synopsis() const override { return QStringLiteral("export FLOWID --edf FILE"); }
+    QString synopsis() const override
+    {
+        return QStringLiteral("export FLOWID --edf FILE | export --type CODE [--sn SN] --csv FILE");
+    }
     QString summary() const override;
     int run(const QStringList &args) override;
 

@@ -6,6 +6,7 @@
 
 #include <edflib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -38,7 +39,8 @@ bool writeOpen(int handle, const EdfRecording &rec, QString *error)
 {
     const int signalCount = rec.signalList.size();
     for (int s = 0; s < signalCount; ++s) {
-        if (edf_set_samplefrequency(handle, s, rec.sampleRate) ||
+        // EDFlib's "sample frequency" is the number of samples per data record.
+        if (edf_set_samplefrequency(handle, s, rec.sampleRate * rec.recordSeconds) ||
             edf_set_digital_maximum(handle, s, EdfWriter::DigitalMax) ||
             edf_set_digital_minimum(handle, s, EdfWriter::DigitalMin) ||
             edf_set_physical_maximum(handle, s, EdfWriter::physicalMax(rec)) ||
@@ -48,6 +50,8 @@ bool writeOpen(int handle, const EdfRecording &rec, QString *error)
             return fail(error, QStringLiteral("the signal header was refused"));
         }
     }
+    if (rec.recordSeconds != 1 && edf_set_datarecord_duration(handle, rec.recordSeconds * 100000))
+        return fail(error, QStringLiteral("the data record duration was refused"));
     const QDate date = rec.start.date();
     const QTime time = rec.start.time();
     if (edf_set_startdatetime(handle, date.year(), date.month(), date.day(), time.hour(),
@@ -67,22 +71,25 @@ bool writeOpen(int handle, const EdfRecording &rec, QString *error)
     if (!rec.equipment.isEmpty())
         edf_set_equipment(handle, ascii(rec.equipment).constData());
 
-    int longest = 0;
+    size_t longest = 0;
     for (const EdfRecording::Signal &signal : rec.signalList)
-        longest = qMax(longest, signal.samples.size());
-    const int records = (longest + rec.sampleRate - 1) / rec.sampleRate;
-    std::vector<short> block(size_t(signalCount) * size_t(rec.sampleRate));
-    for (int r = 0; r < records; ++r) {
-        const int first = r * rec.sampleRate;
+        longest = std::max(longest, signal.size());
+    const size_t perRecord = size_t(rec.sampleRate) * size_t(rec.recordSeconds);
+    const size_t records = (longest + perRecord - 1) / perRecord;
+    const auto digital = [&rec](qint16 v) {
+        return v > rec.invalidLimit || v < -rec.invalidLimit ? short(EdfWriter::DigitalMin)
+                                                             : short(v);
+    };
+    std::vector<short> block(size_t(signalCount) * perRecord);
+    for (size_t r = 0; r < records; ++r) {
+        const size_t first = r * perRecord;
         for (int s = 0; s < signalCount; ++s) {
-            const QVector<qint16> &samples = rec.signalList.at(s).samples;
-            short *out = block.data() + size_t(s) * size_t(rec.sampleRate);
-            for (int i = 0; i < rec.sampleRate; ++i) {
-                const int index = first + i;
-                const int v = index < samples.size() ? samples.at(index) : EdfWriter::DigitalMin;
-                out[i] = short(v > rec.invalidLimit || v < -rec.invalidLimit ? EdfWriter::DigitalMin
-                                                                             : v);
-            }
+            const EdfRecording::Signal &signal = rec.signalList.at(s);
+            short *out = block.data() + size_t(s) * perRecord;
+            const size_t present =
+                first < signal.size() ? std::min(perRecord, signal.size() - first) : 0;
+            std::transform(signal.data() + first, signal.data() + first + present, out, digital);
+            std::fill(out + present, out + perRecord, short(EdfWriter::DigitalMin));
         }
         if (edf_blockwrite_digital_short_samples(handle, block.data()))
             return fail(error, QStringLiteral("writing the samples failed"));
@@ -111,7 +118,7 @@ double EdfWriter::physicalMax(const EdfRecording &recording)
 
 bool EdfWriter::write(const QString &path, const EdfRecording &recording, QString *error)
 {
-    if (recording.signalList.isEmpty() || recording.sampleRate <= 0)
+    if (recording.signalList.isEmpty() || recording.sampleRate <= 0 || recording.recordSeconds <= 0)
         return fail(error, QStringLiteral("nothing to write"));
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
@@ -138,8 +145,11 @@ bool EdfWriter::write(const QString &path, const EdfRecording &recording, QStrin
 
     // Read the header back: a disk that filled up leaves a short file behind.
     edf_hdr_struct header;
-    const int longest = recording.signalList.first().samples.size();
-    const long long expected = (longest + recording.sampleRate - 1) / recording.sampleRate;
+    size_t longest = 0;
+    for (const EdfRecording::Signal &signal : recording.signalList)
+        longest = std::max(longest, signal.size());
+    const long long perRecord = qint64(recording.sampleRate) * recording.recordSeconds;
+    const long long expected = (qint64(longest) + perRecord - 1) / perRecord;
     if (edfopen_file_readonly(nativePath.constData(), &header, EDFLIB_DO_NOT_READ_ANNOTATIONS))
         return fail(error, QStringLiteral("cannot write %1").arg(path));
     const bool complete = header.datarecords_in_file == expected;

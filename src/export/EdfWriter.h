@@ -6,7 +6,8 @@
 
 // Writes an EdfRecording as an EDF+ file through EDFlib: one ECG signal per lead in "uV",
 // digital range -32768 ... 32767 with the physical range from the wave's scaling (so every
-// sample reads back to within one digital step, about 1.3 uV), data records of one second.
+// sample reads back to within one digital step, about 1.3 uV), data records of
+// recordSeconds (one second unless the recording says otherwise).
 // Invalid samples, and the padding of a last incomplete second, are the digital minimum.
 //
 // The file appears whole or not at all: EDFlib writes a temporary file beside the target,

@@ -3,6 +3,7 @@
 #include "app/ConfigHelper.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/widgets/ReportPrinter.h"
+#include "ui/BatchEdfOutput.h"
 #include "ui/BatchReportOutput.h"
 #include "ui/CheckDispController.h"
 #include "ui/DialogSeam.h"
@@ -140,6 +141,47 @@ void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
     PagedReportWriter writer(&printer);
     ReportPrinter::limitPages(&printer, &writer);
     output->paint(writer);
+}
+
+void BatchReportAction::exportEdf(const QStandardItem *treeNode, const QString &sn)
+{
+    const auto message = [this](const QString &text) {
+        MyMessageBox::information(m_parent, QCoreApplication::translate("MainWindow", "Message"),
+                                  text);
+    };
+    const int type = treeNode ? treeNode->data(TreeModelHelper::CheckTypeRole).toInt() : 0;
+    const bool hasEcg = BatchReportOutput::isEcgType(type) || type == 512;
+    const QList<int> rows =
+        m_controller && m_controller->hasRecords() && treeNode &&
+                treeNode->data(TreeModelHelper::KindRole).toInt() != TreeModelHelper::DeviceNode &&
+                hasEcg
+            ? m_controller->selectedRows()
+            : QList<int>();
+    if (rows.isEmpty()) {
+        message(QCoreApplication::translate("MainWindow",
+                                            "Select one or more records that have an ECG."));
+        return;
+    }
+    const QString dir = DialogSeam::getExistingDirectory(
+        m_parent, QCoreApplication::translate("MainWindow", "Select directory"),
+        ConfigHelper::instance()->lastSaveDir());
+    if (dir.isEmpty())
+        return;
+    BatchEdfOutput output(m_controller, type, sn, rows);
+    bool saved = false;
+    {
+        const BusyCursor busy;
+        saved = output.save(dir);
+    }
+    if (!saved) {
+        message(QCoreApplication::translate("MainWindow", "Create file failed.") +
+                QLatin1Char('\n') + output.failedPath());
+        return;
+    }
+    message(QCoreApplication::translate("MainWindow",
+                                        "EDF+ files saved: %1. Records without ECG skipped: %2.")
+                .arg(output.written())
+                .arg(output.skipped()));
 }
 
 void BatchReportAction::nothingToReport() const

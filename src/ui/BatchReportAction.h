@@ -9,9 +9,9 @@ class CheckDispController;
 class QStandardItem;
 class QWidget;
 
-// The main window's Print and Save as PDF of the records selected in the list. It reads the
-// selection and the tree's current node, asks for the target (save dialog or print dialog,
-// through DialogSeam) and writes the reports with BatchReportOutput.
+// The main window's Print, Save as PDF and Export EDF+ of the records selected in the list. It
+// reads the selection and the tree's current node, asks for the target (save dialog or print
+// dialog, through DialogSeam) and writes the reports with BatchReportOutput.
 //
 // ECG Recorder, Daily Check, Spot Check, HeartCheck and Sleep Monitor selections are written
 // as one document; ECG Holter selections as one PDF per recording in a chosen folder, or one
@@ -26,6 +26,9 @@ public:
     // treeNode: the tree's current node; sn: the serial number of its device.
     void savePdf(const QStandardItem *treeNode, const QString &sn);
     void print(const QStandardItem *treeNode, const QString &sn);
+    // Export EDF+: one file per selected record with ECG into a chosen folder; the user is
+    // told how many were written and how many selected records had no ECG.
+    void exportEdf(const QStandardItem *treeNode, const QString &sn);
 
 private:
     // The reports of the selection, or nothing when there is nothing to write.

@@ -81,15 +81,7 @@ void BatchReportOutput::paintEcg(PagedReportWriter &writer) const
         ReviewSnapshot *snapshot = m_controller->reviewSnapshot(row, &owner);
         if (!snapshot)
             continue;
-        EcgReportData data;
-        data.checkType = m_checkType;
-        data.record = snapshot->record();
-        data.analysis = snapshot->header();
-        data.samples = snapshot->samples();
-        data.sampleCount = snapshot->sampleCount();
-        data.user = snapshot->user();
-        data.celsius = celsius;
-        helper.setRecord(data);
+        helper.setRecord(snapshot->reportData(m_checkType, celsius));
         writer.append(helper);
     }
 }

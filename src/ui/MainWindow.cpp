@@ -4,20 +4,25 @@
 #include "app/ConfigHelper.h"
 #include "device/widgets/SyncDlg.h"
 #include "reports/paint/CheckHelper.h"
+#include "reports/paint/RecordListCsv.h"
 #include "store/DbOperator.h"
 #include "ui/Aboutme.h"
 #include "ui/BatchReportAction.h"
 #include "ui/CheckDispController.h"
 #include "ui/DialogSeam.h"
+#include "ui/MyMessageBox.h"
+#include "ui/OutputFileDialog.h"
 #include "ui/SettingDlg.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/IOnConfigChanged.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDialog>
 #include <QFile>
 #include <QIcon>
+#include <QMenu>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -36,6 +41,7 @@ MainWindow::MainWindow(QWidget *parent)
     const QString multiSelect = tr("Select multiple records using CTRL and SHIFT key");
     ui->btnPDF->setToolTip(multiSelect);
     ui->btnPrint->setToolTip(multiSelect);
+    ui->btnEdf->setToolTip(multiSelect);
     ui->btnConn->setToolTip(tr("Connect"));
     ui->btnSetting->setToolTip(tr("Setting"));
     ui->btnAbout->setToolTip(tr("About me"));
@@ -65,6 +71,14 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(ui->treeView, &TreeViewST::selectItemChanged, this,
             &MainWindow::onTreeSelectItemChanged);
+    ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->treeView, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu *menu = treeContextMenu(ui->treeView->indexAt(at));
+        if (!menu)
+            return;
+        menu->exec(ui->treeView->viewport()->mapToGlobal(at));
+        delete menu;
+    });
     connect(m_controller, &CheckDispController::deleteCheckItem, this,
             &MainWindow::onDeleteCheckItem, Qt::QueuedConnection);
     connect(syncDlg, &SyncDlg::downloadEnd, this, &MainWindow::onDownloadEnd);
@@ -214,6 +228,38 @@ void MainWindow::on_btnPrint_clicked()
 void MainWindow::on_btnPDF_clicked()
 {
     BatchReportAction(this, m_controller).savePdf(currentNode(), m_currentSn);
+}
+
+void MainWindow::on_btnEdf_clicked()
+{
+    BatchReportAction(this, m_controller).exportEdf(currentNode(), m_currentSn);
+}
+
+QMenu *MainWindow::treeContextMenu(const QModelIndex &index)
+{
+    QStandardItem *node = m_model->itemFromIndex(index);
+    if (!node || node->data(TreeModelHelper::KindRole).toInt() == TreeModelHelper::DeviceNode)
+        return nullptr;
+    auto *menu = new QMenu(this);
+    QAction *csv = menu->addAction(tr("Export CSV…"));
+    csv->setObjectName(QStringLiteral("actionExportCsv"));
+    connect(csv, &QAction::triggered, this, [this, node] { exportCsv(node); });
+    return menu;
+}
+
+void MainWindow::exportCsv(const QStandardItem *node)
+{
+    const QString sn = node->data(TreeModelHelper::SnRole).toString();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString path = OutputFileDialog::getSaveFileName(
+        this, tr("Export CSV…"), OutputFileDialog::defaultName(sn, stamp, QStringLiteral("csv")),
+        tr("CSV File(*.csv)"), QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    RecordListCsv list(node->data(TreeModelHelper::CheckTypeRole).toInt());
+    if (!list.appendStored(sn, node->data(TreeModelHelper::UserIdRole).toString()) ||
+        !list.table().write(path))
+        MyMessageBox::information(this, tr("Message"), tr("Create file failed."));
 }
 
 void MainWindow::onConnectChanged(const QStringList &lostConn, const QStringList &newConn)

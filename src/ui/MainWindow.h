@@ -9,6 +9,7 @@
 
 class CheckDispController;
 class QDialog;
+class QMenu;
 class QStandardItem;
 class QStandardItemModel;
 class TreeModelHelper;
@@ -35,6 +36,9 @@ public:
     SettingDlg *settingDlg() const { return m_settingDlg; }
     // Serial number of the device of the current tree node.
     QString currentSn() const { return m_currentSn; }
+    // The context menu of a tree node, owned by the caller: "Export CSV…" (actionExportCsv)
+    // for a node of one check type, of a device or of a person; null for other nodes.
+    QMenu *treeContextMenu(const QModelIndex &index);
 
 public slots:
     void on_btnConn_clicked();
@@ -45,6 +49,7 @@ public slots:
     void on_btnSetting_clicked();
     void on_btnPrint_clicked();
     void on_btnPDF_clicked();
+    void on_btnEdf_clicked();
     void onConnectChanged(const QStringList &lostConn, const QStringList &newConn);
     void onConfigChanged();
 
@@ -56,6 +61,8 @@ private:
     // Tells the user why the record store could not be used (the store's status text).
     void showStoreProblem(const QString &text);
     QStandardItem *currentNode() const;
+    // Asks for a file and writes the records of a check-type or person node as CSV.
+    void exportCsv(const QStandardItem *node);
 
     Ui::MainWindow *ui;
     QStandardItemModel *m_model;

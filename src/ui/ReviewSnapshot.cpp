@@ -2,6 +2,7 @@
 
 #include "records/CheckRecords.h"
 #include "records/WaveHeaders.h"
+#include "reports/paint/EcgReportData.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/EcgWaveData.h"
 #include "ui/items/ReviewInterface.h"
@@ -51,4 +52,17 @@ int ReviewSnapshot::recordSize(int checkType)
     default:
         return 0;
     }
+}
+
+EcgReportData ReviewSnapshot::reportData(int checkType, bool celsius)
+{
+    EcgReportData data;
+    data.checkType = checkType;
+    data.record = record();
+    data.analysis = header();
+    data.samples = samples();
+    data.sampleCount = sampleCount();
+    data.user = user();
+    data.celsius = celsius;
+    return data;
 }

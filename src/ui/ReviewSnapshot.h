@@ -8,6 +8,7 @@
 
 class CheckItemBase;
 class EcgWaveData;
+struct EcgReportData;
 
 // A copy of what a report viewer shows for one record: the record, its wave header and
 // samples, and its person. Parented to the viewer, so the viewer never points into a list
@@ -27,6 +28,10 @@ public:
     const qint16 *samples() const { return m_samples.constData(); }
     int sampleCount() const { return m_samples.size(); }
     CheckUser *user() { return &m_user; }
+
+    // The report data of the snapshot (checkType, record, wave, person; celsius as given).
+    // It points into the snapshot: valid while the snapshot lives.
+    EcgReportData reportData(int checkType, bool celsius = true);
 
     // Size of the packed record of an ECG-bearing check type (0 for other types).
     static int recordSize(int checkType);

@@ -1,8 +1,11 @@
+#include "../holter/HolterFileBuilder.h"
 #include "CliRun.h"
+#include "FileSizeLimit.h"
 
 #include "app/ConfigHelper.h"
 #include "app/Resources.h"
 #include "records/CheckRecords.h"
+#include "records/CheckUser.h"
 #include "records/DeviceFileBlock.h"
 #include "records/WaveHeaders.h"
 #include "store/DbOperator.h"
@@ -17,11 +20,84 @@
 namespace {
 
 const QString Sn = QStringLiteral("EX9");
+// The monitor whose records fill the CSV tables.
+const QString ListSn = QStringLiteral("CS1");
 const QString Cli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
+
+// RFC 4180 read independently of the writer: records end in CRLF, fields are separated by
+// commas, a quoted field may hold commas, CRLF and doubled quotes. Returns no rows (and
+// *ok false) for text that breaks these rules.
+QVector<QStringList> parseCsv(const QByteArray &bytes, bool *ok)
+{
+    const QString text = QString::fromUtf8(bytes);
+    QVector<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    bool fieldStarted = false;
+    *ok = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            if (fieldStarted)
+                return {};
+            quoted = true;
+            fieldStarted = true;
+        } else if (c == ',') {
+            row.append(field);
+            field.clear();
+            fieldStarted = false;
+        } else if (c == '\r') {
+            if (i + 1 >= text.size() || text.at(i + 1) != '\n')
+                return {};
+            ++i;
+            row.append(field);
+            rows.append(row);
+            row.clear();
+            field.clear();
+            fieldStarted = false;
+        } else if (c == '\n') {
+            return {};
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    if (quoted || !row.isEmpty() || !field.isEmpty())
+        return {};
+    *ok = true;
+    return rows;
+}
+
+void writeWave(const QString &dir, const QString &checktime, const QByteArray &header,
+               int sampleCount)
+{
+    QByteArray bytes = header;
+    bytes.append(QByteArray(sampleCount * 2, '\0'));
+    QDir().mkpath(dir);
+    QFile file(dir + QLatin1Char('/') + checktime);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+template <class T> QByteArray bytesOf(const T &value)
+{
+    return QByteArray(reinterpret_cast<const char *>(&value), sizeof(value));
+}
 
 } // namespace
 
-// vexa-cli export: a stored ECG record as EDF+, read back through EDFlib.
+// vexa-cli export: a stored ECG record as EDF+, read back through EDFlib; the records of one
+// check type as CSV, read back by a CSV reader of the test's own.
 class TestCliExport : public QObject
 {
     Q_OBJECT
@@ -29,12 +105,18 @@ class TestCliExport : public QObject
 private slots:
     void initTestCase();
     void ecgRecordAsEdf();
+    void holterRecordingAsEdf();
     void failures_data();
     void failures();
     void usageErrors_data();
     void usageErrors();
+    void csvOfEachKind_data();
+    void csvOfEachKind();
+    void csvToAFullDiskLeavesNoFile();
 
 private:
+    void storeListRecords();
+
     CliRun cli(const QStringList &args) const
     {
         return CliRun::run(m_dir.filePath(QStringLiteral("run")), Cli,
@@ -78,6 +160,130 @@ void TestCliExport::initTestCase()
     OxiRecord oxi;
     oxi.recordTime = RecordTime::fromText(QStringLiteral("20260109080000"));
     QVERIFY(store->insertOxi(Sn, {oxi}));
+    storeListRecords();
+}
+
+// Records of every kind on monitor CS1, values worked out by hand in csvOfEachKind_data().
+void TestCliExport::storeListRecords()
+{
+    DbOperator *store = DbOperator::instance();
+    DeviceFileBlock device;
+    device.hwMajor = 2;
+    device.setSerialNumber(ListSn.toLatin1());
+    QVERIFY(store->insertDevice(device));
+    CheckUser ann;
+    ann.setUserid(ListSn + QStringLiteral("ann"));
+    ann.setName(QStringLiteral("Lee, Ann \"Nan\""));
+    ann.setSex(1);
+    ann.setBirthday(QDate(1970, 3, 4));
+    ann.setMedicalid(QStringLiteral("M-1"));
+    ann.setIsEmpty(false);
+    QVERIFY(store->insertUsers(ListSn, {ann}));
+    const QString waves = dataDir() + QLatin1Char('/') + ListSn;
+    const auto time = [](const char *text) { return RecordTime::fromText(QLatin1String(text)); };
+
+    EcgWaveHeader measured;
+    measured.hr = 72;
+    measured.st = -5;
+    measured.qrs = 96;
+    measured.qt = 380;
+    measured.qtc = 410;
+    measured.result = 0;
+    measured.filterMode = 1;
+    measured.dataLength = 2 * 7500;
+
+    EcgRecord ecgNew, ecgOld;
+    ecgNew.recordTime = time("20260201090000");
+    ecgNew.way = 3;
+    ecgOld.recordTime = time("20260131080000"); // no wave file
+    ecgOld.way = 2;
+    QVERIFY(store->insertEcg(ListSn, {ecgNew, ecgOld}));
+    writeWave(waves, QStringLiteral("20260201090000"), bytesOf(measured), 7500);
+
+    OxiRecord oxiGood, oxiBad;
+    oxiGood.recordTime = time("20260202070000");
+    oxiGood.spo2 = 97;
+    oxiGood.PR = 64;
+    oxiGood.PI = 25;
+    oxiGood.face = 0;
+    oxiBad.recordTime = time("20260202060000");
+    oxiBad.spo2 = -1;
+    oxiBad.PR = 255;
+    oxiBad.PI = 0;
+    oxiBad.face = 1;
+    QVERIFY(store->insertOxi(ListSn, {oxiGood, oxiBad}));
+
+    TempRecord body, object;
+    body.recordTime = time("20260203070000");
+    body.target = 0;
+    body.temp = 367;
+    object.recordTime = time("20260203080000");
+    object.target = 1;
+    object.temp = -1;
+    QVERIFY(store->insertTemperature(ListSn, {body, object}));
+
+    PedoRecord pedo;
+    pedo.recordTime = time("20260204200000");
+    pedo.Steps = 1234;
+    pedo.Distance = 250;
+    pedo.AvgSpeed = 45;
+    pedo.TotalCal = 12345;
+    pedo.Fat = 1500;
+    pedo.time = 3725;
+    QVERIFY(store->insertPedo(ListSn, ann.userid(), {pedo}));
+
+    DailyRecord daily;
+    daily.recordTime = time("20260205070000");
+    daily.SpO2 = 98;
+    daily.PI = 12;
+    daily.SpO2Face = 0;
+    QVERIFY(store->insertDaily(ListSn, ann.userid(), {daily}));
+    writeWave(waves, QStringLiteral("20260205070000"), bytesOf(measured), 7500);
+
+    SpotRecord spot;
+    spot.recordTime = time("20260206070000");
+    spot.checkFunc = 1;
+    spot.Oxi = 96;
+    spot.PI = 30;
+    spot.OxiFace = 0;
+    spot.temp = 0xFFFF;
+    QVERIFY(store->insertSpot(ListSn, ann.userid(), {spot}));
+    writeWave(waves, QStringLiteral("20260206070000"), bytesOf(measured), 7500);
+
+    SlmRecord sleep;
+    sleep.recordTime = time("20260207220000");
+    sleep.totalTime = 28800;
+    sleep.lowOxiCount = 3;
+    sleep.lowOxiTime = 125;
+    sleep.lowestOxi = 85;
+    sleep.averageOxi = 95;
+    sleep.smile = 1;
+    QVERIFY(store->insertSlm(ListSn, {sleep}));
+
+    NibpRecord nibp;
+    nibp.recordTime = time("20260208070000");
+    nibp.sys = 145;
+    nibp.dia = 85;
+    nibp.pr = 70;
+    QVERIFY(store->insertNibp(ListSn, ann.userid(), {nibp}));
+
+    DailyTactisRecord heartCheck;
+    heartCheck.recordTime = time("20260209070000");
+    heartCheck.HR = 70;
+    heartCheck.PR = 71;
+    QVERIFY(store->insertDailyTactis(ListSn, {heartCheck}));
+
+    QVERIFY(store->insertHolter(ListSn, ann, QStringLiteral("20260210080000"), 3600));
+    // Its file: 3 minutes, the second with a pause.
+    HolterFileBuilder holter = HolterFileBuilder::plainMinutes(3);
+    holter.year = 2026;
+    holter.month = 2;
+    holter.day = 10;
+    holter.hour = 8;
+    holter.minutes[1].flags = 0x4000;
+    QFile holterFile(waves + QStringLiteral("/20260210080000"));
+    QVERIFY(holterFile.open(QIODevice::WriteOnly));
+    holterFile.write(holter.bytes());
 }
 
 void TestCliExport::ecgRecordAsEdf()
@@ -99,6 +305,33 @@ void TestCliExport::ecgRecordAsEdf()
     QCOMPARE(header.starttime_second, 15);
     QCOMPARE(annotation, 0);
     QCOMPARE(QString::fromUtf8(first.annotation), QStringLiteral("Regular ECG Rhythm"));
+}
+
+void TestCliExport::holterRecordingAsEdf()
+{
+    const QString path = m_dir.filePath(QStringLiteral("holter.edf"));
+    const CliRun run = cli({QStringLiteral("export"), QStringLiteral("20260210080000") + ListSn,
+                            QStringLiteral("--edf"), path});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    edf_hdr_struct header;
+    QCOMPARE(edfopen_file_readonly(QFile::encodeName(path).constData(), &header,
+                                   EDFLIB_READ_ALL_ANNOTATIONS),
+             0);
+    const long long samples = header.signalparam[0].smp_in_file;
+    const int perRecord = header.signalparam[0].smp_in_datarecord;
+    edf_annotation_struct first;
+    const int annotation = edf_get_annotation(header.handle, 0, &first);
+    const long long annotations = header.annotations_in_file;
+    edfclose_file(header.handle);
+    QCOMPARE(samples, 3LL * 60 * 125);
+    QCOMPARE(perRecord, 1250); // ten-second data records
+    QCOMPARE(header.startdate_day, 10);
+    QCOMPARE(header.starttime_hour, 8);
+    QCOMPARE(QByteArray(header.patientcode), QByteArray("M-1"));
+    QCOMPARE(annotations, 1LL);
+    QCOMPARE(annotation, 0);
+    QCOMPARE(QString::fromUtf8(first.annotation), QStringLiteral("Pause"));
+    QCOMPARE(first.onset, 60LL * 10000000); // 100 ns units
 }
 
 void TestCliExport::failures_data()
@@ -131,6 +364,7 @@ void TestCliExport::usageErrors_data()
     QTest::newRow("csv without type") << QStringList{"--csv", "a.csv"};
     QTest::newRow("csv with a flowid")
         << QStringList{"20260105103015EX9", "--type", "1", "--csv", "a"};
+    QTest::newRow("csv of an unknown type") << QStringList{"--type", "3", "--csv", "a.csv"};
 }
 
 void TestCliExport::usageErrors()
@@ -138,6 +372,137 @@ void TestCliExport::usageErrors()
     QFETCH(QStringList, args);
     const CliRun run = cli(QStringList{QStringLiteral("export")} + args);
     QCOMPARE(run.status, 2);
+}
+
+void TestCliExport::csvOfEachKind_data()
+{
+    // Default units (Celsius, metric). The person's name holds a comma and quotes.
+    const QStringList person{"Lee, Ann \"Nan\"", "Female", "1970-03-04"};
+    const QStringList ecgValues{"72", "96", "380", "410"};
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QVector<QStringList>>("rows");
+
+    QTest::newRow("ECG Recorder")
+        << 1 << QStringList{"Start time", "Serial number", "Duration (s)", "ECG lead",
+                            "ECG cable",  "ECG bandwidth", "HR (/min)",    "QRS (ms)",
+                            "QT (ms)",    "QTc (ms)",      "ST (mV)",      "ECG result"}
+        << QVector<QStringList>{
+               {"2026-01-31T08:00:00", "CS1", "", "LEAD II", "No", "", "", "", "", "", "", ""},
+               QStringList{"2026-02-01T09:00:00", "CS1", "30", "LEAD I", "Yes", "Wide"} +
+                   ecgValues + QStringList{"-0.05", "Regular ECG Rhythm"}};
+    QTest::newRow("Pulse Oximeter")
+        << 2 << QStringList{"Start time", "Serial number", "SpO2 (%)",
+                            "PR (/min)",  "PI (%)",        "Oxygen result"}
+        << QVector<QStringList>{
+               {"2026-02-02T06:00:00", "CS1", "", "", "", "Low Blood Oxygen"},
+               {"2026-02-02T07:00:00", "CS1", "97", "64", "2.5", "Normal Blood Oxygen"}};
+    QTest::newRow("Thermometer")
+        << 4 << QStringList{"Start time", "Serial number", "Measured", "Temperature (°C)"}
+        << QVector<QStringList>{{"2026-02-03T07:00:00", "CS1", "Body", "36.7"},
+                                {"2026-02-03T08:00:00", "CS1", "Object", ""}};
+    QTest::newRow("Pedometer") << 8
+                               << QStringList{"Start time",
+                                              "Serial number",
+                                              "Name",
+                                              "Gender",
+                                              "Date of birth",
+                                              "Steps",
+                                              "Distance (km)",
+                                              "Fat (g)",
+                                              "Speed (km/h)",
+                                              "Total calorie (kcal)",
+                                              "Total time (h:mm:ss)"}
+                               << QVector<QStringList>{QStringList{"2026-02-04T20:00:00", "CS1"} +
+                                                       person +
+                                                       QStringList{"1234", "2.50", "15.00", "4.5",
+                                                                   "123.45", "01:02:05"}};
+    QTest::newRow("Daily Check") << 16 << QStringList{"Start time",   "Serial number", "Name",
+                                                      "Gender",       "Date of birth", "HR (/min)",
+                                                      "QRS (ms)",     "QT (ms)",       "QTc (ms)",
+                                                      "ECG result",   "SpO2 (%)",      "PI (%)",
+                                                      "Oxygen result"}
+                                 << QVector<QStringList>{QStringList{"2026-02-05T07:00:00", "CS1"} +
+                                                         person + ecgValues +
+                                                         QStringList{"Regular ECG Rhythm", "98",
+                                                                     "1.2", "Normal Blood Oxygen"}};
+    QTest::newRow("Spot Check") << 32
+                                << QStringList{"Start time", "Serial number", "Name",
+                                               "Gender",     "Date of birth", "Patient ID",
+                                               "HR (/min)",  "QRS (ms)",      "QT (ms)",
+                                               "QTc (ms)",   "ECG result",    "SpO2 (%)",
+                                               "PI (%)",     "Oxygen result", "Temperature (°C)"}
+                                << QVector<QStringList>{QStringList{"2026-02-06T07:00:00", "CS1"} +
+                                                        person + QStringList{"M-1"} + ecgValues +
+                                                        QStringList{"Regular ECG Rhythm", "96",
+                                                                    "3.0", "Normal Blood Oxygen",
+                                                                    ""}};
+    QTest::newRow("Sleep Monitor")
+        << 64
+        << QStringList{"Start time",
+                       "Serial number",
+                       "Total duration (h:mm:ss)",
+                       "Drops below 90%",
+                       "Time below 90% (h:mm:ss)",
+                       "Average SpO2 (%)",
+                       "Lowest SpO2 (%)",
+                       "Result"}
+        << QVector<QStringList>{{"2026-02-07T22:00:00", "CS1", "08:00:00", "3", "00:02:05", "95",
+                                 "85", "Blood Oxygen drops detected"}};
+    QTest::newRow("NIBP") << 128 << QStringList{"Start time", "Serial number", "Name",
+                                                "Gender",     "Date of birth", "SYS (mmHg)",
+                                                "DIA (mmHg)", "PR (/min)",     "Result"}
+                          << QVector<QStringList>{
+                                 QStringList{"2026-02-08T07:00:00", "CS1"} + person +
+                                 QStringList{"145", "85", "70", "High range blood pressure"}};
+    // A pulse rate within 2/min of the heart rate is shown as the heart rate.
+    QTest::newRow("HeartCheck") << 256 << QStringList{"Start time",   "Serial number", "ECG lead",
+                                                      "Duration (s)", "HR (/min)",     "PR (/min)"}
+                                << QVector<QStringList>{
+                                       {"2026-02-09T07:00:00", "CS1", "", "", "70", "70"}};
+    QTest::newRow("ECG Holter") << 512
+                                << QStringList{"Start time",    "Serial number", "Name",
+                                               "Gender",        "Date of birth", "Patient ID",
+                                               "Total time (s)"}
+                                << QVector<QStringList>{QStringList{"2026-02-10T08:00:00", "CS1"} +
+                                                        person + QStringList{"M-1", "3600"}};
+}
+
+void TestCliExport::csvOfEachKind()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, header);
+    QFETCH(QVector<QStringList>, rows);
+    const QString path = m_dir.filePath(QStringLiteral("list-%1.csv").arg(type));
+    const CliRun run =
+        cli({QStringLiteral("export"), QStringLiteral("--type"), QString::number(type),
+             QStringLiteral("--sn"), ListSn, QStringLiteral("--csv"), path});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    bool ok = false;
+    const QVector<QStringList> table = parseCsv(filesizelimit::readFile(path), &ok);
+    QVERIFY(ok);
+    QVERIFY(!table.isEmpty());
+    QCOMPARE(table.first(), header);
+    QCOMPARE(table.mid(1), rows);
+}
+
+void TestCliExport::csvToAFullDiskLeavesNoFile()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("full"));
+    const QString path =
+        filesizelimit::prepareTarget(folder, QStringLiteral("ecg.csv"), "earlier table");
+    // The table of the two ECG records is about 250 bytes.
+    const filesizelimit::Result run =
+        filesizelimit::run(Cli,
+                           {QStringLiteral("--data-dir"), dataDir(), QStringLiteral("export"),
+                            QStringLiteral("--type"), QStringLiteral("1"), QStringLiteral("--sn"),
+                            ListSn, QStringLiteral("--csv"), path},
+                           100, CliRun::environment(m_dir.filePath(QStringLiteral("run"))));
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    QCOMPARE(filesizelimit::readFile(path), QByteArray("earlier table"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"ecg.csv"});
 }
 
 QTEST_MAIN(TestCliExport)

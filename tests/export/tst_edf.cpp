@@ -1,6 +1,9 @@
+#include "../holter/HolterFileBuilder.h"
 #include "FileSizeLimit.h"
 
 #include "export/EdfWriter.h"
+#include "export/HolterEdfBuilder.h"
+#include "holter/HolterReport.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
@@ -103,6 +106,9 @@ private slots:
     void ecgRecordReadsBack();
     void invalidSamplesAreTheDigitalMinimum();
     void recordWithoutPersonHasEmptyPatientFields();
+    void holterRecordingReadsBack();
+    void noBirthdayLeavesBirthDateUnknown_data();
+    void noBirthdayLeavesBirthDateUnknown();
     void diskFullMidWriteLeavesNoFile();
 
 private:
@@ -203,6 +209,94 @@ void TestEdf::recordWithoutPersonHasEmptyPatientFields()
     QCOMPARE(QByteArray(edf.header.gender), QByteArray());
     QCOMPARE(edf.header.birthdate_year, 0);
     QCOMPARE(QByteArray(edf.header.patientcode), QByteArray());
+}
+
+void TestEdf::holterRecordingReadsBack()
+{
+    // Three minutes and 20 s from 2016-06-03 10:00:00, lead CC5. Minute 1 has an irregular
+    // R-R rhythm, minute 2 a pause and 3 PVCs; the summary screened for PVCs >= 2.
+    HolterFileBuilder file = HolterFileBuilder::plainMinutes(3, 20);
+    file.lead = 1;
+    file.minutes[1].flags = 0x800;
+    file.minutes[2].flags = 0x4000;
+    file.minutes[2].pvc = 3;
+    const int sampleCount = (3 * 60 + 20) * 125;
+    QVector<qint16> wave(sampleCount);
+    for (int i = 0; i < sampleCount; ++i) {
+        wave[i] = qint16(std::lround(3000.0 * std::sin(i / 9.0)) + i % 5);
+        file.wave[2 * i] = char(wave[i] & 0xFF);
+        file.wave[2 * i + 1] = char((wave[i] >> 8) & 0xFF);
+    }
+    HolterReport report;
+    QVERIFY(report.parse(file.bytes()));
+    CheckUser person;
+    person.setName(QStringLiteral("Jan Kowalski"));
+    person.setSex(0);
+    person.setBirthday(QDate(1950, 2, 28));
+    person.setIsEmpty(false);
+    report.setUsers(person, person);
+    report.screen(-1, -1, -1, -1, 2, false, false);
+
+    const QString path = m_dir.filePath(QStringLiteral("holter.edf"));
+    QString error;
+    QVERIFY2(EdfWriter::write(path, HolterEdfBuilder::build(report, "Vexa Holter H1"), &error),
+             qPrintable(error));
+    const ReadBack edf(path);
+    QVERIFY(edf.opened);
+    QCOMPARE(edf.header.edfsignals, 1);
+    // 200 s fill ten-second data records of 1250 samples: 125 per second.
+    QCOMPARE(edf.header.datarecord_duration, 100000000LL); // ten seconds in 100 ns
+    QCOMPARE(edf.header.signalparam[0].smp_in_datarecord, 1250);
+    QCOMPARE(edf.header.signalparam[0].smp_in_file, 25000LL);
+    QCOMPARE(QByteArray(edf.header.signalparam[0].label).trimmed(), QByteArray("ECG CC5"));
+    QCOMPARE(QByteArray(edf.header.signalparam[0].physdimension).trimmed(), QByteArray("uV"));
+    QCOMPARE(edf.header.startdate_year, 2016);
+    QCOMPARE(edf.header.startdate_month, 6);
+    QCOMPARE(edf.header.startdate_day, 3);
+    QCOMPARE(edf.header.starttime_hour, 10);
+    QCOMPARE(edf.header.starttime_minute, 0);
+    QCOMPARE(edf.header.starttime_second, 0);
+    QCOMPARE(QByteArray(edf.header.patient_name), QByteArray("Jan Kowalski"));
+    QCOMPARE(QByteArray(edf.header.gender), QByteArray("Male"));
+    QCOMPARE(edf.header.birthdate_year, 1950);
+    QCOMPARE(edf.header.birthdate_month, 2);
+    QCOMPARE(edf.header.birthdate_day, 28);
+    QCOMPARE(QByteArray(edf.header.equipment), QByteArray("Vexa Holter H1"));
+
+    double worst = 0;
+    for (int i = 0; i < sampleCount; ++i)
+        worst = qMax(worst, std::fabs(edf.physical[size_t(i)] - wave[i] * MicrovoltsPerUnit));
+    QVERIFY2(worst <= MicrovoltsPerUnit, qPrintable(QString::number(worst)));
+
+    // Onsets in 100 ns: minute 1 at 60 s, minute 2 at 120 s.
+    QCOMPARE(edf.annotations, QStringList({"Irregular R-R", "Screened strip", "Pause", "PVCs: 3"}));
+    QCOMPARE(edf.onsets,
+             QVector<long long>({600000000LL, 1200000000LL, 1200000000LL, 1200000000LL}));
+}
+
+void TestEdf::noBirthdayLeavesBirthDateUnknown_data()
+{
+    QTest::addColumn<QDate>("birthday");
+    // The store and the monitors write 1 January 1900 for "no birthday".
+    QTest::newRow("no-birthday marker") << QDate(1900, 1, 1);
+    QTest::newRow("null date") << QDate();
+}
+
+void TestEdf::noBirthdayLeavesBirthDateUnknown()
+{
+    QFETCH(QDate, birthday);
+    EcgFixture ecg(2500);
+    ecg.user.setName(QStringLiteral("Eva"));
+    ecg.user.setSex(1);
+    ecg.user.setBirthday(birthday);
+    ecg.user.setIsEmpty(false);
+    const QString path = m_dir.filePath(QStringLiteral("nobirthday.edf"));
+    QVERIFY(EdfWriter::write(path, EcgEdfBuilder::build(ecg.data(true), QString())));
+    const ReadBack edf(path);
+    QVERIFY(edf.opened);
+    QCOMPARE(QByteArray(edf.header.patient_name), QByteArray("Eva"));
+    QCOMPARE(edf.header.birthdate_year, 0);
+    QCOMPARE(QByteArray(edf.header.birthdate), QByteArray());
 }
 
 void TestEdf::diskFullMidWriteLeavesNoFile()

@@ -25,7 +25,10 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <edflib.h>
 
 namespace {
 
@@ -137,6 +140,7 @@ private slots:
     void timeButtonOpensDetail();
     void summaryOpensFullRecording();
     void summaryOpensReport();
+    void summaryExportsEdf();
 
 private:
     void writeRecording(const HolterFileBuilder &b);
@@ -678,6 +682,44 @@ void TestHolterViews::summaryOpensReport()
     QVERIFY(viewer);
     QVERIFY(viewer->isModal());
     QCOMPARE(dlg->report()->reportUser().name(), QStringLiteral("Ann Report"));
+}
+
+void TestHolterViews::summaryExportsEdf()
+{
+    QScopedPointer<SummaryDlg> dlg(openSummary(recording()));
+    child<QCheckBox>(dlg.data(), "checkBoxHR50")->setChecked(true); // minute 1
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("holter.edf"));
+    DialogSeam::clear();
+    DialogSeam::queueFileName(path);
+    QTest::mouseClick(child<QPushButton>(dlg.data(), "btnEdf"), Qt::LeftButton);
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().first().title, QStringLiteral("Export EDF+"));
+    QCOMPARE(DialogSeam::requests().first().filter, QStringLiteral("EDF+ File(*.edf)"));
+
+    edf_hdr_struct header;
+    QCOMPARE(edfopen_file_readonly(QFile::encodeName(path).constData(), &header,
+                                   EDFLIB_READ_ALL_ANNOTATIONS),
+             0);
+    QStringList annotations;
+    QList<long long> onsets;
+    for (int i = 0; i < header.annotations_in_file; ++i) {
+        edf_annotation_struct a;
+        if (edf_get_annotation(header.handle, i, &a) == 0) {
+            annotations << QString::fromUtf8(a.annotation);
+            onsets << a.onset / 10000000LL; // seconds
+        }
+    }
+    edfclose_file(header.handle);
+    // 16 minutes at 125 samples per second from 2016-06-03 10:00:00.
+    QCOMPARE(header.signalparam[0].smp_in_file, 16LL * 60 * 125);
+    QCOMPARE(header.starttime_hour, 10);
+    QCOMPARE(QByteArray(header.patient_name), QByteArray("Ann"));
+    QCOMPARE(QByteArray(header.patientcode), QByteArray("MED-7"));
+    // The screened strip; minute 2 irregular with a pause; minute 4 has no data; minute 5
+    // holds two PVCs.
+    QCOMPARE(annotations, (QStringList{"Screened strip", "Irregular R-R", "Pause", "PVCs: 2"}));
+    QCOMPARE(onsets, (QList<long long>{60, 120, 120, 300}));
 }
 
 QTEST_MAIN(TestHolterViews)

@@ -4,6 +4,8 @@
 #include "reports/paint/CheckHelper.h"
 
 #include "app/ConfigHelper.h"
+#include "export/EdfEquipment.h"
+#include "export/HolterEdfBuilder.h"
 #include "holter/HolterReport.h"
 #include "holter/mySingleton.h"
 #include "holter/widgets/EcgDetailDlg.h"
@@ -12,6 +14,8 @@
 #include "reports/paint/LocaleFormats.h"
 #include "store/DbOperator.h"
 #include "ui/DialogSeam.h"
+#include "ui/MyMessageBox.h"
+#include "ui/OutputFileDialog.h"
 
 #include <QLocale>
 #include <QStandardItemModel>
@@ -211,6 +215,21 @@ void SummaryDlg::on_btnReprot_clicked()
     viewer->setModal(true);
     viewer->setRecording(m_report);
     viewer->show();
+}
+
+void SummaryDlg::on_btnEdf_clicked()
+{
+    if (!m_report)
+        return;
+    const QString sn = m_flowid.mid(14);
+    const QString path = OutputFileDialog::getSaveFileName(
+        this, tr("Export EDF+"),
+        OutputFileDialog::defaultName(sn, m_flowid.left(14), QStringLiteral("edf")),
+        tr("EDF+ File(*.edf)"), QStringLiteral("edf"));
+    if (path.isEmpty())
+        return;
+    if (!HolterEdfBuilder::write(path, *m_report, EdfEquipment::of(sn)))
+        MyMessageBox::information(this, tr("Message"), tr("Create file failed."));
 }
 
 void SummaryDlg::on_editIndication_textChanged()

@@ -47,6 +47,8 @@ public slots:
     void onClickStripsItem(const QModelIndex &index);
     void on_btnViewEcg_clicked();
     void on_btnReprot_clicked();
+    // Saves the recording as EDF+, with the strips of the current screening annotated.
+    void on_btnEdf_clicked();
     void on_editIndication_textChanged();
     void on_editRemarks_textChanged();
 

@@ -1,7 +1,6 @@
 #include "reports/paint/EcgEdfBuilder.h"
 
 #include "records/CheckRecords.h"
-#include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
 #include "reports/paint/CheckHelper.h"
 #include "reports/paint/EcgReportData.h"
@@ -45,22 +44,12 @@ EdfRecording EcgEdfBuilder::build(const EcgReportData &data, const QString &equi
     EdfRecording::Signal lead;
     lead.label = QStringLiteral("ECG");
     if (data.samples && data.sampleCount > 0)
-        lead.samples = QVector<qint16>(data.samples, data.samples + data.sampleCount);
-    rec.signalList.append(lead);
+        lead.samples.assign(data.samples, data.samples + data.sampleCount);
+    rec.signalList.append(std::move(lead));
     rec.equipment = equipment;
 
-    const CheckUser *user = data.user;
-    if (user && !user->isEmpty()) {
-        rec.patientName = user->name();
-        rec.patientCode = user->medicalid();
-        rec.sex = user->sex() == 0   ? EdfRecording::Sex::Male
-                  : user->sex() == 1 ? EdfRecording::Sex::Female
-                                     : EdfRecording::Sex::Unknown;
-        rec.birthDate = user->birthday();
-    } else if (user && !user->name().isEmpty()) {
-        // A person typed into a report: only what was typed is known.
-        rec.patientName = user->name();
-    }
+    if (data.user)
+        rec.setPatient(*data.user);
     for (const QString &text : diagnosisTexts(data)) {
         if (!text.isEmpty())
             rec.annotations.append({0.0, -1.0, text});

@@ -2,7 +2,7 @@
 #include "ui_ReportViewer.h"
 
 #include "app/ConfigHelper.h"
-#include "device/DevFilter.h"
+#include "export/EdfEquipment.h"
 #include "export/EdfWriter.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
@@ -203,9 +203,7 @@ void ReportViewer::on_btnEdf_clicked()
         tr("EDF+ File(*.edf)"), QStringLiteral("edf"));
     if (path.isEmpty())
         return;
-    const int model = DbOperator::instance()->queryDevice(m_name).hwMajor();
-    const QString equipment = DevFilter::modelName(model) + QLatin1Char(' ') + m_name;
-    if (!EdfWriter::write(path, EcgEdfBuilder::build(reportData(), equipment)))
+    if (!EdfWriter::write(path, EcgEdfBuilder::build(reportData(), EdfEquipment::of(m_name))))
         MyMessageBox::information(this, tr("Message"), tr("Create file failed."));
 }
 

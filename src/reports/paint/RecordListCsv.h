@@ -1,0 +1,52 @@
+#pragma once
+
+#include "export/CsvTable.h"
+#include "records/CheckUser.h"
+#include "store/CheckEntry.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+// The records of one check type as a CSV table: one row per record, oldest first, with the
+// start time in ISO 8601 ("yyyy-MM-ddTHH:mm:ss", local time as the monitor records it), the
+// serial number, and every value the record's list item shows in a column of its own.
+// Numbers are plain ("." decimal point, no unit); the units stand in the header, in the
+// configured temperature and distance units. A value the item shows as "--" is empty; the
+// verdict texts are those of the item.
+//
+// Records bound to a person carry the person's name, sex and birth date; the values of
+// ECG-bearing records come from their wave file, as in the list.
+class RecordListCsv
+{
+    Q_DECLARE_TR_FUNCTIONS(RecordListCsv)
+public:
+    explicit RecordListCsv(int checkType);
+
+    // Adds the stored records of sn and the type (of one person when userid is not empty).
+    // False when the store cannot be read.
+    bool appendStored(const QString &sn, const QString &userid = QString());
+    // Adds one record of device sn; person may be empty for device-bound records.
+    void append(const QString &sn, const CheckEntry &entry, const CheckUser &person);
+
+    int checkType() const { return m_checkType; }
+    int recordCount() const { return m_rows.size(); }
+    // The table, rows sorted oldest first.
+    CsvTable table() const;
+
+private:
+    QStringList header() const;
+    QStringList values(const QString &sn, const CheckEntry &entry, const CheckUser &person) const;
+
+    struct Row
+    {
+        QString checktime;
+        QStringList fields;
+    };
+    int m_checkType;
+    bool m_celsius;
+    bool m_metric;
+    QVector<Row> m_rows;
+    QHash<QString, CheckUser> m_persons;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class CheckDispController;
+
+// The main window's batch "Export EDF+": one EDF+ file per selected record that carries an
+// ECG (ECG Recorder, Daily Check, HeartCheck, Spot Check measured with ECG, ECG Holter),
+// "<dir>/<sn>_Report_<checktime>.edf", each written whole or not at all and replacing a file
+// of that name. Selected records without ECG (other check types, a Spot Check without ECG, a
+// record whose wave file is gone) are skipped and counted. One record is held at a time.
+class BatchEdfOutput
+{
+public:
+    // rows: rows of the controller's list, of records of checkType on monitor sn.
+    BatchEdfOutput(CheckDispController *controller, int checkType, const QString &sn,
+                   const QList<int> &rows);
+
+    // Writes the files in row order. Stops at the first that cannot be written (earlier
+    // ones keep their files) and returns false; failedPath() says which.
+    bool save(const QString &dir);
+
+    int written() const { return m_written; }
+    int skipped() const { return m_skipped; }
+    QString failedPath() const { return m_failedPath; }
+
+private:
+    enum class Outcome
+    {
+        Written,
+        Skipped,
+        Failed
+    };
+    Outcome saveRow(int row, const QString &path) const;
+
+    CheckDispController *m_controller;
+    int m_checkType;
+    QString m_sn;
+    QList<int> m_rows;
+    int m_written = 0;
+    int m_skipped = 0;
+    QString m_failedPath;
+};

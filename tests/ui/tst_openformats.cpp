@@ -1,0 +1,216 @@
+#include "../holter/HolterFileBuilder.h"
+#include "BrowserFixture.h"
+#include "BrowserWindow.h"
+
+#include "ui/DialogSeam.h"
+#include "ui/MainWindow.h"
+#include "ui/MyListWidget.h"
+#include "ui/UiResources.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <edflib.h>
+
+#include <memory>
+
+using namespace fixture;
+
+// The main window's open formats: the batch "Export EDF+" of the selected records and the
+// "Export CSV…" of a tree node's context menu, through object names.
+class TestOpenFormats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void batchEdfWritesRecordsWithEcg();
+    void batchEdfWithoutEcgIsTold();
+    void batchEdfOfHolterRecordings();
+    void csvOfATreeNode_data();
+    void csvOfATreeNode();
+    void deviceNodeHasNoCsv();
+
+private:
+    void selectAll(const QModelIndex &node);
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_out;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+namespace {
+
+// Samples in an EDF+ file as EDFlib reads it; -1 when it cannot be opened.
+long long edfSamples(const QString &path)
+{
+    edf_hdr_struct header;
+    if (edfopen_file_readonly(QFile::encodeName(path).constData(), &header,
+                              EDFLIB_DO_NOT_READ_ANNOTATIONS) != 0)
+        return -1;
+    const long long samples = header.signalparam[0].smp_in_file;
+    edfclose_file(header.handle);
+    return samples;
+}
+
+// The lines of a CSV file without quoted fields, split at commas.
+QVector<QStringList> plainCsv(const QString &path)
+{
+    QFile file(path);
+    QVector<QStringList> rows;
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        rows.append(line.split(QLatin1Char(',')));
+    return rows;
+}
+
+} // namespace
+
+void TestOpenFormats::initTestCase()
+{
+    vexa::initUiResources();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_out.isValid());
+    ConfigHelper::instance()->setDataDirOverride(m_dir.path());
+    QVERIFY(DbOperator::instance()->openDatabase());
+}
+
+void TestOpenFormats::init()
+{
+    ConfigHelper::instance()->setTempUnit(true);
+    ConfigHelper::instance()->setMainwindowSize(QSize());
+    ConfigHelper::instance()->setLastSaveDir(m_out.path() + QStringLiteral("/x.pdf"));
+    DialogSeam::clear();
+    clearStore();
+    fillStore();
+    openMainWindow(m_window);
+}
+
+void TestOpenFormats::cleanup()
+{
+    m_window.reset();
+    DialogSeam::clear();
+}
+
+void TestOpenFormats::selectAll(const QModelIndex &node)
+{
+    selectTreeNode(m_window.get(), node);
+    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+}
+
+void TestOpenFormats::batchEdfWritesRecordsWithEcg()
+{
+    // Three ECG Recorder records; the oldest has no wave file.
+    selectAll(treeNode(m_window.get(), snVexa, 1, QString()));
+    const QString dir = m_out.filePath(QStringLiteral("edf"));
+    QVERIFY(QDir().mkpath(dir));
+    DialogSeam::queueFileName(dir);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).kind, DialogSeam::ExistingDirectory);
+    QCOMPARE(requests.at(0).title, QStringLiteral("Select directory"));
+    QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
+    QCOMPARE(requests.at(1).text,
+             QStringLiteral("EDF+ files saved: 2. Records without ECG skipped: 1."));
+    const QStringList expected{QStringLiteral("VX0001_Report_%1.edf").arg(timeOf(1).toText()),
+                               QStringLiteral("VX0001_Report_%1.edf").arg(timeOf(2).toText())};
+    QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), expected);
+    for (const QString &name : expected)
+        QCOMPARE(edfSamples(dir + QLatin1Char('/') + name), 7500LL);
+}
+
+void TestOpenFormats::batchEdfWithoutEcgIsTold()
+{
+    selectAll(treeNode(m_window.get(), snVexa, 2, QString()));
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().kind, DialogSeam::MessageBox);
+    QCOMPARE(requests.first().text, QStringLiteral("Select one or more records that have an ECG."));
+}
+
+void TestOpenFormats::batchEdfOfHolterRecordings()
+{
+    // Two recordings of Ann; the second one's file is gone.
+    const CheckUser ann = person(snVexa, QStringLiteral("Ann"));
+    for (const char *checktime : {"20160603100000", "20160604100000"})
+        QVERIFY(DbOperator::instance()->insertHolter(snVexa, ann, QLatin1String(checktime), 120));
+    writeFile(dataDir() + QStringLiteral("/VX0001/20160603100000"),
+              HolterFileBuilder::plainMinutes(2).bytes());
+    m_window.reset();
+    openMainWindow(m_window);
+    selectAll(treeNode(m_window.get(), snVexa, 512, ann.userid()));
+    const QString dir = m_out.filePath(QStringLiteral("holter"));
+    QVERIFY(QDir().mkpath(dir));
+    DialogSeam::queueFileName(dir);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+    QCOMPARE(DialogSeam::requests().size(), 2);
+    QCOMPARE(DialogSeam::requests().at(1).text,
+             QStringLiteral("EDF+ files saved: 1. Records without ECG skipped: 1."));
+    QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{"VX0001_Report_20160603100000.edf"});
+    QCOMPARE(edfSamples(dir + QStringLiteral("/VX0001_Report_20160603100000.edf")), 2LL * 60 * 125);
+}
+
+void TestOpenFormats::csvOfATreeNode_data()
+{
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("userid");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QStringList>("firstRow");
+
+    // Ann's five Daily Checks (of seven): oldest first, her name, the wave's values.
+    QTest::newRow("person node") << 16 << snVexa + QStringLiteral("Ann") << 5
+                                 << QStringList{timeOf(50).toDateTime().toString(Qt::ISODate),
+                                                snVexa, "Ann", "Female", "1970-05-06"};
+    QTest::newRow("kind node") << 4 << QString() << 1
+                               << QStringList{timeOf(20).toDateTime().toString(Qt::ISODate), snVexa,
+                                              "Body", "36.5"};
+}
+
+void TestOpenFormats::csvOfATreeNode()
+{
+    QFETCH(int, checkType);
+    QFETCH(QString, userid);
+    QFETCH(int, records);
+    QFETCH(QStringList, firstRow);
+
+    const QModelIndex node = treeNode(m_window.get(), snVexa, checkType, userid);
+    QVERIFY(node.isValid());
+    std::unique_ptr<QMenu> menu(m_window->treeContextMenu(node));
+    QVERIFY(menu);
+    auto *action = menu->findChild<QAction *>(QStringLiteral("actionExportCsv"));
+    QVERIFY(action);
+    QCOMPARE(action->text(), QStringLiteral("Export CSV…"));
+    const QString path = m_out.filePath(QStringLiteral("node-%1.csv").arg(checkType));
+    DialogSeam::queueFileName(path);
+    action->trigger();
+
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().first().filter, QStringLiteral("CSV File(*.csv)"));
+    const QVector<QStringList> rows = plainCsv(path);
+    QCOMPARE(rows.size(), 1 + records);
+    QCOMPARE(rows.first().first(), QStringLiteral("Start time"));
+    QCOMPARE(rows.at(1).mid(0, firstRow.size()), firstRow);
+}
+
+void TestOpenFormats::deviceNodeHasNoCsv()
+{
+    QVERIFY(!m_window->treeContextMenu(treeNode(m_window.get(), snVexa, -1, QString())));
+}
+
+QTEST_MAIN(TestOpenFormats)
+#include "tst_openformats.moc"
