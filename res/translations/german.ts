@@ -303,6 +303,72 @@
     </message>
 </context>
 <context>
+    <name>DetailReportHelper</name>
+    <message>
+        <source>ECG Report</source>
+        <translation>EKG-Bericht</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Check Time:</source>
+        <translation>Messzeitraum:</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HF:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>VES:</translation>
+    </message>
+    <message>
+        <source>QT:</source>
+        <translation>QT:</translation>
+    </message>
+    <message>
+        <source>QTc:</source>
+        <translation>QTc:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Unregelmäßige RR-Intervalle</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s): Detected</source>
+        <translation>Pause (&gt; 3 s): erkannt</translation>
+    </message>
+</context>
+<context>
+    <name>DetailReportReview</name>
+    <message>
+        <source>ECG Report</source>
+        <translation>EKG-Bericht</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>ECG@%1 Report</source>
+        <translation>EKG-Bericht %1 Uhr</translation>
+    </message>
+</context>
+<context>
     <name>DevFilter</name>
     <message>
         <source>Vexa Pro</source>
@@ -486,10 +552,6 @@
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>ECG</source>
-        <translation>EKG</translation>
-    </message>
-    <message>
         <source>HR:</source>
         <translation>HF:</translation>
     </message>
@@ -511,11 +573,15 @@
     </message>
     <message>
         <source>Irregular R-R</source>
-        <translation>Unregelmäßige R-R</translation>
+        <translation>Unregelmäßige RR-Intervalle</translation>
     </message>
     <message>
         <source>Pause(&gt;3s) : Detected</source>
         <translation>Pause (&gt; 3 s): erkannt</translation>
+    </message>
+    <message>
+        <source>ECG@%1</source>
+        <translation>EKG %1 Uhr</translation>
     </message>
 </context>
 <context>
@@ -593,6 +659,21 @@
     </message>
 </context>
 <context>
+    <name>HolterDuration</name>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1m%2s</source>
+        <translation>%1 Min. %2 s</translation>
+    </message>
+    <message>
+        <source>%1h%2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+</context>
+<context>
     <name>HolterReport</name>
     <message>
         <source>LEAD II</source>
@@ -612,11 +693,7 @@
     </message>
 </context>
 <context>
-    <name>HolterReportHelper</name>
-    <message>
-        <source>Holter ECG Report</source>
-        <translation>Holter-EKG-Bericht</translation>
-    </message>
+    <name>HolterReportBase</name>
     <message>
         <source>Patient Information</source>
         <translation>Patienteninformationen</translation>
@@ -631,7 +708,7 @@
     </message>
     <message>
         <source>ID:</source>
-        <translation>ID:</translation>
+        <translation>Patienten-ID:</translation>
     </message>
     <message>
         <source>Gender:</source>
@@ -644,6 +721,21 @@
     <message>
         <source>Indications:</source>
         <translation>Indikationen:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+</context>
+<context>
+    <name>HolterReportHelper</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Langzeit-EKG-Bericht</translation>
     </message>
     <message>
         <source>Recording Information</source>
@@ -666,10 +758,6 @@
         <translation>Streifen gesamt:</translation>
     </message>
     <message>
-        <source>(1 minute)</source>
-        <translation>(1 Minute)</translation>
-    </message>
-    <message>
         <source>Total Time:</source>
         <translation>Gesamtzeit:</translation>
     </message>
@@ -679,7 +767,7 @@
     </message>
     <message>
         <source>QRS Complex:</source>
-        <translation>QRS-Komplex:</translation>
+        <translation>QRS-Komplexe:</translation>
     </message>
     <message>
         <source>PVCs:</source>
@@ -691,7 +779,7 @@
     </message>
     <message>
         <source>Pause(&gt;3s):</source>
-        <translation>Pause(&gt;3s):</translation>
+        <translation>Pausen (&gt; 3 s):</translation>
     </message>
     <message>
         <source>Max HR:</source>
@@ -722,31 +810,46 @@
         <translation>PNN50:</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>Kommentare</translation>
-    </message>
-    <message>
-        <source>Date:</source>
-        <translation>Datum:</translation>
-    </message>
-    <message>
         <source>Patient Name : %1  ID : %2</source>
-        <translation>Patientenname : %1  ID : %2</translation>
+        <translation>Patientenname: %1  Patienten-ID: %2</translation>
     </message>
     <message>
         <source>Record date : %1</source>
-        <translation>Aufnahmedatum : %1</translation>
+        <translation>Aufnahmedatum: %1</translation>
     </message>
     <message>
         <source>Page %1/%2</source>
         <translation>Seite %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 (1 minute)</source>
+        <translation>%1 (je 1 Minute)</translation>
+    </message>
+    <message>
+        <source>%1h%2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>HolterReportOutput</name>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>PDF-Datei konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
     <name>HolterReportViewer</name>
     <message>
         <source>Holter ECG Report</source>
-        <translation>Holter-EKG-Bericht</translation>
+        <translation>Langzeit-EKG-Bericht</translation>
     </message>
     <message>
         <source>Print</source>
@@ -763,18 +866,6 @@
     <message>
         <source>30 minutes per page</source>
         <translation>30 Minuten pro Seite</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
-        <source>Create PDF file failed.</source>
-        <translation>PDF-Datei konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1457,14 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
             <numerusform>%n Entsättigung, Gesamtzeit: %1</numerusform>
             <numerusform>%n Entsättigungen, Gesamtzeit: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>SpO2(%)</source>
+        <translation>SpO2 (%)</translation>
+    </message>
+    <message>
+        <source>PR(/min)</source>
+        <translation>Puls (/min)</translation>
     </message>
 </context>
 <context>

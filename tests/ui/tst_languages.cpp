@@ -73,15 +73,18 @@ void TestLanguages::browserSpeaksTheLanguage_data()
     QTest::addColumn<QString>("drops");
     QTest::addColumn<QString>("average");
     QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("duration");
     QTest::newRow("German") << 2 << "german"
                             << QString::fromUtf8(
                                    "SpO2 < 90 %: 3 Entsättigungen, Gesamtzeit: 00:10:00")
                             << QString::fromUtf8("Durchschnitt: 95\u00a0%")
-                            << QString::fromUtf8("Langzeit-EKG vom 03.02.2024 14:05:33 löschen?");
+                            << QString::fromUtf8("Langzeit-EKG vom 03.02.2024 14:05:33 löschen?")
+                            << QStringLiteral("Gesamtzeit: 1 Std. 1 Min.");
     QTest::newRow("Turkish")
         << 1 << "turkish" << QString::fromUtf8("SpO2 <%90: 3 desatürasyon, toplam süre: 00:10:00")
         << QString::fromUtf8("Ortalama: %95")
-        << QString::fromUtf8("3 Şub 2024 14:05:33 tarihli Holter EKG kaydı silinsin mi?");
+        << QString::fromUtf8("3 Şub 2024 14:05:33 tarihli Holter EKG kaydı silinsin mi?")
+        << QString::fromUtf8("Toplam Süre: 1 sa 1 dk");
 }
 
 void TestLanguages::browserSpeaksTheLanguage()
@@ -110,6 +113,8 @@ void TestLanguages::browserSpeaksTheLanguage()
     HolterWidget *holter = nullptr;
     QTRY_VERIFY(
         (holter = list->viewport()->findChild<HolterWidget *>(QStringLiteral("HolterWidget"))));
+    QTEST(holter->findChild<QLabel *>(QStringLiteral("labelTotalTime"))->text(), "duration");
+    screenshot(window.get(), QStringLiteral("mainwindow-holter-%1.png").arg(name));
     // The real question box: looked at (and pictured), then answered No.
     QString shown;
     QTimer answer;
