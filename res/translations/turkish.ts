@@ -942,7 +942,7 @@
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Klasör seçin</translation>
+        <translation>Klasör Seçin</translation>
     </message>
     <message>
         <source>Create PDF file failed.</source>
@@ -1289,7 +1289,7 @@
     </message>
     <message>
         <source>Export EDF+</source>
-        <translation>EDF+ olarak dışa aktar</translation>
+        <translation>EDF+ Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>EDF+ File(*.edf)</source>
@@ -1860,11 +1860,11 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>Prev page</source>
-        <translation>Önceki sayfa</translation>
+        <translation>Önceki Sayfa</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation>Sonraki sayfa</translation>
+        <translation>Sonraki Sayfa</translation>
     </message>
 </context>
 </TS>

@@ -14,14 +14,6 @@ constexpr double HeaderHeight = 8.0; // mm
 constexpr double FooterHeight = 8.0; // mm
 constexpr double TimeGutter = 12.5;  // mm left of the rows for the minute times
 
-// A statistic with its unit, or "--" alone when the recording has none.
-QString withUnit(const QString &value, const QString &unit, const LocaleFormats &formats)
-{
-    bool number = false;
-    value.toInt(&number);
-    return number ? value + formats.unitSpace() + unit : value;
-}
-
 } // namespace
 
 HolterReportHelper::HolterReportHelper(QObject *parent) : HolterReportBase(parent) {}
@@ -86,15 +78,14 @@ void HolterReportHelper::paintSummary(const QRectF &content)
                    {tr("Min HR:"), r.minHrText()}},
                   2);
 
-    const QString ms = QStringLiteral("ms");
-    bool pnn50Known = false;
-    const int pnn50 = r.pnn50Text().toInt(&pnn50Known);
+    // Intervals as the summary dialog shows them ("833 ms", "-- ms").
+    const QString ms = QStringLiteral("%1 ms");
     y = drawSection(y, content, tr("Heart Rate Variability"));
     y = drawPairs(y, content,
-                  {{tr("MEAN:"), withUnit(r.meanText(), ms, formats)},
-                   {tr("SDNN:"), withUnit(r.sdnnText(), ms, formats)},
-                   {tr("RMSSD:"), withUnit(r.rmssdText(), ms, formats)},
-                   {tr("PNN50:"), pnn50Known ? formats.percent(pnn50) : r.pnn50Text()}},
+                  {{tr("MEAN:"), ms.arg(r.meanText())},
+                   {tr("SDNN:"), ms.arg(r.sdnnText())},
+                   {tr("RMSSD:"), ms.arg(r.rmssdText())},
+                   {tr("PNN50:"), formats.percent(r.pnn50Text())}},
                   2);
 
     drawCommentsAndSignatures(y, content);

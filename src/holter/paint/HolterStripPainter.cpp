@@ -63,8 +63,8 @@ void HolterStripPainter::paintCalibration(QPainter &painter, const QRectF &strip
     painter.drawPolyline(pulse, 6);
     // English keeps the strip's own "1mv" and "1s"; German and Turkish write "1 mV", "1 s".
     const LocaleFormats formats;
-    const QString mvLabel = formats.quantity(
-        1, 0, formats.unitSpace().isEmpty() ? QStringLiteral("mv") : QStringLiteral("mV"));
+    const QString mvLabel =
+        formats.quantity(1, 0, formats.unit(QStringLiteral("mv"), QStringLiteral("mV")));
     const QString secondLabel = formats.quantity(1, 0, QStringLiteral("s"));
     const QFontMetricsF metrics(painter.font(), painter.device());
     painter.drawText(QRectF(left - step * 3, base - mv, step * 3 - step * 0.2, mv),

@@ -171,10 +171,10 @@ void EcgDetailDlg::onCursorButtonMove()
 
 void EcgDetailDlg::updateReadouts()
 {
-    m_timeDiff->setText(
-        LocaleFormats().quantity(qAbs(m_values[1] - m_values[0]), 2, QStringLiteral("s")));
-    m_voltDiff->setText(
-        LocaleFormats().quantity(qAbs(m_values[3] - m_values[2]), 2, QStringLiteral("mv")));
+    const LocaleFormats formats;
+    m_timeDiff->setText(formats.quantity(qAbs(m_values[1] - m_values[0]), 2, QStringLiteral("s")));
+    m_voltDiff->setText(formats.quantity(qAbs(m_values[3] - m_values[2]), 2,
+                                         formats.unit(QStringLiteral("mv"), QStringLiteral("mV"))));
     if (m_strip.isEmpty())
         return;
     const int x = (m_handles[0]->x() + m_handles[1]->x()) / 2 + HandleSize / 2;

@@ -77,7 +77,7 @@ void SummaryDlg::fill()
     ui->editMean->setText(QStringLiteral("%1 ms").arg(m_report->meanText()));
     ui->editSdnn->setText(QStringLiteral("%1 ms").arg(m_report->sdnnText()));
     ui->editRmssd->setText(QStringLiteral("%1 ms").arg(m_report->rmssdText()));
-    ui->editPnn50->setText(QStringLiteral("%1%").arg(m_report->pnn50Text()));
+    ui->editPnn50->setText(LocaleFormats().percent(m_report->pnn50Text()));
     onCheckboxStateChanged(false);
 }
 

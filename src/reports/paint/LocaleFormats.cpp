@@ -82,6 +82,13 @@ QString LocaleFormats::percent(int value) const
     return QString::number(value) + unitSpace() + QLatin1Char('%');
 }
 
+QString LocaleFormats::percent(const QString &number) const
+{
+    bool ok = false;
+    const int value = number.toInt(&ok);
+    return ok ? percent(value) : number;
+}
+
 QString LocaleFormats::listSeparator() const
 {
     return m_ownForms ? QStringLiteral(", ") : QStringLiteral(",");
