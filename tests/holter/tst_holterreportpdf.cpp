@@ -1,15 +1,14 @@
 #include "../reports/PdfText.h"
 #include "HolterFileBuilder.h"
+#include "LanguageScope.h"
 
 #include "app/ConfigHelper.h"
-#include "app/LanguageChoice.h"
 #include "app/Resources.h"
 #include "holter/HolterReport.h"
 #include "holter/paint/DetailReportHelper.h"
 #include "holter/paint/HolterReportHelper.h"
 #include "records/CheckUser.h"
 #include "records/DeviceFileBlock.h"
-#include "reports/paint/CheckHelper.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "store/DbOperator.h"
 
@@ -19,7 +18,6 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -81,6 +79,7 @@ private slots:
     void cliFailures();
 
 private:
+    QString writePdf(BasePaintHelper &helper, const QString &name);
     QString writePdf(const HolterReport &report, int rows);
     QString writeStripPdf(const HolterReport &report, int minute);
     int cli(const QStringList &args, QString *err = nullptr) const;
@@ -156,21 +155,26 @@ void TestHolterReportPdf::settingChoosesRows()
     QCOMPARE(helper.pageCount(), 97);
 }
 
-QString TestHolterReportPdf::writePdf(const HolterReport &report, int rows)
+QString TestHolterReportPdf::writePdf(BasePaintHelper &helper, const QString &name)
 {
-    const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+    const QString path = m_dir.filePath(name);
     const bool ok = PagedReportWriter::writePdfFile(path, [&](QPdfWriter *pdf) {
-        HolterReportHelper helper;
-        HolterReportData data;
-        data.report = &report;
-        helper.setRecord(data);
-        helper.setRowsPerPage(rows);
         PagedReportWriter writer(pdf);
         writer.begin();
         writer.append(helper);
         return writer.end() ? writer.pagesWritten() : -1;
     });
     return ok ? path : QString();
+}
+
+QString TestHolterReportPdf::writePdf(const HolterReport &report, int rows)
+{
+    HolterReportHelper helper;
+    HolterReportData data;
+    data.report = &report;
+    helper.setRecord(data);
+    helper.setRowsPerPage(rows);
+    return writePdf(helper, QStringLiteral("report.pdf"));
 }
 
 void TestHolterReportPdf::pagesAsAReaderSeesThem()
@@ -235,19 +239,12 @@ void TestHolterReportPdf::pagesAsAReaderSeesThem()
 
 QString TestHolterReportPdf::writeStripPdf(const HolterReport &report, int minute)
 {
-    const QString path = m_dir.filePath(QStringLiteral("strip.pdf"));
-    const bool ok = PagedReportWriter::writePdfFile(path, [&](QPdfWriter *pdf) {
-        DetailReportHelper helper;
-        HolterReportData data;
-        data.report = &report;
-        data.minute = minute;
-        helper.setRecord(data);
-        PagedReportWriter writer(pdf);
-        writer.begin();
-        writer.append(helper);
-        return writer.end() ? writer.pagesWritten() : -1;
-    });
-    return ok ? path : QString();
+    DetailReportHelper helper;
+    HolterReportData data;
+    data.report = &report;
+    data.minute = minute;
+    helper.setRecord(data);
+    return writePdf(helper, QStringLiteral("strip.pdf"));
 }
 
 // Page texts of both reports as a reader of each language sees them. report: "holter" (the
@@ -363,22 +360,16 @@ void TestHolterReportPdf::reportsInEachLanguage()
     QFETCH(QString, report);
     QFETCH(int, index);
     QFETCH(QStringList, texts);
-    const LanguageChoice choice(language);
-    QLocale::setDefault(choice.locale());
-    QTranslator translator;
-    QVERIFY(translator.load(choice.translationPath()));
-    QCoreApplication::installTranslator(&translator);
-    CheckHelper::retranslate();
-
     HolterReport recording;
     QVERIFY(recording.parse(sixteenMinutes().bytes()));
     recording.setUsers(ann(), ann());
     const bool strip = report == QLatin1String("strip");
-    const QString path = strip ? writeStripPdf(recording, index) : writePdf(recording, 30);
-
-    QCoreApplication::removeTranslator(&translator);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    CheckHelper::retranslate();
+    QString path;
+    {
+        const LanguageScope scope(language);
+        QVERIFY(scope.isLoaded());
+        path = strip ? writeStripPdf(recording, index) : writePdf(recording, 30);
+    }
 
     QVERIFY(!path.isEmpty());
     // Kept for a look at the rendered pages when asked for.

@@ -1,11 +1,10 @@
-#include "app/LanguageChoice.h"
+#include "LanguageScope.h"
 #include "app/Resources.h"
 #include "reports/paint/CheckHelper.h"
 #include "reports/paint/LocaleFormats.h"
 
 #include <QGuiApplication>
 #include <QLocale>
-#include <QTranslator>
 #include <QtTest>
 
 class TestCheckHelper : public QObject
@@ -25,6 +24,10 @@ private slots:
     void smallTables();
     void displayForms_data();
     void displayForms();
+
+private:
+    // The display forms the table lists, in the current language.
+    static QStringList displayedForms();
 };
 
 void TestCheckHelper::ecgVerdicts_data()
@@ -202,36 +205,35 @@ void TestCheckHelper::displayForms()
 {
     QFETCH(int, language);
     QFETCH(QStringList, expected);
-    const LanguageChoice choice(language);
-    QLocale::setDefault(choice.locale());
-    QTranslator translator;
-    QVERIFY(translator.load(choice.translationPath()));
-    QCoreApplication::installTranslator(&translator);
-    CheckHelper::retranslate();
-
-    const QDateTime time(QDate(2024, 2, 3), QTime(14, 5, 33));
-    const QStringList shown{
-        LocaleFormats().date(time.date()),
-        CheckHelper::dateTimeText(time, true),
-        CheckHelper::dateTimeText(time, false),
-        CheckHelper::temperatureText(365, true),
-        CheckHelper::temperatureText(-15, true),
-        CheckHelper::temperatureText(365, false),
-        CheckHelper::stText(5),
-        CheckHelper::stText(-5),
-        CheckHelper::percentText(95),
-        CheckHelper::perMinuteText(72),
-        CheckHelper::ecgVerdictText(0x0C, 2),
-        LocaleFormats().percent(QStringLiteral("12")),
-        LocaleFormats().percent(QStringLiteral("--")),
-        LocaleFormats().quantity(0.5, 2,
-                                 LocaleFormats().unit(QStringLiteral("mv"), QStringLiteral("mV")))};
-    QCoreApplication::removeTranslator(&translator);
-    QLocale::setDefault(QLocale::c());
-    CheckHelper::retranslate();
+    QStringList shown;
+    {
+        const LanguageScope scope(language);
+        QVERIFY(scope.isLoaded());
+        shown = displayedForms();
+    }
     QCOMPARE(shown.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(shown.at(i), QString(expected.at(i)));
+}
+
+QStringList TestCheckHelper::displayedForms()
+{
+    const QDateTime time(QDate(2024, 2, 3), QTime(14, 5, 33));
+    return {LocaleFormats().date(time.date()),
+            CheckHelper::dateTimeText(time, true),
+            CheckHelper::dateTimeText(time, false),
+            CheckHelper::temperatureText(365, true),
+            CheckHelper::temperatureText(-15, true),
+            CheckHelper::temperatureText(365, false),
+            CheckHelper::stText(5),
+            CheckHelper::stText(-5),
+            CheckHelper::percentText(95),
+            CheckHelper::perMinuteText(72),
+            CheckHelper::ecgVerdictText(0x0C, 2),
+            LocaleFormats().percent(QStringLiteral("12")),
+            LocaleFormats().percent(QStringLiteral("--")),
+            LocaleFormats().quantity(
+                0.5, 2, LocaleFormats().unit(QStringLiteral("mv"), QStringLiteral("mV")))};
 }
 
 QTEST_MAIN(TestCheckHelper)

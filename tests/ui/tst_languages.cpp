@@ -1,7 +1,7 @@
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
 
-#include "app/LanguageChoice.h"
+#include "LanguageScope.h"
 #include "holter/widgets/HolterWidget.h"
 #include "store/DbOperator.h"
 #include "ui/DialogSeam.h"
@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace fixture;
@@ -91,11 +90,8 @@ void TestLanguages::browserSpeaksTheLanguage()
 {
     QFETCH(int, language);
     QFETCH(QString, name);
-    const LanguageChoice choice(language);
-    QLocale::setDefault(choice.locale());
-    QTranslator translator;
-    QVERIFY(translator.load(choice.translationPath()));
-    QCoreApplication::installTranslator(&translator);
+    const LanguageScope scope(language);
+    QVERIFY(scope.isLoaded());
 
     std::unique_ptr<MainWindow> window;
     openMainWindow(window);
@@ -132,9 +128,6 @@ void TestLanguages::browserSpeaksTheLanguage()
     QTRY_VERIFY(!answer.isActive());
     QTEST(shown, "question");
     QCOMPARE(DbOperator::instance()->countChecks(snVexa, 512), 1);
-
-    window.reset();
-    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestLanguages)

@@ -30,15 +30,20 @@ void DetailReportReview::setRecording(const HolterReport *report, int minute)
     setWindowTitle(tr("ECG@%1 Report").arg(time));
 }
 
+void DetailReportReview::prepare(DetailReportHelper &helper) const
+{
+    HolterReportData data;
+    data.report = m_report;
+    data.minute = m_minute;
+    helper.setRecord(data);
+}
+
 void DetailReportReview::on_btnToPDF_clicked()
 {
     if (!m_report)
         return;
     DetailReportHelper helper;
-    HolterReportData data;
-    data.report = m_report;
-    data.minute = m_minute;
-    helper.setRecord(data);
+    prepare(helper);
     HolterReportOutput::savePdf(this, *m_report, helper);
 }
 
@@ -46,10 +51,7 @@ void DetailReportReview::on_btnDetailPrint_clicked()
 {
     if (!m_report)
         return;
-    DetailReportHelper helper;
-    HolterReportData data;
-    data.report = m_report;
-    data.minute = m_minute;
-    helper.setRecord(data);
+    DetailReportHelper helper; // a fresh painter, at the printer's resolution
+    prepare(helper);
     HolterReportOutput::print(this, helper);
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class DetailReportHelper;
 class DetailReportWidget;
 class HolterReport;
 
@@ -26,6 +27,9 @@ public slots:
     void on_btnDetailPrint_clicked();
 
 private:
+    // Gives helper this review's recording and minute.
+    void prepare(DetailReportHelper &helper) const;
+
     Ui::DetailReportReview *ui;
     DetailReportWidget *m_widget;
     const HolterReport *m_report = nullptr;

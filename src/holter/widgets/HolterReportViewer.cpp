@@ -36,14 +36,19 @@ void HolterReportViewer::on_comboBox_currentIndexChanged(int index)
     m_widget->relayout();
 }
 
+void HolterReportViewer::prepare(HolterReportHelper &helper) const
+{
+    HolterReportData data;
+    data.report = m_report;
+    helper.setRecord(data);
+}
+
 void HolterReportViewer::on_btnToPDF_clicked()
 {
     if (!m_report)
         return;
     HolterReportHelper helper;
-    HolterReportData data;
-    data.report = m_report;
-    helper.setRecord(data);
+    prepare(helper);
     HolterReportOutput::savePdf(this, *m_report, helper);
 }
 
@@ -52,8 +57,6 @@ void HolterReportViewer::on_btnHolterPrint_clicked()
     if (!m_report)
         return;
     HolterReportHelper helper;
-    HolterReportData data;
-    data.report = m_report;
-    helper.setRecord(data);
+    prepare(helper);
     HolterReportOutput::print(this, helper);
 }
