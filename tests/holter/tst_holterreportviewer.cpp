@@ -33,6 +33,8 @@ private slots:
     void unwritablePdfIsReported();
     void cancelledSaveWritesNothing_data();
     void cancelledSaveWritesNothing();
+    void printsThroughTheDialog_data();
+    void printsThroughTheDialog();
 
 private:
     // The Holter report viewer ("report") or the strip report of minute 4 ("strip").
@@ -198,6 +200,33 @@ void TestHolterReportViewer::cancelledSaveWritesNothing()
     QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("btnToPDF")), Qt::LeftButton);
     QCOMPARE(DialogSeam::requests().size(), 1);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+void TestHolterReportViewer::printsThroughTheDialog_data()
+{
+    addViewerRows();
+}
+
+void TestHolterReportViewer::printsThroughTheDialog()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, pages);
+    const char *button = kind == QLatin1String("strip") ? "btnDetailPrint" : "btnHolterPrint";
+    const std::unique_ptr<QDialog> viewer = openViewer(kind);
+
+    const QString printed = m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(kind));
+    // A cancelled print dialog prints nothing.
+    DialogSeam::queueDialogResult(QDialog::Rejected);
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    QCOMPARE(DialogSeam::pendingAnswers(), 0);
+    QVERIFY(!QFile::exists(printed));
+
+    DialogSeam::queuePrintToFile(printed);
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    const QStringList texts = pdfPageTexts(printed);
+    QCOMPARE(texts.size(), pages);
+    QVERIFY(texts.first().contains(pages == 1 ? QStringLiteral("ECG Report")
+                                              : QStringLiteral("Holter ECG Report")));
 }
 
 QTEST_MAIN(TestHolterReportViewer)
