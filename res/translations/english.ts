@@ -583,6 +583,10 @@
         <source>ECG@%1</source>
         <translation>ECG@%1</translation>
     </message>
+    <message>
+        <source>%1 %2-%3</source>
+        <translation>%1 %2-%3</translation>
+    </message>
 </context>
 <context>
     <name>EcgWidget</name>

@@ -583,6 +583,10 @@
         <source>ECG@%1</source>
         <translation>EKG %1 Uhr</translation>
     </message>
+    <message>
+        <source>%1 %2-%3</source>
+        <translation>%1, %2–%3 Uhr</translation>
+    </message>
 </context>
 <context>
     <name>EcgWidget</name>

@@ -582,6 +582,10 @@
         <source>ECG@%1</source>
         <translation>EKG (%1)</translation>
     </message>
+    <message>
+        <source>%1 %2-%3</source>
+        <translation>%1 %2-%3</translation>
+    </message>
 </context>
 <context>
     <name>EcgWidget</name>

@@ -458,6 +458,7 @@ void TestHolterViews::detailMinuteNavigation()
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(dlg.minuteIndex(), 2);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("ECG@10:02"));
+    QCOMPARE(text(&dlg, "labelTime"), QStringLiteral("Jun 3, 2016 10:02-10:03"));
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(dlg.minuteIndex(), 2);
     QTest::mouseClick(prev, Qt::LeftButton);

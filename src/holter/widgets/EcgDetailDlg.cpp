@@ -69,8 +69,11 @@ void EcgDetailDlg::showMinute(int minute)
     m_minuteIndex = minute;
     const QDateTime at = m_minuteTime.addSecs(qint64(minute) * 60);
     setWindowTitle(tr("ECG@%1").arg(at.toString(QStringLiteral("HH:mm"))));
-    ui->labelTime->setText(at.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(" - ") +
-                           at.addSecs(60).toString(QStringLiteral("HH:mm")));
+    // The minute's date in the language's form, then its start and end.
+    ui->labelTime->setText(tr("%1 %2-%3")
+                               .arg(LocaleFormats().date(at.date()),
+                                    at.toString(QStringLiteral("HH:mm")),
+                                    at.addSecs(60).toString(QStringLiteral("HH:mm"))));
 
     const HolterMinute *m = m_report ? m_report->minute(minute) : nullptr;
     const HolterMinute none = HolterMinute::absent();
