@@ -153,7 +153,7 @@ void TestCheckHelper::displayForms_data()
     QTest::addColumn<QStringList>("expected");
     // date, date-time, without seconds, 36.5 C, -1.5 C, 36.5 C in F, ST +5, ST -5, 95 percent,
     // 72 per minute, two findings, a percentage given as text, none given, the Holter ruler's
-    // half millivolt
+    // half millivolt, a strip of the Holter screening
     QTest::newRow("English") << 0
                              << QStringList{"Feb 3, 2024",
                                             "02:05:33PM Feb 3, 2024",
@@ -168,7 +168,8 @@ void TestCheckHelper::displayForms_data()
                                             "High QRS Value,High ST Value",
                                             "12%",
                                             "--",
-                                            "0.50mv"};
+                                            "0.50mv",
+                                            "3-Feb-2024 14:5"};
     QTest::newRow("German") << 2
                             << QStringList{"03.02.2024",
                                            "03.02.2024 14:05:33",
@@ -183,7 +184,8 @@ void TestCheckHelper::displayForms_data()
                                            "QRS-Dauer verlängert, ST-Hebung",
                                            "12\u00a0%",
                                            "--",
-                                           "0,50\u00a0mV"};
+                                           "0,50\u00a0mV",
+                                           "03.02.2024 14:05"};
     QTest::newRow("Turkish") << 1
                              << QStringList{"3 Şub 2024",
                                             "3 Şub 2024 14:05:33",
@@ -198,7 +200,8 @@ void TestCheckHelper::displayForms_data()
                                             "Uzun QRS Süresi, ST Yükselmesi",
                                             "%12",
                                             "--",
-                                            "0,50\u00a0mV"};
+                                            "0,50\u00a0mV",
+                                            "3 Şub 2024 14:05"};
 }
 
 void TestCheckHelper::displayForms()
@@ -233,7 +236,8 @@ QStringList TestCheckHelper::displayedForms()
             LocaleFormats().percent(QStringLiteral("12")),
             LocaleFormats().percent(QStringLiteral("--")),
             LocaleFormats().quantity(
-                0.5, 2, LocaleFormats().unit(QStringLiteral("mv"), QStringLiteral("mV")))};
+                0.5, 2, LocaleFormats().unit(QStringLiteral("mv"), QStringLiteral("mV"))),
+            LocaleFormats().dateTimeWithEnglishPattern(time, QStringLiteral("d-MMM-yyyy h:m"))};
 }
 
 QTEST_MAIN(TestCheckHelper)

@@ -30,6 +30,13 @@ QString LocaleFormats::dateTime(const QDateTime &dateTime, bool withSeconds) con
     return m_locale.toString(dateTime, dateTimeFormat(withSeconds));
 }
 
+QString LocaleFormats::dateTimeWithEnglishPattern(const QDateTime &dateTime,
+                                                  const QString &englishPattern) const
+{
+    return m_ownForms ? this->dateTime(dateTime, false)
+                      : m_locale.toString(dateTime, englishPattern);
+}
+
 QString LocaleFormats::date(const QDate &date) const
 {
     switch (m_locale.language()) {

@@ -21,6 +21,10 @@ public:
 
     QString dateTimeFormat(bool withSeconds) const;
     QString dateTime(const QDateTime &dateTime, bool withSeconds = true) const;
+    // English: dateTime in englishPattern (a form a view has of its own, "d-MMM-yyyy h:m");
+    // German and Turkish: their date-time form without seconds.
+    QString dateTimeWithEnglishPattern(const QDateTime &dateTime,
+                                       const QString &englishPattern) const;
     // A date alone: "Feb 3, 2024", "03.02.2024", "3 Şub 2024".
     QString date(const QDate &date) const;
     // Temperature from tenths of a degree Celsius, in Celsius or Fahrenheit (one decimal).
