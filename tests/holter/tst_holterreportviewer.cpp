@@ -138,6 +138,12 @@ void TestHolterReportViewer::stripReviewShowsItsMinute()
     QWidget *page = review.findChild<QWidget *>(QStringLiteral("detailReportWidget"));
     QVERIFY(page);
     QCOMPARE(page->size(), QSize(1051, 1486));
+    // Pictured for a look when asked for.
+    const QString dir = qEnvironmentVariable("VEXA_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        review.resize(1120, 860);
+        review.grab().save(dir + QStringLiteral("/strip-report-review.png"));
+    }
 }
 
 void TestHolterReportViewer::savesPdf_data()
