@@ -303,6 +303,72 @@
     </message>
 </context>
 <context>
+    <name>DetailReportHelper</name>
+    <message>
+        <source>ECG Report</source>
+        <translation>ECG Report</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Check Time:</source>
+        <translation>Check Time:</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HR:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>PVCs:</translation>
+    </message>
+    <message>
+        <source>QT:</source>
+        <translation>QT:</translation>
+    </message>
+    <message>
+        <source>QTc:</source>
+        <translation>QTc:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Irregular R-R</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s): Detected</source>
+        <translation>Pause(&gt;3s): Detected</translation>
+    </message>
+</context>
+<context>
+    <name>DetailReportReview</name>
+    <message>
+        <source>ECG Report</source>
+        <translation>ECG Report</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>ECG@%1 Report</source>
+        <translation>ECG@%1 Report</translation>
+    </message>
+</context>
+<context>
     <name>DevFilter</name>
     <message>
         <source>Vexa Pro</source>
@@ -490,10 +556,6 @@
         <translation>Print</translation>
     </message>
     <message>
-        <source>ECG</source>
-        <translation>ECG</translation>
-    </message>
-    <message>
         <source>HR:</source>
         <translation>HR:</translation>
     </message>
@@ -520,6 +582,14 @@
     <message>
         <source>Pause(&gt;3s) : Detected</source>
         <translation>Pause(&gt;3s) : Detected</translation>
+    </message>
+    <message>
+        <source>ECG@%1</source>
+        <translation>ECG@%1</translation>
+    </message>
+    <message>
+        <source>%1 %2-%3</source>
+        <translation>%1 %2-%3</translation>
     </message>
 </context>
 <context>
@@ -597,6 +667,21 @@
     </message>
 </context>
 <context>
+    <name>HolterDuration</name>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1m%2s</source>
+        <translation>%1m%2s</translation>
+    </message>
+    <message>
+        <source>%1h%2m</source>
+        <translation>%1h%2m</translation>
+    </message>
+</context>
+<context>
     <name>HolterEdfBuilder</name>
     <message>
         <source>Screened strip</source>
@@ -635,11 +720,7 @@
     </message>
 </context>
 <context>
-    <name>HolterReportHelper</name>
-    <message>
-        <source>Holter ECG Report</source>
-        <translation>Holter ECG Report</translation>
-    </message>
+    <name>HolterReportBase</name>
     <message>
         <source>Patient Information</source>
         <translation>Patient Information</translation>
@@ -669,6 +750,21 @@
         <translation>Indications:</translation>
     </message>
     <message>
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+</context>
+<context>
+    <name>HolterReportHelper</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter ECG Report</translation>
+    </message>
+    <message>
         <source>Recording Information</source>
         <translation>Recording Information</translation>
     </message>
@@ -687,10 +783,6 @@
     <message>
         <source>Total Strips:</source>
         <translation>Total Strips:</translation>
-    </message>
-    <message>
-        <source>(1 minute)</source>
-        <translation>(1 minute)</translation>
     </message>
     <message>
         <source>Total Time:</source>
@@ -745,14 +837,6 @@
         <translation>PNN50:</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>Comments</translation>
-    </message>
-    <message>
-        <source>Date:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
         <source>Patient Name : %1  ID : %2</source>
         <translation>Patient Name : %1  ID : %2</translation>
     </message>
@@ -763,6 +847,29 @@
     <message>
         <source>Page %1/%2</source>
         <translation>Page %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 (1 minute)</source>
+        <translation>%1 (1 minute)</translation>
+    </message>
+    <message>
+        <source>%1h%2m</source>
+        <translation>%1h%2m</translation>
+    </message>
+</context>
+<context>
+    <name>HolterReportOutput</name>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>Create PDF file failed.</translation>
     </message>
 </context>
 <context>
@@ -786,18 +893,6 @@
     <message>
         <source>30 minutes per page</source>
         <translation>30 minutes per page</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Create PDF file failed.</source>
-        <translation>Create PDF file failed.</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1667,14 @@ The data directory is still %4, but these files could not be put back and are st
             <numerusform>%n drops, Total time: %1</numerusform>
             <numerusform>%n drops, Total time: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>SpO2(%)</source>
+        <translation>SpO2(%)</translation>
+    </message>
+    <message>
+        <source>PR(/min)</source>
+        <translation>PR(/min)</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,72 @@
     </message>
 </context>
 <context>
+    <name>DetailReportHelper</name>
+    <message>
+        <source>ECG Report</source>
+        <translation>EKG-Bericht</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Check Time:</source>
+        <translation>Messzeitraum:</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>HF:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>VES:</translation>
+    </message>
+    <message>
+        <source>QT:</source>
+        <translation>QT:</translation>
+    </message>
+    <message>
+        <source>QTc:</source>
+        <translation>QTc:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Unregelmäßige RR-Intervalle</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s): Detected</source>
+        <translation>Pause (&gt; 3 s): erkannt</translation>
+    </message>
+</context>
+<context>
+    <name>DetailReportReview</name>
+    <message>
+        <source>ECG Report</source>
+        <translation>EKG-Bericht</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>ECG@%1 Report</source>
+        <translation>EKG-Bericht %1 Uhr</translation>
+    </message>
+</context>
+<context>
     <name>DevFilter</name>
     <message>
         <source>Vexa Pro</source>
@@ -490,10 +556,6 @@
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>ECG</source>
-        <translation>EKG</translation>
-    </message>
-    <message>
         <source>HR:</source>
         <translation>HF:</translation>
     </message>
@@ -514,12 +576,20 @@
         <translation>QRS:</translation>
     </message>
     <message>
-        <source>Irregular R-R</source>
-        <translation>Unregelmäßige R-R</translation>
-    </message>
-    <message>
         <source>Pause(&gt;3s) : Detected</source>
         <translation>Pause (&gt; 3 s): erkannt</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Unregelmäßige RR-Intervalle</translation>
+    </message>
+    <message>
+        <source>ECG@%1</source>
+        <translation>EKG %1 Uhr</translation>
+    </message>
+    <message>
+        <source>%1 %2-%3</source>
+        <translation>%1, %2–%3 Uhr</translation>
     </message>
 </context>
 <context>
@@ -597,6 +667,21 @@
     </message>
 </context>
 <context>
+    <name>HolterDuration</name>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1m%2s</source>
+        <translation>%1 Min. %2 s</translation>
+    </message>
+    <message>
+        <source>%1h%2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+</context>
+<context>
     <name>HolterEdfBuilder</name>
     <message>
         <source>Screened strip</source>
@@ -635,11 +720,7 @@
     </message>
 </context>
 <context>
-    <name>HolterReportHelper</name>
-    <message>
-        <source>Holter ECG Report</source>
-        <translation>Holter-EKG-Bericht</translation>
-    </message>
+    <name>HolterReportBase</name>
     <message>
         <source>Patient Information</source>
         <translation>Patienteninformationen</translation>
@@ -654,7 +735,7 @@
     </message>
     <message>
         <source>ID:</source>
-        <translation>ID:</translation>
+        <translation>Patienten-ID:</translation>
     </message>
     <message>
         <source>Gender:</source>
@@ -668,6 +749,17 @@
         <source>Indications:</source>
         <translation>Indikationen:</translation>
     </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+</context>
+<context>
+    <name>HolterReportHelper</name>
     <message>
         <source>Recording Information</source>
         <translation>Aufnahmeinformationen</translation>
@@ -689,10 +781,6 @@
         <translation>Streifen gesamt:</translation>
     </message>
     <message>
-        <source>(1 minute)</source>
-        <translation>(1 Minute)</translation>
-    </message>
-    <message>
         <source>Total Time:</source>
         <translation>Gesamtzeit:</translation>
     </message>
@@ -701,20 +789,12 @@
         <translation>Allgemeine Zusammenfassung</translation>
     </message>
     <message>
-        <source>QRS Complex:</source>
-        <translation>QRS-Komplex:</translation>
-    </message>
-    <message>
         <source>PVCs:</source>
         <translation>VES:</translation>
     </message>
     <message>
         <source>Avg HR:</source>
         <translation>Mittlere HF:</translation>
-    </message>
-    <message>
-        <source>Pause(&gt;3s):</source>
-        <translation>Pause(&gt;3s):</translation>
     </message>
     <message>
         <source>Max HR:</source>
@@ -745,32 +825,55 @@
         <translation>PNN50:</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>Kommentare</translation>
+        <source>Page %1/%2</source>
+        <translation>Seite %1/%2</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Datum:</translation>
+        <source>Holter ECG Report</source>
+        <translation>Langzeit-EKG-Bericht</translation>
+    </message>
+    <message>
+        <source>QRS Complex:</source>
+        <translation>QRS-Komplexe:</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s):</source>
+        <translation>Pausen (&gt; 3 s):</translation>
     </message>
     <message>
         <source>Patient Name : %1  ID : %2</source>
-        <translation>Patientenname : %1  ID : %2</translation>
+        <translation>Patientenname: %1  Patienten-ID: %2</translation>
     </message>
     <message>
         <source>Record date : %1</source>
-        <translation>Aufnahmedatum : %1</translation>
+        <translation>Aufnahmedatum: %1</translation>
     </message>
     <message>
-        <source>Page %1/%2</source>
-        <translation>Seite %1/%2</translation>
+        <source>%1 (1 minute)</source>
+        <translation>%1 (je 1 Minute)</translation>
+    </message>
+    <message>
+        <source>%1h%2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>HolterReportOutput</name>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>PDF-Datei konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
     <name>HolterReportViewer</name>
-    <message>
-        <source>Holter ECG Report</source>
-        <translation>Holter-EKG-Bericht</translation>
-    </message>
     <message>
         <source>Print</source>
         <translation>Drucken</translation>
@@ -788,16 +891,8 @@
         <translation>30 Minuten pro Seite</translation>
     </message>
     <message>
-        <source>Save as</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
-        <source>Create PDF file failed.</source>
-        <translation>PDF-Datei konnte nicht erstellt werden.</translation>
+        <source>Holter ECG Report</source>
+        <translation>Langzeit-EKG-Bericht</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1667,14 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
             <numerusform>%n Entsättigung, Gesamtzeit: %1</numerusform>
             <numerusform>%n Entsättigungen, Gesamtzeit: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>SpO2(%)</source>
+        <translation>SpO2 (%)</translation>
+    </message>
+    <message>
+        <source>PR(/min)</source>
+        <translation>Puls (/min)</translation>
     </message>
 </context>
 <context>

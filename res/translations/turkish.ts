@@ -303,6 +303,72 @@
     </message>
 </context>
 <context>
+    <name>DetailReportHelper</name>
+    <message>
+        <source>ECG Report</source>
+        <translation>EKG Raporu</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Özet</translation>
+    </message>
+    <message>
+        <source>Check Time:</source>
+        <translation>Ölçüm Zamanı:</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>Kalp Hızı:</translation>
+    </message>
+    <message>
+        <source>PVCs:</source>
+        <translation>PVC:</translation>
+    </message>
+    <message>
+        <source>QT:</source>
+        <translation>QT:</translation>
+    </message>
+    <message>
+        <source>QTc:</source>
+        <translation>QTc:</translation>
+    </message>
+    <message>
+        <source>QRS:</source>
+        <translation>QRS:</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Düzensiz R-R</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s): Detected</source>
+        <translation>Duraklama (&gt; 3 sn): Saptandı</translation>
+    </message>
+</context>
+<context>
+    <name>DetailReportReview</name>
+    <message>
+        <source>ECG Report</source>
+        <translation>EKG Raporu</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF Kaydet</translation>
+    </message>
+    <message>
+        <source>ECG@%1 Report</source>
+        <translation>EKG Raporu (%1)</translation>
+    </message>
+</context>
+<context>
     <name>DevFilter</name>
     <message>
         <source>Vexa Pro</source>
@@ -489,10 +555,6 @@
         <translation>Yazdır</translation>
     </message>
     <message>
-        <source>ECG</source>
-        <translation>EKG</translation>
-    </message>
-    <message>
         <source>HR:</source>
         <translation>Kalp Hızı:</translation>
     </message>
@@ -519,6 +581,14 @@
     <message>
         <source>Pause(&gt;3s) : Detected</source>
         <translation>Duraklama (&gt; 3 sn): Saptandı</translation>
+    </message>
+    <message>
+        <source>ECG@%1</source>
+        <translation>EKG (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2-%3</source>
+        <translation>%1 %2-%3</translation>
     </message>
 </context>
 <context>
@@ -596,6 +666,21 @@
     </message>
 </context>
 <context>
+    <name>HolterDuration</name>
+    <message>
+        <source>%1s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>%1m%2s</source>
+        <translation>%1 dk %2 sn</translation>
+    </message>
+    <message>
+        <source>%1h%2m</source>
+        <translation>%1 sa %2 dk</translation>
+    </message>
+</context>
+<context>
     <name>HolterEdfBuilder</name>
     <message>
         <source>Screened strip</source>
@@ -634,11 +719,7 @@
     </message>
 </context>
 <context>
-    <name>HolterReportHelper</name>
-    <message>
-        <source>Holter ECG Report</source>
-        <translation>Holter EKG Raporu</translation>
-    </message>
+    <name>HolterReportBase</name>
     <message>
         <source>Patient Information</source>
         <translation>Hasta Bilgileri</translation>
@@ -653,7 +734,7 @@
     </message>
     <message>
         <source>ID:</source>
-        <translation>No:</translation>
+        <translation>Hasta No:</translation>
     </message>
     <message>
         <source>Gender:</source>
@@ -666,6 +747,21 @@
     <message>
         <source>Indications:</source>
         <translation>Endikasyonlar:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Yorumlar</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Tarih:</translation>
+    </message>
+</context>
+<context>
+    <name>HolterReportHelper</name>
+    <message>
+        <source>Holter ECG Report</source>
+        <translation>Holter EKG Raporu</translation>
     </message>
     <message>
         <source>Recording Information</source>
@@ -688,10 +784,6 @@
         <translation>Toplam Şerit:</translation>
     </message>
     <message>
-        <source>(1 minute)</source>
-        <translation>(1 dakika)</translation>
-    </message>
-    <message>
         <source>Total Time:</source>
         <translation>Toplam Süre:</translation>
     </message>
@@ -700,20 +792,12 @@
         <translation>Genel Özet</translation>
     </message>
     <message>
-        <source>QRS Complex:</source>
-        <translation>QRS Kompleksi:</translation>
-    </message>
-    <message>
         <source>PVCs:</source>
         <translation>PVC:</translation>
     </message>
     <message>
         <source>Avg HR:</source>
         <translation>Ort. Kalp Hızı:</translation>
-    </message>
-    <message>
-        <source>Pause(&gt;3s):</source>
-        <translation>Duraklama(&gt;3s):</translation>
     </message>
     <message>
         <source>Max HR:</source>
@@ -744,24 +828,47 @@
         <translation>PNN50:</translation>
     </message>
     <message>
-        <source>Comments</source>
-        <translation>Yorumlar</translation>
+        <source>Page %1/%2</source>
+        <translation>Sayfa %1/%2</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Tarih:</translation>
+        <source>QRS Complex:</source>
+        <translation>QRS Kompleksleri:</translation>
+    </message>
+    <message>
+        <source>Pause(&gt;3s):</source>
+        <translation>Duraklama (&gt; 3 sn):</translation>
     </message>
     <message>
         <source>Patient Name : %1  ID : %2</source>
-        <translation>Hasta Adı : %1  No : %2</translation>
+        <translation>Hasta Adı: %1  Hasta No: %2</translation>
     </message>
     <message>
         <source>Record date : %1</source>
-        <translation>Kayıt tarihi : %1</translation>
+        <translation>Kayıt Tarihi: %1</translation>
     </message>
     <message>
-        <source>Page %1/%2</source>
-        <translation>Sayfa %1/%2</translation>
+        <source>%1 (1 minute)</source>
+        <translation>%1 (her biri 1 dakika)</translation>
+    </message>
+    <message>
+        <source>%1h%2m</source>
+        <translation>%1 sa %2 dk</translation>
+    </message>
+</context>
+<context>
+    <name>HolterReportOutput</name>
+    <message>
+        <source>Save as</source>
+        <translation>Farklı Kaydet</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>Create PDF file failed.</source>
+        <translation>PDF dosyası oluşturulamadı.</translation>
     </message>
 </context>
 <context>
@@ -775,10 +882,6 @@
         <translation>Yazdır</translation>
     </message>
     <message>
-        <source>Save PDF</source>
-        <translation>PDF kaydet</translation>
-    </message>
-    <message>
         <source>15 minutes per page</source>
         <translation>Sayfa başına 15 dakika</translation>
     </message>
@@ -787,16 +890,8 @@
         <translation>Sayfa başına 30 dakika</translation>
     </message>
     <message>
-        <source>Save as</source>
-        <translation>Farklı kaydet</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mesaj</translation>
-    </message>
-    <message>
-        <source>Create PDF file failed.</source>
-        <translation>PDF dosyası oluşturulamadı.</translation>
+        <source>Save PDF</source>
+        <translation>PDF Kaydet</translation>
     </message>
 </context>
 <context>
@@ -877,10 +972,6 @@
         <translation>Raporu olan bir veya daha fazla kayıt seçin.</translation>
     </message>
     <message>
-        <source>Select directory</source>
-        <translation>Klasör seçin</translation>
-    </message>
-    <message>
         <source>Create PDF file failed.</source>
         <translation>PDF dosyası oluşturulamadı.</translation>
     </message>
@@ -911,6 +1002,10 @@
     <message>
         <source>CSV File(*.csv)</source>
         <translation>CSV Dosyası(*.csv)</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Klasör Seçin</translation>
     </message>
 </context>
 <context>
@@ -1403,16 +1498,16 @@
         <translation>JPG oluşturulamadı</translation>
     </message>
     <message>
-        <source>Export EDF+</source>
-        <translation>EDF+ olarak dışa aktar</translation>
-    </message>
-    <message>
         <source>EDF+ File(*.edf)</source>
         <translation>EDF+ Dosyası(*.edf)</translation>
     </message>
     <message>
         <source>Create file failed.</source>
         <translation>Dosya oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Export EDF+</source>
+        <translation>EDF+ Olarak Dışa Aktar</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1665,14 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <translation>
             <numerusform>%n desatürasyon, toplam süre: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>SpO2(%)</source>
+        <translation>SpO2 (%)</translation>
+    </message>
+    <message>
+        <source>PR(/min)</source>
+        <translation>Nabız (/dk)</translation>
     </message>
 </context>
 <context>
@@ -1979,11 +2082,11 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
     <message>
         <source>Prev page</source>
-        <translation>Önceki sayfa</translation>
+        <translation>Önceki Sayfa</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation>Sonraki sayfa</translation>
+        <translation>Sonraki Sayfa</translation>
     </message>
 </context>
 </TS>

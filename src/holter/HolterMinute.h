@@ -25,6 +25,8 @@ struct HolterMinute
     static constexpr quint32 IrregularFlag = 0x800;
     static constexpr quint32 PauseFlag = 0x4000;
 
+    // A minute of which nothing is known: every value absent.
+    static HolterMinute absent() { return {NoData, 65535, 0, 65535, 65535, 65535, 65535, 0}; }
     static bool hasValue(quint16 value) { return value != 9999 && value != 65535; }
     // The number, or "--" when absent.
     static QString valueText(quint16 value);

@@ -1,9 +1,11 @@
 #include "../reports/PdfText.h"
 #include "HolterFileBuilder.h"
+#include "LanguageScope.h"
 
 #include "app/ConfigHelper.h"
 #include "app/Resources.h"
 #include "holter/HolterReport.h"
+#include "holter/paint/DetailReportHelper.h"
 #include "holter/paint/HolterReportHelper.h"
 #include "records/CheckUser.h"
 #include "records/DeviceFileBlock.h"
@@ -52,6 +54,10 @@ HolterFileBuilder sixteenMinutes()
     b.rmssd = 0xFFFFFFFF;
     b.pnn50 = 12;
     b.minutes[4].flags = 0x4000;
+    b.minutes[7].flags = 0x800;
+    b.minutes[7].heartRate = 9999;
+    b.minutes[7].qt = 65535;
+    b.minutes[15].flags = 0xFFFFFFFF; // nothing known, whatever the bits say
     return b;
 }
 
@@ -66,12 +72,16 @@ private slots:
     void pageCounts();
     void settingChoosesRows();
     void pagesAsAReaderSeesThem();
+    void reportsInEachLanguage_data();
+    void reportsInEachLanguage();
     void cliWritesTheReport();
     void cliFailures_data();
     void cliFailures();
 
 private:
+    QString writePdf(BasePaintHelper &helper, const QString &name);
     QString writePdf(const HolterReport &report, int rows);
+    QString writeStripPdf(const HolterReport &report, int minute);
     int cli(const QStringList &args, QString *err = nullptr) const;
     QString dataDir() const { return m_dir.filePath(QStringLiteral("data")); }
     QTemporaryDir m_dir;
@@ -145,21 +155,26 @@ void TestHolterReportPdf::settingChoosesRows()
     QCOMPARE(helper.pageCount(), 97);
 }
 
-QString TestHolterReportPdf::writePdf(const HolterReport &report, int rows)
+QString TestHolterReportPdf::writePdf(BasePaintHelper &helper, const QString &name)
 {
-    const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+    const QString path = m_dir.filePath(name);
     const bool ok = PagedReportWriter::writePdfFile(path, [&](QPdfWriter *pdf) {
-        HolterReportHelper helper;
-        HolterReportData data;
-        data.report = &report;
-        helper.setRecord(data);
-        helper.setRowsPerPage(rows);
         PagedReportWriter writer(pdf);
         writer.begin();
         writer.append(helper);
         return writer.end() ? writer.pagesWritten() : -1;
     });
     return ok ? path : QString();
+}
+
+QString TestHolterReportPdf::writePdf(const HolterReport &report, int rows)
+{
+    HolterReportHelper helper;
+    HolterReportData data;
+    data.report = &report;
+    helper.setRecord(data);
+    helper.setRowsPerPage(rows);
+    return writePdf(helper, QStringLiteral("report.pdf"));
 }
 
 void TestHolterReportPdf::pagesAsAReaderSeesThem()
@@ -220,6 +235,159 @@ void TestHolterReportPdf::pagesAsAReaderSeesThem()
     QCOMPARE(wide.size(), 2);
     QVERIFY(wide.at(1).contains(QStringLiteral("10:15")) &&
             wide.at(1).contains(QStringLiteral("Page 2/2")));
+}
+
+QString TestHolterReportPdf::writeStripPdf(const HolterReport &report, int minute)
+{
+    DetailReportHelper helper;
+    HolterReportData data;
+    data.report = &report;
+    data.minute = minute;
+    helper.setRecord(data);
+    return writePdf(helper, QStringLiteral("strip.pdf"));
+}
+
+// Page texts of both reports as a reader of each language sees them. report: "holter" (the
+// page index) or "strip" (the minute, one page). Texts after a "!" must not be there.
+void TestHolterReportPdf::reportsInEachLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("English strip, a pause") << 0 << "strip" << 4
+                                            << QStringList{"ECG Report",
+                                                           "Patient Information",
+                                                           "Patient Name: Ann Lee",
+                                                           "Physician: Dr. Ho",
+                                                           "ID: MED-7",
+                                                           "Gender: Female",
+                                                           "Date of Birth: May 6, 1970",
+                                                           "Indications: Palpitations at night",
+                                                           "Summary",
+                                                           "Check Time: 10:04-10:05",
+                                                           "HR: 70/min",
+                                                           "PVCs: 0",
+                                                           "QT: 380ms",
+                                                           "QTc: 400ms",
+                                                           "QRS: 90ms",
+                                                           "Pause(>3s): Detected",
+                                                           "1mv",
+                                                           "1s",
+                                                           "Comments",
+                                                           "Calm recording",
+                                                           "Date:",
+                                                           "!Irregular R-R"};
+    QTest::newRow("English strip, irregular, values absent")
+        << 0 << "strip" << 7
+        << QStringList{"Check Time: 10:07-10:08", "HR: --", "QT: --", "QTc: 400ms",
+                       "Irregular R-R",           "!Pause"};
+    QTest::newRow("English strip, flags unknown")
+        << 0 << "strip" << 15 << QStringList{"Check Time: 10:15-10:16", "!Irregular R-R", "!Pause"};
+    QTest::newRow("German strip") << 2 << "strip" << 4
+                                  << QStringList{"EKG-Bericht",
+                                                 "Patienteninformationen",
+                                                 "Patientenname: Ann Lee",
+                                                 "Patienten-ID: MED-7",
+                                                 "Geburtsdatum: 06.05.1970",
+                                                 "Zusammenfassung",
+                                                 "Messzeitraum: 10:04–10:05",
+                                                 "HF: 70/min",
+                                                 "VES: 0",
+                                                 "QT: 380 ms",
+                                                 "QTc: 400 ms",
+                                                 "QRS: 90 ms",
+                                                 "Pause (> 3 s): erkannt",
+                                                 "1 mV",
+                                                 "Kommentare",
+                                                 "Arzt:",
+                                                 "Datum:",
+                                                 "!1mv"};
+    QTest::newRow("Turkish strip") << 1 << "strip" << 7
+                                   << QStringList{"EKG Raporu",
+                                                  "Hasta Bilgileri",
+                                                  "Hasta Adı: Ann Lee",
+                                                  "Hasta No: MED-7",
+                                                  "Doğum Tarihi: 6 May 1970",
+                                                  "Özet",
+                                                  "Ölçüm Zamanı: 10:07-10:08",
+                                                  "Kalp Hızı: --",
+                                                  "QTc: 400 ms",
+                                                  "Düzensiz R-R",
+                                                  "1 mV",
+                                                  "Yorumlar",
+                                                  "Hekim:",
+                                                  "Tarih:"};
+    QTest::newRow("German summary page") << 2 << "holter" << 0
+                                         << QStringList{"Langzeit-EKG-Bericht",
+                                                        "Patienten-ID: MED-7",
+                                                        "Geburtsdatum: 06.05.1970",
+                                                        "Aufnahmedatum: 03.06.2016",
+                                                        "Startzeit: 10:00",
+                                                        "Streifen gesamt: 16 (je 1 Minute)",
+                                                        "Gesamtzeit: 0 Std. 16 Min.",
+                                                        "QRS-Komplexe: 1180",
+                                                        "Pausen (> 3 s): 1",
+                                                        "MEAN: 833 ms",
+                                                        "RMSSD: -- ms",
+                                                        "PNN50: 12 %",
+                                                        "Kommentare",
+                                                        "Datum:"};
+    QTest::newRow("German wave page") << 2 << "holter" << 1
+                                      << QStringList{"Patientenname: Ann Lee Patienten-ID: MED-7",
+                                                     "Aufnahmedatum: 03.06.2016", "Seite 2/3"};
+    QTest::newRow("Turkish summary page") << 1 << "holter" << 0
+                                          << QStringList{"Holter EKG Raporu",
+                                                         "Hasta No: MED-7",
+                                                         "Doğum Tarihi: 6 May 1970",
+                                                         "Kayıt Tarihi: 3 Haz 2016",
+                                                         "Toplam Şerit: 16 (her biri 1 dakika)",
+                                                         "Toplam Süre: 0 sa 16 dk",
+                                                         "QRS Kompleksleri: 1180",
+                                                         "Duraklama (> 3 sn): 1",
+                                                         "SDNN: 48 ms",
+                                                         "PNN50: %12",
+                                                         "Yorumlar"};
+    QTest::newRow("Turkish wave page") << 1 << "holter" << 2
+                                       << QStringList{"Hasta Adı: Ann Lee Hasta No: MED-7",
+                                                      "Kayıt Tarihi: 3 Haz 2016", "Sayfa 3/3"};
+}
+
+void TestHolterReportPdf::reportsInEachLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, report);
+    QFETCH(int, index);
+    QFETCH(QStringList, texts);
+    HolterReport recording;
+    QVERIFY(recording.parse(sixteenMinutes().bytes()));
+    recording.setUsers(ann(), ann());
+    const bool strip = report == QLatin1String("strip");
+    QString path;
+    {
+        const LanguageScope scope(language);
+        QVERIFY(scope.isLoaded());
+        path = strip ? writeStripPdf(recording, index) : writePdf(recording, 30);
+    }
+
+    QVERIFY(!path.isEmpty());
+    // Kept for a look at the rendered pages when asked for.
+    const QString keep = qEnvironmentVariable("VEXA_SCREENSHOT_DIR");
+    if (!keep.isEmpty()) {
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        QFile::remove(keep + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+        QFile::copy(path, keep + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+    }
+    const QStringList pages = pdfPageTexts(path);
+    QCOMPARE(pages.size(), strip ? 1 : 3);
+    const QString page = pages.at(strip ? 0 : index);
+    for (const QString &text : texts) {
+        if (text.startsWith(QLatin1Char('!')))
+            QVERIFY2(!page.contains(text.mid(1)), qPrintable(text));
+        else
+            QVERIFY2(page.contains(text), qPrintable(text + QStringLiteral(" in: ") + page));
+    }
 }
 
 int TestHolterReportPdf::cli(const QStringList &args, QString *err) const

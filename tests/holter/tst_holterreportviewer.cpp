@@ -3,6 +3,7 @@
 
 #include "app/ConfigHelper.h"
 #include "holter/HolterReport.h"
+#include "holter/widgets/DetailReportReview.h"
 #include "holter/widgets/HolterReportViewer.h"
 #include "holter/widgets/HolterReportWidget.h"
 #include "ui/DialogSeam.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 class TestHolterReportViewer : public QObject
 {
     Q_OBJECT
@@ -23,11 +26,20 @@ private slots:
     void initialChoiceShowsTheSetting_data();
     void initialChoiceShowsTheSetting();
     void choiceChangesPagesAndIsKept();
+    void stripReviewShowsItsMinute();
+    void savesPdf_data();
     void savesPdf();
+    void unwritablePdfIsReported_data();
     void unwritablePdfIsReported();
+    void cancelledSaveWritesNothing_data();
     void cancelledSaveWritesNothing();
+    void printsThroughTheDialog_data();
+    void printsThroughTheDialog();
 
 private:
+    // The Holter report viewer ("report") or the strip report of minute 4 ("strip").
+    std::unique_ptr<QDialog> openViewer(const QString &kind);
+    void addViewerRows();
     QTemporaryDir m_dir;
     HolterReport m_report;
 };
@@ -97,33 +109,82 @@ void TestHolterReportViewer::choiceChangesPagesAndIsKept()
     QCOMPARE(next.reportWidget()->pageCount(), 2);
 }
 
+std::unique_ptr<QDialog> TestHolterReportViewer::openViewer(const QString &kind)
+{
+    if (kind == QLatin1String("strip")) {
+        auto review = std::make_unique<DetailReportReview>();
+        review->setRecording(&m_report, 4);
+        return review;
+    }
+    auto viewer = std::make_unique<HolterReportViewer>();
+    viewer->setRecording(&m_report);
+    return viewer;
+}
+
+void TestHolterReportViewer::addViewerRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("Holter report") << QStringLiteral("report") << 3;
+    QTest::newRow("strip report") << QStringLiteral("strip") << 1;
+}
+
+void TestHolterReportViewer::stripReviewShowsItsMinute()
+{
+    DetailReportReview review;
+    review.setRecording(&m_report, 4);
+    QCOMPARE(review.windowTitle(), QStringLiteral("ECG@10:04 Report"));
+    QVERIFY(review.findChild<QPushButton *>(QStringLiteral("btnDetailPrint")));
+    QWidget *page = review.findChild<QWidget *>(QStringLiteral("detailReportWidget"));
+    QVERIFY(page);
+    QCOMPARE(page->size(), QSize(1051, 1486));
+    // Pictured for a look when asked for.
+    const QString dir = qEnvironmentVariable("VEXA_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        review.resize(1120, 860);
+        review.grab().save(dir + QStringLiteral("/strip-report-review.png"));
+    }
+}
+
+void TestHolterReportViewer::savesPdf_data()
+{
+    addViewerRows();
+}
+
 void TestHolterReportViewer::savesPdf()
 {
-    const QString path = m_dir.filePath(QStringLiteral("viewer.pdf"));
+    QFETCH(QString, kind);
+    QFETCH(int, pages);
+    const QString path = m_dir.filePath(kind + QStringLiteral(".pdf"));
     DialogSeam::queueFileName(path);
-    HolterReportViewer viewer;
-    viewer.setRecording(&m_report);
-    QTest::mouseClick(viewer.findChild<QPushButton *>(QStringLiteral("btnToPDF")), Qt::LeftButton);
+    const std::unique_ptr<QDialog> viewer = openViewer(kind);
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("btnToPDF")), Qt::LeftButton);
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().title, QStringLiteral("Save as"));
     QVERIFY(requests.first().dir.endsWith(QStringLiteral("/Ann Lee_20160603100000.pdf")));
-    const QStringList pages = pdfPageTexts(path);
-    QCOMPARE(pages.size(), 3);
-    QVERIFY(pages.at(1).contains(QStringLiteral("Page 2/3")));
+    const QStringList texts = pdfPageTexts(path);
+    QCOMPARE(texts.size(), pages);
+    QVERIFY(texts.last().contains(pages == 1 ? QStringLiteral("Check Time: 10:04-10:05")
+                                             : QStringLiteral("Page 3/3")));
+}
+
+void TestHolterReportViewer::unwritablePdfIsReported_data()
+{
+    addViewerRows();
 }
 
 void TestHolterReportViewer::unwritablePdfIsReported()
 {
+    QFETCH(QString, kind);
     QFile plain(m_dir.filePath(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     const QString path = m_dir.filePath(QStringLiteral("plain/report.pdf"));
     DialogSeam::queueFileName(path);
     DialogSeam::queueAnswer(QMessageBox::Ok);
-    HolterReportViewer viewer;
-    viewer.setRecording(&m_report);
-    QTest::mouseClick(viewer.findChild<QPushButton *>(QStringLiteral("btnToPDF")), Qt::LeftButton);
+    const std::unique_ptr<QDialog> viewer = openViewer(kind);
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("btnToPDF")), Qt::LeftButton);
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(1).title, QStringLiteral("Message"));
@@ -131,15 +192,47 @@ void TestHolterReportViewer::unwritablePdfIsReported()
     QVERIFY(!QFile::exists(path));
 }
 
+void TestHolterReportViewer::cancelledSaveWritesNothing_data()
+{
+    addViewerRows();
+}
+
 void TestHolterReportViewer::cancelledSaveWritesNothing()
 {
+    QFETCH(QString, kind);
     DialogSeam::queueFileName(QString());
-    HolterReportViewer viewer;
-    viewer.setRecording(&m_report);
+    const std::unique_ptr<QDialog> viewer = openViewer(kind);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
-    QTest::mouseClick(viewer.findChild<QPushButton *>(QStringLiteral("btnToPDF")), Qt::LeftButton);
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("btnToPDF")), Qt::LeftButton);
     QCOMPARE(DialogSeam::requests().size(), 1);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+void TestHolterReportViewer::printsThroughTheDialog_data()
+{
+    addViewerRows();
+}
+
+void TestHolterReportViewer::printsThroughTheDialog()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, pages);
+    const char *button = kind == QLatin1String("strip") ? "btnDetailPrint" : "btnHolterPrint";
+    const std::unique_ptr<QDialog> viewer = openViewer(kind);
+
+    const QString printed = m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(kind));
+    // A cancelled print dialog prints nothing.
+    DialogSeam::queueDialogResult(QDialog::Rejected);
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    QCOMPARE(DialogSeam::pendingAnswers(), 0);
+    QVERIFY(!QFile::exists(printed));
+
+    DialogSeam::queuePrintToFile(printed);
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    const QStringList texts = pdfPageTexts(printed);
+    QCOMPARE(texts.size(), pages);
+    QVERIFY(texts.first().contains(pages == 1 ? QStringLiteral("ECG Report")
+                                              : QStringLiteral("Holter ECG Report")));
 }
 
 QTEST_MAIN(TestHolterReportViewer)

@@ -3,6 +3,7 @@
 #include "app/ConfigHelper.h"
 #include "holter/HolterReport.h"
 #include "holter/widgets/CursorButton.h"
+#include "holter/widgets/DetailReportReview.h"
 #include "holter/widgets/EcgDetailDlg.h"
 #include "holter/widgets/HolterReportViewer.h"
 #include "holter/widgets/PageEdit.h"
@@ -133,6 +134,7 @@ private slots:
     void detailMinuteValues();
     void detailMinuteNavigation();
     void detailStripNavigation();
+    void detailPrintOpensStripReport();
     void ruler();
     void pages_data();
     void pages();
@@ -460,10 +462,24 @@ void TestHolterViews::detailMinuteNavigation()
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(dlg.minuteIndex(), 2);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("ECG@10:02"));
+    QCOMPARE(text(&dlg, "labelTime"), QStringLiteral("Jun 3, 2016 10:02-10:03"));
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(dlg.minuteIndex(), 2);
     QTest::mouseClick(prev, Qt::LeftButton);
     QCOMPARE(dlg.minuteIndex(), 1);
+}
+
+void TestHolterViews::detailPrintOpensStripReport()
+{
+    HolterReport *report = loadReport(recording(3));
+    EcgDetailDlg dlg;
+    dlg.setRecording(report, report->minuteStart(1));
+    QTest::mouseClick(child<QPushButton>(&dlg, "btnECGDetailPrint"), Qt::LeftButton);
+    auto *review = dlg.findChild<DetailReportReview *>();
+    QVERIFY(review);
+    QVERIFY(review->isModal());
+    QVERIFY(review->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(review->windowTitle(), QStringLiteral("ECG@10:01 Report"));
 }
 
 void TestHolterViews::detailStripNavigation()

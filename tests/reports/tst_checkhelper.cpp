@@ -1,11 +1,10 @@
-#include "app/LanguageChoice.h"
+#include "LanguageScope.h"
 #include "app/Resources.h"
 #include "reports/paint/CheckHelper.h"
 #include "reports/paint/LocaleFormats.h"
 
 #include <QGuiApplication>
 #include <QLocale>
-#include <QTranslator>
 #include <QtTest>
 
 class TestCheckHelper : public QObject
@@ -25,6 +24,10 @@ private slots:
     void smallTables();
     void displayForms_data();
     void displayForms();
+
+private:
+    // The display forms the table lists, in the current language.
+    static QStringList displayedForms();
 };
 
 void TestCheckHelper::ecgVerdicts_data()
@@ -149,7 +152,8 @@ void TestCheckHelper::displayForms_data()
     QTest::addColumn<int>("language"); // configuration code
     QTest::addColumn<QStringList>("expected");
     // date, date-time, without seconds, 36.5 C, -1.5 C, 36.5 C in F, ST +5, ST -5, 95 percent,
-    // 72 per minute, two findings
+    // 72 per minute, two findings, a percentage given as text, none given, the Holter ruler's
+    // half millivolt, a strip of the Holter screening
     QTest::newRow("English") << 0
                              << QStringList{"Feb 3, 2024",
                                             "02:05:33PM Feb 3, 2024",
@@ -161,7 +165,11 @@ void TestCheckHelper::displayForms_data()
                                             "-0.05mV",
                                             "95%",
                                             "72/min",
-                                            "High QRS Value,High ST Value"};
+                                            "High QRS Value,High ST Value",
+                                            "12%",
+                                            "--",
+                                            "0.50mv",
+                                            "3-Feb-2024 14:5"};
     QTest::newRow("German") << 2
                             << QStringList{"03.02.2024",
                                            "03.02.2024 14:05:33",
@@ -173,7 +181,11 @@ void TestCheckHelper::displayForms_data()
                                            "-0,05\u00a0mV",
                                            "95\u00a0%",
                                            "72/min",
-                                           "QRS-Dauer verlängert, ST-Hebung"};
+                                           "QRS-Dauer verlängert, ST-Hebung",
+                                           "12\u00a0%",
+                                           "--",
+                                           "0,50\u00a0mV",
+                                           "03.02.2024 14:05"};
     QTest::newRow("Turkish") << 1
                              << QStringList{"3 Şub 2024",
                                             "3 Şub 2024 14:05:33",
@@ -185,38 +197,47 @@ void TestCheckHelper::displayForms_data()
                                             "-0,05\u00a0mV",
                                             "%95",
                                             "72/dk",
-                                            "Uzun QRS Süresi, ST Yükselmesi"};
+                                            "Uzun QRS Süresi, ST Yükselmesi",
+                                            "%12",
+                                            "--",
+                                            "0,50\u00a0mV",
+                                            "3 Şub 2024 14:05"};
 }
 
 void TestCheckHelper::displayForms()
 {
     QFETCH(int, language);
     QFETCH(QStringList, expected);
-    const LanguageChoice choice(language);
-    QLocale::setDefault(choice.locale());
-    QTranslator translator;
-    QVERIFY(translator.load(choice.translationPath()));
-    QCoreApplication::installTranslator(&translator);
-    CheckHelper::retranslate();
-
-    const QDateTime time(QDate(2024, 2, 3), QTime(14, 5, 33));
-    const QStringList shown{LocaleFormats().date(time.date()),
-                            CheckHelper::dateTimeText(time, true),
-                            CheckHelper::dateTimeText(time, false),
-                            CheckHelper::temperatureText(365, true),
-                            CheckHelper::temperatureText(-15, true),
-                            CheckHelper::temperatureText(365, false),
-                            CheckHelper::stText(5),
-                            CheckHelper::stText(-5),
-                            CheckHelper::percentText(95),
-                            CheckHelper::perMinuteText(72),
-                            CheckHelper::ecgVerdictText(0x0C, 2)};
-    QCoreApplication::removeTranslator(&translator);
-    QLocale::setDefault(QLocale::c());
-    CheckHelper::retranslate();
+    QStringList shown;
+    {
+        const LanguageScope scope(language);
+        QVERIFY(scope.isLoaded());
+        shown = displayedForms();
+    }
     QCOMPARE(shown.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(shown.at(i), QString(expected.at(i)));
+}
+
+QStringList TestCheckHelper::displayedForms()
+{
+    const QDateTime time(QDate(2024, 2, 3), QTime(14, 5, 33));
+    return {LocaleFormats().date(time.date()),
+            CheckHelper::dateTimeText(time, true),
+            CheckHelper::dateTimeText(time, false),
+            CheckHelper::temperatureText(365, true),
+            CheckHelper::temperatureText(-15, true),
+            CheckHelper::temperatureText(365, false),
+            CheckHelper::stText(5),
+            CheckHelper::stText(-5),
+            CheckHelper::percentText(95),
+            CheckHelper::perMinuteText(72),
+            CheckHelper::ecgVerdictText(0x0C, 2),
+            LocaleFormats().percent(QStringLiteral("12")),
+            LocaleFormats().percent(QStringLiteral("--")),
+            LocaleFormats().quantity(
+                0.5, 2, LocaleFormats().unit(QStringLiteral("mv"), QStringLiteral("mV"))),
+            LocaleFormats().dateTimeWithEnglishPattern(time, QStringLiteral("d-MMM-yyyy h:m"))};
 }
 
 QTEST_MAIN(TestCheckHelper)

@@ -1,7 +1,7 @@
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
 
-#include "app/LanguageChoice.h"
+#include "LanguageScope.h"
 #include "holter/widgets/HolterWidget.h"
 #include "store/DbOperator.h"
 #include "ui/DialogSeam.h"
@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace fixture;
@@ -73,26 +72,26 @@ void TestLanguages::browserSpeaksTheLanguage_data()
     QTest::addColumn<QString>("drops");
     QTest::addColumn<QString>("average");
     QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("duration");
     QTest::newRow("German") << 2 << "german"
                             << QString::fromUtf8(
                                    "SpO2 < 90 %: 3 Entsättigungen, Gesamtzeit: 00:10:00")
                             << QString::fromUtf8("Durchschnitt: 95\u00a0%")
-                            << QString::fromUtf8("Langzeit-EKG vom 03.02.2024 14:05:33 löschen?");
+                            << QString::fromUtf8("Langzeit-EKG vom 03.02.2024 14:05:33 löschen?")
+                            << QStringLiteral("Gesamtzeit: 1 Std. 1 Min.");
     QTest::newRow("Turkish")
         << 1 << "turkish" << QString::fromUtf8("SpO2 <%90: 3 desatürasyon, toplam süre: 00:10:00")
         << QString::fromUtf8("Ortalama: %95")
-        << QString::fromUtf8("3 Şub 2024 14:05:33 tarihli Holter EKG kaydı silinsin mi?");
+        << QString::fromUtf8("3 Şub 2024 14:05:33 tarihli Holter EKG kaydı silinsin mi?")
+        << QString::fromUtf8("Toplam Süre: 1 sa 1 dk");
 }
 
 void TestLanguages::browserSpeaksTheLanguage()
 {
     QFETCH(int, language);
     QFETCH(QString, name);
-    const LanguageChoice choice(language);
-    QLocale::setDefault(choice.locale());
-    QTranslator translator;
-    QVERIFY(translator.load(choice.translationPath()));
-    QCoreApplication::installTranslator(&translator);
+    const LanguageScope scope(language);
+    QVERIFY(scope.isLoaded());
 
     std::unique_ptr<MainWindow> window;
     openMainWindow(window);
@@ -110,6 +109,8 @@ void TestLanguages::browserSpeaksTheLanguage()
     HolterWidget *holter = nullptr;
     QTRY_VERIFY(
         (holter = list->viewport()->findChild<HolterWidget *>(QStringLiteral("HolterWidget"))));
+    QTEST(holter->findChild<QLabel *>(QStringLiteral("labelTotalTime"))->text(), "duration");
+    screenshot(window.get(), QStringLiteral("mainwindow-holter-%1.png").arg(name));
     // The real question box: looked at (and pictured), then answered No.
     QString shown;
     QTimer answer;
@@ -127,9 +128,6 @@ void TestLanguages::browserSpeaksTheLanguage()
     QTRY_VERIFY(!answer.isActive());
     QTEST(shown, "question");
     QCOMPARE(DbOperator::instance()->countChecks(snVexa, 512), 1);
-
-    window.reset();
-    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestLanguages)

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "holter/paint/HolterReportData.h"
-#include "reports/paint/BasePaintHelper.h"
+#include "holter/paint/HolterReportBase.h"
 
-#include <QFont>
 #include <QPen>
-
-class CheckUser;
 
 // The Holter report: a summary page (patient, recording, statistics, heart-rate variability,
 // comments and signature lines) followed by wave pages that print the whole recording, two
@@ -15,14 +11,12 @@ class CheckUser;
 //
 // The wave rows are whole-pixel polylines drawn with an explicit pen: Qt's PDF engine writes
 // a polyline as a filled outline when no pen was set, many times larger and slower.
-class HolterReportHelper : public BasePaintHelper
+class HolterReportHelper : public HolterReportBase
 {
     Q_OBJECT
 public:
     explicit HolterReportHelper(QObject *parent = nullptr);
 
-    // Takes a HolterReportData; false for data of another kind.
-    bool setRecord(const PaintRecord &data) override;
     // Page 0 is the summary, page i the i-th wave page.
     void paintPage(const QRectF &pageRect, int pageIndex) override;
     // Reads rowsPerPage from the configuration, counts the pages and builds the fonts.
@@ -38,21 +32,8 @@ public:
 private:
     void paintSummary(const QRectF &content);
     void paintWavePage(const QRectF &page, const QRectF &content, int wavePage);
-    double drawSection(double y, const QRectF &content, const QString &title);
-    // Label and value pairs in columns of the content width; returns the y below them.
-    double drawPairs(double y, const QRectF &content, const QList<QPair<QString, QString>> &pairs,
-                     int columns);
     void drawFooter(const QRectF &content, int pageNumber);
-    const CheckUser &user() const;
-    double lineHeight(const QFont &font) const;
-
-    HolterReportData m_data;
     int m_rowsPerPage = 30;
     int m_rowsOverride = 0;
-    QFont m_textFont;
-    QFont m_titleFont;
-    QFont m_sectionFont;
-    QFont m_labelFont;
-    QFont m_valueFont;
     QPen m_wavePen;
 };

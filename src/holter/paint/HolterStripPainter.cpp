@@ -2,6 +2,7 @@
 
 #include "holter/HolterReport.h"
 #include "holter/paint/WaveRowPolyline.h"
+#include "reports/paint/LocaleFormats.h"
 
 #include <QPainter>
 
@@ -60,9 +61,14 @@ void HolterStripPainter::paintCalibration(QPainter &painter, const QRectF &strip
                              {left + step * 1.5, base},
                              {right, base}};
     painter.drawPolyline(pulse, 6);
-    const QFontMetricsF metrics(painter.font());
-    painter.drawText(QRectF(left - step * 3, base - mv, step * 3, mv),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("1mv"));
+    // English keeps the strip's own "1mv" and "1s"; German and Turkish write "1 mV", "1 s".
+    const LocaleFormats formats;
+    const QString mvLabel =
+        formats.quantity(1, 0, formats.unit(QStringLiteral("mv"), QStringLiteral("mV")));
+    const QString secondLabel = formats.quantity(1, 0, QStringLiteral("s"));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    painter.drawText(QRectF(left - step * 3, base - mv, step * 3 - step * 0.2, mv),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, mvLabel);
     // One second under the strip's left end, with end ticks.
     const double y = strip.bottom() + metrics.height() * 0.6;
     const double tick = metrics.height() * 0.3;
@@ -71,8 +77,8 @@ void HolterStripPainter::paintCalibration(QPainter &painter, const QRectF &strip
     painter.drawLine(QPointF(strip.left() + second, y - tick),
                      QPointF(strip.left() + second, y + tick));
     painter.drawText(QRectF(strip.left() + second + tick, y - metrics.height() / 2,
-                            metrics.horizontalAdvance(QStringLiteral("1s")) * 2, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("1s"));
+                            metrics.horizontalAdvance(secondLabel) * 2, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, secondLabel);
     painter.restore();
 }
 

@@ -23,7 +23,8 @@ public:
 
     void paintGrid(QPainter &painter, const QRectF &strip) const;
     // Calibration: a 1 mV pulse, 0.2 s wide, left of the strip on the first baseline,
-    // labelled "1mv", and a 1-second bar under the strip's left end labelled "1s".
+    // labelled "1mv", and a 1-second bar under the strip's left end labelled "1s" (both in the
+    // painter's font, spaced as the language writes a number and its unit).
     void paintCalibration(QPainter &painter, const QRectF &strip) const;
     void paintWave(QPainter &painter, const QRectF &strip, const HolterReport &report,
                    int minute) const;

@@ -4,6 +4,7 @@
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterStripPainter.h"
 #include "holter/widgets/CursorButton.h"
+#include "holter/widgets/DetailReportReview.h"
 #include "reports/paint/LocaleFormats.h"
 
 #include <QPainter>
@@ -67,13 +68,15 @@ void EcgDetailDlg::showMinute(int minute)
 {
     m_minuteIndex = minute;
     const QDateTime at = m_minuteTime.addSecs(qint64(minute) * 60);
-    setWindowTitle(tr("ECG") +
-                   QString::asprintf("@%02d:%02d", at.time().hour(), at.time().minute()));
-    ui->labelTime->setText(at.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(" - ") +
-                           at.addSecs(60).toString(QStringLiteral("HH:mm")));
+    setWindowTitle(tr("ECG@%1").arg(at.toString(QStringLiteral("HH:mm"))));
+    // The minute's date in the language's form, then its start and end.
+    ui->labelTime->setText(tr("%1 %2-%3")
+                               .arg(LocaleFormats().date(at.date()),
+                                    at.toString(QStringLiteral("HH:mm")),
+                                    at.addSecs(60).toString(QStringLiteral("HH:mm"))));
 
     const HolterMinute *m = m_report ? m_report->minute(minute) : nullptr;
-    const HolterMinute none{HolterMinute::NoData, 65535, 0, 65535, 65535, 65535, 65535, 0};
+    const HolterMinute none = HolterMinute::absent();
     const HolterMinute &v = m ? *m : none;
     ui->labelHR->setText(tr("HR:") + QLatin1Char(' ') + HolterMinute::valueText(v.heartRate));
     ui->labelPvcs->setText(tr("PVCs:") + QLatin1Char(' ') + HolterMinute::valueText(v.pvc));
@@ -142,7 +145,13 @@ void EcgDetailDlg::on_btnRuler_clicked()
 
 void EcgDetailDlg::on_btnECGDetailPrint_clicked()
 {
-    // The strip report of this minute opens from here once it exists.
+    if (!m_report)
+        return;
+    auto *review = new DetailReportReview(this);
+    review->setAttribute(Qt::WA_DeleteOnClose);
+    review->setModal(true);
+    review->setRecording(m_report, m_minuteIndex);
+    review->show();
 }
 
 void EcgDetailDlg::onCursorButtonMove()
@@ -165,10 +174,10 @@ void EcgDetailDlg::onCursorButtonMove()
 
 void EcgDetailDlg::updateReadouts()
 {
-    m_timeDiff->setText(
-        LocaleFormats().quantity(qAbs(m_values[1] - m_values[0]), 2, QStringLiteral("s")));
-    m_voltDiff->setText(
-        LocaleFormats().quantity(qAbs(m_values[3] - m_values[2]), 2, QStringLiteral("mv")));
+    const LocaleFormats formats;
+    m_timeDiff->setText(formats.quantity(qAbs(m_values[1] - m_values[0]), 2, QStringLiteral("s")));
+    m_voltDiff->setText(formats.quantity(qAbs(m_values[3] - m_values[2]), 2,
+                                         formats.unit(QStringLiteral("mv"), QStringLiteral("mV"))));
     if (m_strip.isEmpty())
         return;
     const int x = (m_handles[0]->x() + m_handles[1]->x()) / 2 + HandleSize / 2;

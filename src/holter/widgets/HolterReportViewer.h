@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class HolterReport;
+class HolterReportHelper;
 class HolterReportWidget;
 
 namespace Ui {
@@ -29,6 +30,9 @@ public slots:
     void on_comboBox_currentIndexChanged(int index);
 
 private:
+    // Gives helper this viewer's recording.
+    void prepare(HolterReportHelper &helper) const;
+
     Ui::HolterReportViewer *ui;
     HolterReportWidget *m_widget;
     const HolterReport *m_report = nullptr;

@@ -81,7 +81,7 @@ void SummaryDlg::fill()
     ui->editMean->setText(QStringLiteral("%1 ms").arg(m_report->meanText()));
     ui->editSdnn->setText(QStringLiteral("%1 ms").arg(m_report->sdnnText()));
     ui->editRmssd->setText(QStringLiteral("%1 ms").arg(m_report->rmssdText()));
-    ui->editPnn50->setText(QStringLiteral("%1%").arg(m_report->pnn50Text()));
+    ui->editPnn50->setText(LocaleFormats().percent(m_report->pnn50Text()));
     onCheckboxStateChanged(false);
 }
 
@@ -166,10 +166,10 @@ void SummaryDlg::onCheckboxStateChanged(bool)
         ui->checkBoxQRS120->isChecked() ? 120 : -1, ui->checkBoxQTc480->isChecked() ? 480 : -1,
         ui->checkBoxPVCs2->isChecked() ? 2 : -1, ui->checkBoxIrregularRR->isChecked(),
         ui->checkBoxPause->isChecked());
-    const QLocale locale;
+    const LocaleFormats formats;
     for (qint32 minute : found) {
-        auto *item = new QStandardItem(
-            locale.toString(m_report->minuteStart(minute), QStringLiteral("d-MMM-yyyy h:m")));
+        auto *item = new QStandardItem(formats.dateTimeWithEnglishPattern(
+            m_report->minuteStart(minute), QStringLiteral("d-MMM-yyyy h:m")));
         item->setEditable(false);
         item->setData(minute, MinuteRole);
         m_strips->appendRow(item);

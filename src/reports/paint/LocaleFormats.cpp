@@ -30,6 +30,13 @@ QString LocaleFormats::dateTime(const QDateTime &dateTime, bool withSeconds) con
     return m_locale.toString(dateTime, dateTimeFormat(withSeconds));
 }
 
+QString LocaleFormats::dateTimeWithEnglishPattern(const QDateTime &dateTime,
+                                                  const QString &englishPattern) const
+{
+    return m_ownForms ? this->dateTime(dateTime, false)
+                      : m_locale.toString(dateTime, englishPattern);
+}
+
 QString LocaleFormats::date(const QDate &date) const
 {
     switch (m_locale.language()) {
@@ -80,6 +87,13 @@ QString LocaleFormats::percent(int value) const
     if (m_locale.language() == QLocale::Turkish)
         return QLatin1Char('%') + QString::number(value);
     return QString::number(value) + unitSpace() + QLatin1Char('%');
+}
+
+QString LocaleFormats::percent(const QString &number) const
+{
+    bool ok = false;
+    const int value = number.toInt(&ok);
+    return ok ? percent(value) : number;
 }
 
 QString LocaleFormats::listSeparator() const

@@ -599,7 +599,8 @@ void ReportHelper::drawCalibration(const QRectF &area)
     m_painter->drawPolyline(pulse);
     m_painter->setFont(m_textFont);
     m_painter->drawText(QRectF(x0 - mm(7.8), b + mm(1), mm(7.8), mm(5)),
-                        Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, QStringLiteral("1mV"));
+                        Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                        LocaleFormats().quantity(1, 0, QStringLiteral("mV")));
 
     // 1 s bracket above the wave area.
     QVector<QLineF> lines;
@@ -609,7 +610,8 @@ void ReportHelper::drawCalibration(const QRectF &area)
           << QLineF(px(left + mm(19)), px(top - mm(2)), px(left + mm(25)), px(top - mm(2)));
     m_painter->drawLines(lines);
     m_painter->drawText(QRectF(left, top - mm(4), mm(25), mm(4)),
-                        Qt::AlignCenter | Qt::TextDontClip, QStringLiteral("1s"));
+                        Qt::AlignCenter | Qt::TextDontClip,
+                        LocaleFormats().quantity(1, 0, QStringLiteral("s")));
 }
 
 QPolygonF ReportHelper::wavePolyline(const QRectF &area, double baseline, int first,

@@ -221,7 +221,7 @@ void SlmReportHelper::drawChart(const QRectF &rect, Chart chart)
 
     m_painter->setPen(QPen(Qt::black));
     m_painter->setFont(m_textFont);
-    const QString caption = chart == Spo2 ? QStringLiteral("SpO2(%)") : QStringLiteral("PR(/min)");
+    const QString caption = chart == Spo2 ? tr("SpO2(%)") : tr("PR(/min)");
     const double captionHeight = textHeight(m_textFont);
     m_painter->drawText(QRectF(rect.left(), rect.top() - captionHeight - mm(2.5),
                                textWidth(m_textFont, caption) + mm(1), captionHeight),

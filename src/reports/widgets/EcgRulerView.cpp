@@ -1,5 +1,7 @@
 #include "reports/widgets/EcgRulerView.h"
 
+#include "reports/paint/LocaleFormats.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -84,10 +86,11 @@ QRect EcgRulerView::handleRect(int cursor) const
 QVector<EcgRulerView::SecondLabel> EcgRulerView::secondLabels() const
 {
     QVector<SecondLabel> labels;
+    const LocaleFormats formats;
     const int first = (m_scrollPos + TicksPerSecond - 1) / TicksPerSecond;
     for (int second = first; second * TicksPerSecond < m_scrollPos + GridColumns; ++second) {
         const int x = int(std::lround(columnOf(second))) + 3;
-        labels.append({x, QStringLiteral("%1s").arg(second)});
+        labels.append({x, formats.quantity(second, 0, QStringLiteral("s"))});
     }
     return labels;
 }
@@ -170,11 +173,13 @@ void EcgRulerView::drawLabels(QPainter &painter)
     font.setPixelSize(13);
     painter.setFont(font);
     painter.setPen(QPen(Qt::black));
+    const LocaleFormats formats;
     const QRect r = m_waveRect;
     painter.drawText(QRect(0, r.top() - 8, r.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("%1mV").arg(2));
+                     formats.quantity(2, 0, QStringLiteral("mV")));
     painter.drawText(QRect(0, r.center().y() - 8, r.left() - 4, 16),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0mV"));
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     formats.quantity(0, 0, QStringLiteral("mV")));
     // Inside the grid's bottom edge, each beside its second's bold line.
     for (const SecondLabel &label : secondLabels())
         painter.drawText(QRect(label.x, r.top() + r.height() - 17, 60, 16),

@@ -1,0 +1,52 @@
+#include "holter/widgets/HolterReportOutput.h"
+
+#include "holter/HolterReport.h"
+#include "records/CheckUser.h"
+#include "reports/paint/BasePaintHelper.h"
+#include "reports/paint/PagedReportWriter.h"
+#include "reports/widgets/ReportPrinter.h"
+#include "ui/DialogSeam.h"
+#include "ui/OutputFileDialog.h"
+
+#include <QPdfWriter>
+#include <QPrinter>
+
+bool HolterReportOutput::savePdf(QWidget *parent, const HolterReport &report,
+                                 BasePaintHelper &helper)
+{
+    // The patient's name proposes the file name; it must not name another folder.
+    QString name = report.reportUser().name();
+    name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    const QString defaultName =
+        QStringLiteral("%1_%2.pdf")
+            .arg(name, report.startTime().toString(QStringLiteral("yyyyMMddHHmmss")));
+    const QString path = OutputFileDialog::getSaveFileName(
+        parent, tr("Save as"), defaultName, QStringLiteral("*.pdf"), QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return false;
+    const bool saved = PagedReportWriter::writePdfFile(path, [&helper](QPdfWriter *pdf) {
+        PagedReportWriter writer(pdf);
+        if (!writer.begin())
+            return -1;
+        writer.append(helper);
+        return writer.end() ? writer.pagesWritten() : -1;
+    });
+    if (!saved)
+        DialogSeam::messageBox(parent, QMessageBox::Information, tr("Message"),
+                               tr("Create PDF file failed."));
+    return saved;
+}
+
+void HolterReportOutput::print(QWidget *parent, BasePaintHelper &helper)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
+    if (!ReportPrinter::choose(&printer, parent, helper.pageCount()))
+        return;
+    PagedReportWriter writer(&printer);
+    ReportPrinter::limitPages(&printer, &writer);
+    if (writer.begin()) {
+        writer.append(helper);
+        writer.end();
+    }
+}
