@@ -1,5 +1,6 @@
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
+#include "HolterDurationTable.h"
 
 #include "app/ConfigHelper.h"
 #include "device/widgets/DeviceWidget.h"
@@ -534,14 +535,11 @@ void TestBrowser::deleteKeyIgnoredForHolterList()
 
 void TestBrowser::holterItemDurationText_data()
 {
-    // Hours and minutes from an hour on: deleteKeyIgnoredForHolterList (3661 s, "1h1m").
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0 s") << 0 << "Total Time: 0s";
-    QTest::newRow("59 s") << 59 << "Total Time: 59s";
-    QTest::newRow("1 min") << 60 << "Total Time: 1m0s";
-    QTest::newRow("12 min 34 s") << 754 << "Total Time: 12m34s";
-    QTest::newRow("59 min 59 s") << 3599 << "Total Time: 59m59s";
+    for (const holterDurations::Case &c : holterDurations::cases)
+        QTest::addRow("%s", c.name)
+            << c.seconds << QStringLiteral("Total Time: %1").arg(QLatin1String(c.text));
 }
 
 void TestBrowser::holterItemDurationText()
