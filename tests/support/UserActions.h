@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPushButton>
@@ -126,7 +127,7 @@ inline void hover(QWidget *widget)
 }
 
 // Presses a button as a user does: only a visible, enabled one, where it is on screen.
-inline bool pressButton(QPushButton *button)
+inline bool pressButton(QAbstractButton *button)
 {
     if (!button)
         return detail::fail("no such button");

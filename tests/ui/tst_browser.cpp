@@ -15,15 +15,18 @@
 #include "ui/MyListWidget.h"
 #include "ui/NoDataWidget.h"
 #include "ui/ReviewSnapshot.h"
+#include "ui/SettingDlg.h"
 #include "ui/SoundPlay.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/TreeViewST.h"
 #include "ui/UiResources.h"
 #include "ui/items/CheckItemBase.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
@@ -802,9 +805,17 @@ void TestBrowser::unitSwitchUpdatesItemsInPlace()
     QLabel *value = label(item, qPrintable(labelName));
     QCOMPARE(value->text(), metric);
 
-    ConfigHelper::instance()->setTempUnit(false);
-    ConfigHelper::instance()->setDistanceUnit(false);
-    m_window->onConfigChanged();
+    // Imperial units chosen in the settings dialog.
+    QVERIFY(act::pressButton(m_window->findChild<QPushButton *>(QStringLiteral("btnSetting"))));
+    QPointer<SettingDlg> settings = m_window->settingDlg();
+    QVERIFY(settings && settings->isVisible());
+    QVERIFY(act::pressButton(settings->findChild<QRadioButton *>(QStringLiteral("radioImperial"))));
+    QVERIFY(
+        act::pressButton(settings->findChild<QRadioButton *>(QStringLiteral("radioFahrenheight"))));
+    auto *buttons = settings->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(act::pressButton(buttons->button(QDialogButtonBox::Ok)));
+    QVERIFY(!settings->isVisible());
+    QCOMPARE(ConfigHelper::instance()->tempUnit(), false);
     // The same widget, not a rebuilt list.
     QCOMPARE(list->viewport()->findChild<QWidget *>(itemName), item);
     QCOMPARE(value->text(), imperial);
