@@ -1,6 +1,7 @@
 // The download dialog and the device cards, offscreen, through their object names, with the
 // real manager, workers and import behind them.
 #include "AcquisitionFixture.h"
+#include "UserActions.h"
 
 #include "app/ConfigHelper.h"
 #include "device/DeviceManager.h"
@@ -232,16 +233,17 @@ void TestSyncDlg::doubleClickStartsSelectedRow()
     AcquisitionFixture::refresh(*dlg.manager());
     QListWidget *l = list(dlg);
 
-    // The double-clicked item does not matter; the selection does.
-    l->setCurrentRow(1);
-    emit l->itemDoubleClicked(l->item(0));
+    // The first row is selected; a double click on the second selects and starts it.
+    QCOMPARE(l->currentRow(), 0);
+    QVERIFY(act::doubleClickRow(l, l->model()->index(1, 0)));
+    QCOMPARE(l->currentRow(), 1);
     QCOMPARE(dlg.currentSerialNumber(), QStringLiteral("DCB"));
     waitForDownloadEnd(dlg);
 
-    // A real double click selects its row first.
-    const QRect first = l->visualItemRect(l->item(0));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, first.center());
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, first.center());
+    // A click on the first row, then a double click on it.
+    QVERIFY(act::clickRow(l, l->model()->index(0, 0)));
+    QVERIFY(!dlg.isDownloading());
+    QVERIFY(act::doubleClickRow(l, l->model()->index(0, 0)));
     QCOMPARE(dlg.currentSerialNumber(), QStringLiteral("DCA"));
     waitForDownloadEnd(dlg);
     QVERIFY(DbOperator::instance()->deviceExists("DCA"));
@@ -254,6 +256,8 @@ void TestSyncDlg::rowOfVanishedMonitorStartsNothing()
     const int gone = f.attach(smallImage(f, "a", "VANA"));
     f.attach(smallImage(f, "b", "VANB"));
     SyncDlg dlg(nullptr, f.makeManager().release());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     AcquisitionFixture::refresh(*dlg.manager());
     QCOMPARE(list(dlg)->count(), 2);
 
@@ -264,7 +268,7 @@ void TestSyncDlg::rowOfVanishedMonitorStartsNothing()
     QCOMPARE(dlg.manager()->devices().size(), 1);
     QCOMPARE(list(dlg)->count(), 2);
 
-    list(dlg)->setCurrentRow(0);
+    QVERIFY(act::clickRow(list(dlg), list(dlg)->model()->index(0, 0)));
     click(dlg, "btnDownload");
     QVERIFY(!dlg.isDownloading());
     QCOMPARE(dlg.manager()->devices().first()->state(), int(VexaDevice::Ready));
@@ -491,7 +495,8 @@ void TestSyncDlg::deviceCardStaysCompactWhenStretched()
     QVERIFY(QTest::qWaitForWindowExposed(&card));
     const QList<QRect> compact = geometries();
     card.resize(520, 900);
-    QCoreApplication::processEvents();
+    // Laid out again once the window system has given it the new size.
+    QTRY_COMPARE(card.size(), QSize(520, 900));
     QCOMPARE(geometries(), compact);
     QVERIFY(compact.last().bottom() < 300);
 }

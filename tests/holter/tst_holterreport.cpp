@@ -1,3 +1,4 @@
+#include "HolterDurationTable.h"
 #include "HolterFileBuilder.h"
 
 #include "holter/HolterReport.h"
@@ -178,12 +179,8 @@ void TestHolterReport::durationText_data()
 {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("text");
-    QTest::newRow("59 s") << 59 << "59s";
-    QTest::newRow("60 s") << 60 << "1m0s";
-    QTest::newRow("3599 s") << 3599 << "59m59s";
-    QTest::newRow("3600 s") << 3600 << "1h0m";
-    QTest::newRow("3661 s") << 3661 << "1h1m";
-    QTest::newRow("24 h") << 86400 << "24h0m";
+    for (const holterDurations::Case &c : holterDurations::cases)
+        QTest::addRow("%s", c.name) << c.seconds << QString::fromLatin1(c.text);
 }
 
 void TestHolterReport::durationText()

@@ -555,7 +555,7 @@ void TestHolterViews::ruler()
     // A new size keeps every value and puts the handles back on them.
     const double v0 = dlg.handleValue(0), v2 = dlg.handleValue(2);
     dlg.resize(1000, 700);
-    QCoreApplication::processEvents();
+    QTRY_COMPARE(dlg.size(), QSize(1000, 700));
     const QRect small = dlg.stripRect();
     QVERIFY(small.width() < 1500);
     QCOMPARE(dlg.handleValue(0), v0);

@@ -3,6 +3,8 @@
 #include "reports/paint/CheckHelper.h"
 #include "reports/paint/LocaleFormats.h"
 
+#include "VerdictTable.h"
+
 #include <QGuiApplication>
 #include <QLocale>
 #include <QtTest>
@@ -35,14 +37,12 @@ void TestCheckHelper::ecgVerdicts_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("maxCount");
     QTest::addColumn<QString>("text");
-    QTest::newRow("regular") << 0 << 2 << "Regular ECG Rhythm";
-    QTest::newRow("unable") << 255 << 2 << "Unable to Analyze";
-    QTest::newRow("0x41") << 0x41 << 2 << "High Heart Rate,Suspected Premature Beat";
-    QTest::newRow("0x07 keeps two") << 0x07 << 2 << "High Heart Rate,Low Heart Rate";
+    // The lists and reports ask for two texts at most.
+    for (const verdicts::Code &v : verdicts::ecg)
+        QTest::addRow("%s", v.name) << v.code << 2 << QString::fromLatin1(v.text);
     QTest::newRow("0x07 keeps one") << 0x07 << 1 << "High Heart Rate";
-    QTest::newRow("bit 6") << 0x40 << 2 << "Suspected Premature Beat";
-    QTest::newRow("bit 5") << 0x20 << 2 << "Irregular ECG Rhythm";
-    QTest::newRow("bit 7 alone") << 0x80 << 2 << "";
+    QTest::newRow("0x07 keeps three")
+        << 0x07 << 3 << "High Heart Rate,Low Heart Rate,High QRS Value";
 }
 
 void TestCheckHelper::ecgVerdicts()
@@ -58,10 +58,8 @@ void TestCheckHelper::bpVerdict_data()
     QTest::addColumn<int>("sys");
     QTest::addColumn<int>("dia");
     QTest::addColumn<QString>("text");
-    QTest::newRow("139/89") << 139 << 89 << "Normal range blood pressure";
-    QTest::newRow("140/60") << 140 << 60 << "High range blood pressure";
-    QTest::newRow("120/90") << 120 << 90 << "High range blood pressure";
-    QTest::newRow("0/0") << 0 << 0 << "Unable to Analyze";
+    for (const verdicts::Pressure &v : verdicts::bloodPressure)
+        QTest::addRow("%s", v.name) << v.sys << v.dia << QString::fromLatin1(v.text);
 }
 
 void TestCheckHelper::bpVerdict()
@@ -134,8 +132,10 @@ void TestCheckHelper::smallTables()
     QCOMPARE(CheckHelper::stText(-5), QStringLiteral("-0.05mV"));
     QCOMPARE(CheckHelper::stText(0), QStringLiteral("+0.00mV"));
     QCOMPARE(CheckHelper::stText(91), QStringLiteral("--mV"));
-    QCOMPARE(CheckHelper::oxiVerdict(2), QStringLiteral("Unable to Analyze"));
-    QCOMPARE(CheckHelper::sleepVerdict(1), QStringLiteral("Blood Oxygen drops detected"));
+    for (const verdicts::Code &v : verdicts::oxi)
+        QCOMPARE(CheckHelper::oxiVerdict(v.code), QString::fromLatin1(v.text));
+    for (const verdicts::Code &v : verdicts::sleep)
+        QCOMPARE(CheckHelper::sleepVerdict(v.code), QString::fromLatin1(v.text));
     QCOMPARE(CheckHelper::sleepIcon(0), QStringLiteral(":/happy"));
     QCOMPARE(CheckHelper::faceIcon(2), QString());
     QCOMPARE(CheckHelper::checkTypeName(256), QStringLiteral("HeartCheck"));

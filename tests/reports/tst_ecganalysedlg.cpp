@@ -1,4 +1,5 @@
 #include "SyntheticEcg.h"
+#include "UserActions.h"
 
 #include "reports/widgets/EcgAnalyseDlg.h"
 #include "reports/widgets/EcgRulerView.h"
@@ -301,8 +302,8 @@ void TestEcgAnalyseDlg::heartRateZeroHidesSnapButtons()
     QCOMPARE(dlg.beatLength(), 0);
     QVERIFY(!button(dlg, "btnMax")->isVisible());
     QVERIFY(!button(dlg, "btnMin")->isVisible());
-    button(dlg, "btnRuler")->click();
-    button(dlg, "btnRuler")->click();
+    QVERIFY(act::pressButton(button(dlg, "btnRuler")));
+    QVERIFY(act::pressButton(button(dlg, "btnRuler")));
     QVERIFY(dlg.isRulerShown());
     QVERIFY(!button(dlg, "btnMax")->isVisible());
     QVERIFY(!button(dlg, "btnMin")->isVisible());
@@ -315,7 +316,7 @@ void TestEcgAnalyseDlg::rulerToggle()
     EcgAnalyseDlg dlg;
     dlg.setData(72, samples.constData(), samples.size());
     dlg.show();
-    button(dlg, "btnRuler")->click();
+    QVERIFY(act::pressButton(button(dlg, "btnRuler")));
     QVERIFY(!dlg.isRulerShown());
     QCOMPARE(label(dlg, "labelRuler")->text(), QStringLiteral("Show Ruler"));
     for (const char *name :
@@ -323,7 +324,7 @@ void TestEcgAnalyseDlg::rulerToggle()
         QVERIFY2(!label(dlg, name)->isVisible(), name);
     QVERIFY(!button(dlg, "btnMax")->isVisible());
     QVERIFY(dlg.waveView()->handleRect(1).isEmpty());
-    button(dlg, "btnRuler")->click();
+    QVERIFY(act::pressButton(button(dlg, "btnRuler")));
     QCOMPARE(label(dlg, "labelRuler")->text(), QStringLiteral("Hide Ruler"));
     QVERIFY(label(dlg, "labelEcgDiff")->isVisible());
     QVERIFY(button(dlg, "btnMin")->isVisible());
@@ -368,7 +369,7 @@ void TestEcgAnalyseDlg::pressOnHandleSelectsCursor()
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, handle1.center());
     QCOMPARE(dlg.activeCursor(), 0);
     QCOMPARE(dlg.cursorTime(0), 0.4); // a handle lies above the wave: no move
-    button(dlg, "btnMax")->click();
+    QVERIFY(act::pressButton(button(dlg, "btnMax")));
     QVERIFY(dlg.cursorTime(0) > 0.4);
     QCOMPARE(dlg.cursorTime(1), 1.0);
 

@@ -1,6 +1,7 @@
 #include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "SyntheticEcg.h"
+#include "UserActions.h"
 
 #include "app/ConfigHelper.h"
 #include "records/CheckRecords.h"
@@ -59,6 +60,9 @@ struct Record
     {
         viewer.setData(1, &ecg, &header, samples.constData(), samples.size(),
                        QStringLiteral("SN123"), &user);
+        // On screen, so that its buttons are pressed as a user presses them.
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     }
 };
 
@@ -137,7 +141,7 @@ void TestReportViewer::zoomLimits()
     record.load(viewer);
     QCOMPARE(viewer.scale(), 5.0);
     for (int i = 0; i < clicks; ++i)
-        button(viewer, qPrintable(buttonName))->click();
+        QVERIFY(act::pressButton(button(viewer, qPrintable(buttonName))));
     QCOMPARE(viewer.scale(), expected);
     ReportWidget *widget = viewer.reportWidget();
     QCOMPARE(widget->scale(), expected);
@@ -165,7 +169,7 @@ void TestReportViewer::savePdf()
     const QString path = m_dir.filePath(QStringLiteral("out/saved-%1.pdf").arg(pages));
     QDir().mkpath(QFileInfo(path).path());
     DialogSeam::queueFileName(path);
-    button(viewer, "btnPDF1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPDF1")));
 
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 1);
@@ -189,7 +193,7 @@ void TestReportViewer::unwritablePdfPath()
     const QString path = m_dir.filePath(QStringLiteral("missing-folder/report.pdf"));
     DialogSeam::queueFileName(path);
     DialogSeam::queueAnswer(QMessageBox::Ok);
-    button(viewer, "btnPDF1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPDF1")));
 
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
@@ -210,7 +214,7 @@ void TestReportViewer::pdfThatDoesNotReachTheDisk()
     record.load(viewer);
     DialogSeam::queueFileName(QStringLiteral("/dev/full"));
     DialogSeam::queueAnswer(QMessageBox::Ok);
-    button(viewer, "btnPDF1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPDF1")));
 
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
@@ -287,11 +291,11 @@ void TestReportViewer::cancelledDialogsDoNothing()
     record.load(viewer);
     const QString before = ConfigHelper::instance()->lastSaveDir();
     DialogSeam::queueFileName(QString());
-    button(viewer, "btnPDF1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPDF1")));
     DialogSeam::queueFileName(QString());
-    button(viewer, "btnSaveJpg")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnSaveJpg")));
     DialogSeam::queueDialogResult(QDialog::Rejected);
-    button(viewer, "btnPrint1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPrint1")));
     QCOMPARE(DialogSeam::requests().size(), 3);
     QCOMPARE(DialogSeam::pendingAnswers(), 0);
     QCOMPARE(ConfigHelper::instance()->lastSaveDir(), before);
@@ -306,7 +310,7 @@ void TestReportViewer::printDialogOffersA4Portrait()
     DialogSeam::queueDialogResult(QDialog::Rejected, [&offered](QDialog *dialog) {
         offered = qobject_cast<QPrintDialog *>(dialog)->printer()->pageLayout();
     });
-    button(viewer, "btnPrint1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPrint1")));
     QCOMPARE(offered.pageSize().id(), QPageSize::A4);
     QCOMPARE(offered.orientation(), QPageLayout::Portrait);
 }
@@ -341,7 +345,7 @@ void TestReportViewer::typedNameGetsTheExtension()
     const QString folder = m_dir.filePath(QStringLiteral("typed"));
     QVERIFY(QDir().mkpath(folder));
     DialogSeam::queueFileName(folder + QLatin1Char('/') + typed);
-    button(viewer, qPrintable(buttonName))->click();
+    QVERIFY(act::pressButton(button(viewer, qPrintable(buttonName))));
     QCOMPARE(DialogSeam::requests().size(), 1); // saved without any message
     QVERIFY(QFileInfo(folder + QLatin1Char('/') + saved).size() > 1000);
     if (typed != saved)
@@ -369,7 +373,7 @@ void TestReportViewer::replacingAFileNamedWithoutExtensionIsAsked()
     filesizelimit::writeFile(folder + QStringLiteral("/mine.pdf"), earlier);
     DialogSeam::queueFileName(folder + QStringLiteral("/mine"));
     DialogSeam::queueAnswer(replace ? QMessageBox::Yes : QMessageBox::No);
-    button(viewer, "btnPDF1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPDF1")));
 
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
@@ -393,7 +397,7 @@ void TestReportViewer::goneLastFolderStartsInDocuments()
     Record record(10);
     record.load(viewer);
     DialogSeam::queueFileName(QString());
-    button(viewer, "btnPDF1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPDF1")));
     QCOMPARE(DialogSeam::requests().value(0).dir,
              documents + QStringLiteral("/SN123_Report_20260105103015.pdf"));
     QDir(documents).removeRecursively();
@@ -424,7 +428,7 @@ void TestReportViewer::print()
     const QString path =
         m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(QTest::currentDataTag()));
     DialogSeam::queuePrintToFile(path, fromPage, toPage);
-    button(viewer, "btnPrint1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPrint1")));
 
     const QStringList texts = pdfPageTexts(path);
     QCOMPARE(texts.size(), pageMarks.size());
@@ -442,7 +446,7 @@ void TestReportViewer::exportEdf()
     record.load(viewer);
     const QString path = m_dir.filePath(QStringLiteral("record.edf"));
     DialogSeam::queueFileName(path);
-    button(viewer, "btnEdf")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnEdf")));
     const DialogSeam::Request request = DialogSeam::requests().value(0);
     QCOMPARE(request.title, QStringLiteral("Export EDF+"));
     QCOMPARE(request.filter, QStringLiteral("EDF+ File(*.edf)"));
@@ -466,7 +470,7 @@ void TestReportViewer::saveJpg()
     const QString path = m_dir.filePath(QStringLiteral("report.jpg"));
     ConfigHelper::instance()->setLastSaveDir(path);
     DialogSeam::queueFileName(path);
-    button(viewer, "btnSaveJpg")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnSaveJpg")));
     const DialogSeam::Request request = DialogSeam::requests().value(0);
     QCOMPARE(request.title, QStringLiteral("Save as"));
     QCOMPARE(request.filter, QStringLiteral("*.jpg"));
@@ -493,14 +497,14 @@ void TestReportViewer::editStoresReportUser()
     Record record(10);
     record.load(viewer);
     QSignalSpy updated(&viewer, &ReportViewer::updateUser);
-    button(viewer, "btnEdit")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnEdit")));
     EditDlg *editor = viewer.editDlg();
     QVERIFY(editor->isVisible());
     auto *name = editor->findChild<QLineEdit *>(QStringLiteral("editName"));
     QCOMPARE(name->text(), QStringLiteral("Ada Example"));
     name->setText(QStringLiteral("Ada O'Example"));
     auto *box = editor->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    box->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(act::pressButton(box->button(QDialogButtonBox::Ok)));
 
     QCOMPARE(updated.count(), 1);
     QVERIFY(!editor->isVisible());
@@ -516,7 +520,7 @@ void TestReportViewer::analysisOpensWithRecord()
     ReportViewer viewer;
     Record record(20);
     record.load(viewer);
-    button(viewer, "btnMeasureEcg")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnMeasureEcg")));
     auto *dialog = viewer.findChild<EcgAnalyseDlg *>();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
@@ -540,10 +544,8 @@ static int saveUnderLimit(const QString &buttonName)
     record.load(viewer);
     DialogSeam::queueFileName(qEnvironmentVariable("VEXA_LIMITED_TARGET"));
     DialogSeam::queueAnswer(QMessageBox::Ok);
-    QPushButton *target = button(viewer, qPrintable(buttonName));
-    if (!target)
+    if (!act::pressButton(button(viewer, qPrintable(buttonName))))
         return 3;
-    target->click();
     QTextStream out(stdout);
     for (const DialogSeam::Request &request : DialogSeam::requests()) {
         if (request.kind == DialogSeam::MessageBox)

@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "UserActions.h"
 
 #include "app/ConfigHelper.h"
 #include "records/CheckRecords.h"
@@ -59,6 +60,9 @@ struct Sleep
     {
         viewer.setData(QStringLiteral("SN123"), &record, samples.constData(), samples.size(),
                        &user);
+        // On screen, so that its buttons are pressed as a user presses them.
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     }
 };
 
@@ -296,7 +300,7 @@ void TestSlmReport::zoomBounds()
     sleep.load(viewer);
     QCOMPARE(viewer.scale(), 5.0);
     for (int i = 0; i < clicks; ++i)
-        button(viewer, qPrintable(buttonName))->click();
+        QVERIFY(act::pressButton(button(viewer, qPrintable(buttonName))));
     QCOMPARE(viewer.scale(), expected);
     SlmReportWidget *widget = viewer.reportWidget();
     QCOMPARE(widget->pageRect(), QRectF(0, expected, 210 * expected, 297 * expected));
@@ -335,7 +339,7 @@ void TestSlmReport::viewerSavesEachOutput()
     const QString path = m_dir.filePath(QStringLiteral("saved/") + defaultName);
     QDir().mkpath(QFileInfo(path).path());
     DialogSeam::queueFileName(path);
-    button(viewer, qPrintable(buttonName))->click();
+    QVERIFY(act::pressButton(button(viewer, qPrintable(buttonName))));
 
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 1);
@@ -382,7 +386,7 @@ void TestSlmReport::unwritablePathsReportAndWriteNothing()
     const QString path = notAFolder + QStringLiteral("/report.out");
     DialogSeam::queueFileName(path);
     DialogSeam::queueAnswer(QMessageBox::Ok);
-    button(viewer, qPrintable(buttonName))->click();
+    QVERIFY(act::pressButton(button(viewer, qPrintable(buttonName))));
 
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
@@ -401,10 +405,10 @@ void TestSlmReport::cancelledDialogsDoNothing()
     const QString before = ConfigHelper::instance()->lastSaveDir();
     for (const char *name : {"btnPDF1", "btnSaveJpg", "btnCSV"}) {
         DialogSeam::queueFileName(QString());
-        button(viewer, name)->click();
+        QVERIFY(act::pressButton(button(viewer, name)));
     }
     DialogSeam::queueDialogResult(QDialog::Rejected);
-    button(viewer, "btnPrint1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPrint1")));
     QCOMPARE(DialogSeam::requests().size(), 4);
     QCOMPARE(DialogSeam::pendingAnswers(), 0);
     QCOMPARE(ConfigHelper::instance()->lastSaveDir(), before);
@@ -417,7 +421,7 @@ void TestSlmReport::printsOnePage()
     sleep.load(viewer);
     const QString path = m_dir.filePath(QStringLiteral("printed.pdf"));
     DialogSeam::queuePrintToFile(path);
-    button(viewer, "btnPrint1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPrint1")));
     const QStringList pages = pdfPageTexts(path);
     QCOMPARE(pages.size(), 1);
     QVERIFY(pages.first().contains(QLatin1String("Total Duration: 01:02:05")));
@@ -429,15 +433,14 @@ void TestSlmReport::editStoresReportUser()
     Sleep sleep(30);
     sleep.load(viewer);
     QSignalSpy updated(&viewer, &SlmReportViewer::updateUser);
-    button(viewer, "btnEdit")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnEdit")));
     EditDlg *editor = viewer.editDlg();
     QVERIFY(editor->isVisible());
     auto *name = editor->findChild<QLineEdit *>(QStringLiteral("editName"));
     QCOMPARE(name->text(), QStringLiteral("Ada Example"));
     name->setText(QStringLiteral("Ada Sleeper"));
-    editor->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
-        ->button(QDialogButtonBox::Ok)
-        ->click();
+    QVERIFY(act::pressButton(editor->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                                 ->button(QDialogButtonBox::Ok)));
 
     QCOMPARE(updated.count(), 1);
     QCOMPARE(sleep.user.name(), QStringLiteral("Ada Sleeper"));
@@ -447,7 +450,7 @@ void TestSlmReport::editStoresReportUser()
     // The page shows the new name.
     const QString path = m_dir.filePath(QStringLiteral("edited.pdf"));
     DialogSeam::queueFileName(path);
-    button(viewer, "btnPDF1")->click();
+    QVERIFY(act::pressButton(button(viewer, "btnPDF1")));
     QVERIFY(pdfPageTexts(path).value(0).contains(QLatin1String("Name: Ada Sleeper")));
 }
 

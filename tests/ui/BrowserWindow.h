@@ -4,12 +4,14 @@
 #include "ui/TreeModelHelper.h"
 #include "ui/TreeViewST.h"
 
+#include "UserActions.h"
+
 #include <QStandardItemModel>
 #include <QtTest>
 #include <memory>
 
 // Driving the main window of the record browser: open it at the size the tests lay out
-// for, find a tree node by its roles, make a node current.
+// for, find a tree node by its roles, click a node.
 namespace fixture {
 
 inline void openMainWindow(std::unique_ptr<MainWindow> &window)
@@ -39,10 +41,11 @@ inline QModelIndex treeNode(MainWindow *window, const QString &sn, int checkType
     return QModelIndex();
 }
 
+// Clicks the node in the tree, opening its collapsed parents first, as a user does.
 inline void selectTreeNode(MainWindow *window, const QModelIndex &index)
 {
     QVERIFY(index.isValid());
-    window->findChild<TreeViewST *>(QStringLiteral("treeView"))->setCurrentIndex(index);
+    QVERIFY(act::clickTreeNode(window->findChild<TreeViewST *>(QStringLiteral("treeView")), index));
 }
 
 } // namespace fixture

@@ -170,9 +170,8 @@ void TestBatchOutput::selectRows(const QList<int> &rows)
 {
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
     QVERIFY(list);
-    list->clearSelection();
-    for (int row : rows)
-        list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
+    QVERIFY(act::ctrlClickRows(list, rows));
+    QCOMPARE(list->selectionModel()->selectedRows().size(), rows.size());
 }
 
 void TestBatchOutput::click(const char *button)
@@ -244,9 +243,9 @@ void TestBatchOutput::nothingReportableIsTold()
     select(node(sn, checkType, userid));
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
     if (selectAll)
-        list->selectAll();
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     else
-        list->clearSelection();
+        QVERIFY(list->selectionModel()->selectedRows().isEmpty());
     DialogSeam::queueAnswer(QMessageBox::Ok);
     click(print ? "btnPrint" : "btnPDF");
     // No file or print dialog: one message says what to do.
@@ -324,7 +323,8 @@ void TestBatchOutput::spotCheckKeepsRecordsWithEcg()
     // Cem's only Spot Check has no ECG: no dialog, only the message.
     openWindow();
     select(node(snVexa, 32, cem));
-    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    QTest::keyClick(m_window->findChild<MyListWidget *>(QStringLiteral("listWidget")), Qt::Key_A,
+                    Qt::ControlModifier);
     DialogSeam::queueAnswer(QMessageBox::Ok);
     click(print ? "btnPrint" : "btnPDF");
     QCOMPARE(DialogSeam::requests().size(), 1);
@@ -341,7 +341,8 @@ void TestBatchOutput::spotCheckKeepsRecordsWithEcg()
     writeFile(recordPath(snVexa, spot.recordTime), ecgWave(normalHeader(), seconds(40)));
     openWindow();
     select(node(snVexa, 32, cem));
-    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    QTest::keyClick(m_window->findChild<MyListWidget *>(QStringLiteral("listWidget")), Qt::Key_A,
+                    Qt::ControlModifier);
     QCOMPARE(m_window->controller()->selectedRows(), (QList<int>{0, 1}));
 
     const QString out = m_out.path() + QStringLiteral("/spot.pdf");
@@ -367,7 +368,8 @@ void TestBatchOutput::pdfHoldsEveryRecordInListOrder()
 {
     openWindow();
     select(node(snVexa, 1));
-    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    QTest::keyClick(m_window->findChild<MyListWidget *>(QStringLiteral("listWidget")), Qt::Key_A,
+                    Qt::ControlModifier);
     const QString out = m_out.path() + QStringLiteral("/three.pdf");
     DialogSeam::queueFileName(out);
     click("btnPDF");
@@ -424,7 +426,8 @@ void TestBatchOutput::everyEcgTypeWritesItsReport()
 
     openWindow();
     select(node(sn, checkType, userid));
-    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    QTest::keyClick(m_window->findChild<MyListWidget *>(QStringLiteral("listWidget")), Qt::Key_A,
+                    Qt::ControlModifier);
     const QString out = m_out.path() + QStringLiteral("/type.pdf");
     DialogSeam::queueFileName(out);
     click("btnPDF");
@@ -482,7 +485,8 @@ void TestBatchOutput::fullDiskKeepsEarlierFile()
     const QString whole = m_out.path() + QStringLiteral("/whole.pdf");
     openWindow();
     select(node(snVexa, 1));
-    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    QTest::keyClick(m_window->findChild<MyListWidget *>(QStringLiteral("listWidget")), Qt::Key_A,
+                    Qt::ControlModifier);
     DialogSeam::queueFileName(whole);
     click("btnPDF");
     QVERIFY(QFileInfo(whole).size() > 40000);
@@ -492,7 +496,8 @@ void TestBatchOutput::printGivesTheSamePages()
 {
     openWindow();
     select(node(snVexa, 1));
-    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    QTest::keyClick(m_window->findChild<MyListWidget *>(QStringLiteral("listWidget")), Qt::Key_A,
+                    Qt::ControlModifier);
     const QString pdf = m_out.path() + QStringLiteral("/saved.pdf");
     const QString printed = m_out.path() + QStringLiteral("/printed.pdf");
     DialogSeam::queueFileName(pdf);
@@ -517,7 +522,8 @@ void TestBatchOutput::cancelledPrintPrintsNothing()
 {
     openWindow();
     select(node(snVexa, 1));
-    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    QTest::keyClick(m_window->findChild<MyListWidget *>(QStringLiteral("listWidget")), Qt::Key_A,
+                    Qt::ControlModifier);
     const QString out = m_out.path() + QStringLiteral("/cancelled.pdf");
     // The printer would write to out had anything been printed.
     DialogSeam::queueDialogResult(QDialog::Rejected, [out](QDialog *dialog) {
@@ -538,7 +544,8 @@ void TestBatchOutput::printsTheChosenPages()
     // first): the second record's two pages and the first page of the third.
     openWindow();
     select(node(snVexa, 1));
-    m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    QTest::keyClick(m_window->findChild<MyListWidget *>(QStringLiteral("listWidget")), Qt::Key_A,
+                    Qt::ControlModifier);
     const QString out = m_out.path() + QStringLiteral("/range.pdf");
     DialogSeam::queuePrintToFile(out, 2, 4);
     click("btnPrint");
@@ -577,7 +584,7 @@ void TestBatchOutput::editedDetailsStayInReports()
     openWindow();
     select(node(snVexa, 1));
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
-    list->setCurrentIndex(list->model()->index(0, 0));
+    QVERIFY(act::clickRow(list, list->model()->index(0, 0)));
     QTest::keyClick(list, Qt::Key_Return);
     auto *viewer = m_window->findChild<ReportViewer *>();
     QVERIFY(viewer);
@@ -614,7 +621,7 @@ void TestBatchOutput::editedDetailsStayInReports()
     openWindow();
     select(node(snVexa, 1));
     list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
-    list->setCurrentIndex(list->model()->index(0, 0));
+    QVERIFY(act::clickRow(list, list->model()->index(0, 0)));
     QTest::keyClick(list, Qt::Key_Return);
     viewer = m_window->findChild<ReportViewer *>();
     QVERIFY(viewer);
@@ -662,7 +669,6 @@ void TestBatchOutput::unknownPersonPrintedEmpty()
              qPrintable(text));
 }
 
-
 // The child of fullDiskKeepsEarlierFile: the main window on the parent's store saves every
 // ECG Recorder record of VX0001 as one PDF to the target and prints each message shown.
 static int saveBatchUnderLimit(const QString &)
@@ -675,8 +681,11 @@ static int saveBatchUnderLimit(const QString &)
     MainWindow window;
     window.resize(1300, 845);
     window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 4;
     fixture::selectTreeNode(&window, fixture::treeNode(&window, snVexa, 1, QString()));
-    window.findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
+    QTest::keyClick(window.findChild<MyListWidget *>(QStringLiteral("listWidget")), Qt::Key_A,
+                    Qt::ControlModifier);
     DialogSeam::queueFileName(qEnvironmentVariable("VEXA_LIMITED_TARGET"));
     DialogSeam::queueAnswer(QMessageBox::Ok);
     window.findChild<QPushButton *>(QStringLiteral("btnPDF"))->click();

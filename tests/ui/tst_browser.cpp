@@ -1,5 +1,6 @@
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
+#include "HolterDurationTable.h"
 
 #include "app/ConfigHelper.h"
 #include "device/widgets/DeviceWidget.h"
@@ -14,16 +15,20 @@
 #include "ui/MyListWidget.h"
 #include "ui/NoDataWidget.h"
 #include "ui/ReviewSnapshot.h"
+#include "ui/SettingDlg.h"
 #include "ui/SoundPlay.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/TreeViewST.h"
 #include "ui/UiResources.h"
 #include "ui/items/CheckItemBase.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -32,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <sqlite3.h>
@@ -59,6 +65,8 @@ private slots:
     void deleteKeyDeletesFiveSelected();
     void lastRecordLeavesNoDataAndZero();
     void deleteKeyIgnoredForHolterList();
+    void holterItemDurationText_data();
+    void holterItemDurationText();
     void enterWithoutReviewableContentDoesNothing();
     void connectionChangesIconsAndCard();
     void reviewOpensViewerThatHoldsBackSyncDialog_data();
@@ -319,10 +327,12 @@ void TestBrowser::selectionSetsFilter()
 
 void TestBrowser::deleteButtonAsksAndDeletes_data()
 {
+    // NoButton: nothing queued, the real question box is answered with the Escape key.
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("deleted");
     QTest::newRow("yes") << QMessageBox::Yes << true;
     QTest::newRow("no") << QMessageBox::No << false;
+    QTest::newRow("escape") << QMessageBox::NoButton << false;
 }
 
 void TestBrowser::deleteButtonAsksAndDeletes()
@@ -330,47 +340,81 @@ void TestBrowser::deleteButtonAsksAndDeletes()
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, deleted);
 
+    // The newest ECG record (10:02:00) with every file a record can have beside its wave
+    // file and voice note, a file that is not one of them, and its older neighbour's files.
+    const QString folder = dataDir() + QStringLiteral("/VX0001/");
+    const QStringList own = {"20160601100200", "20160601100200.wav", "20160601100200.o",
+                             "20160601100200.jpg"};
+    const QStringList others = {"20160601100200.txt", "20160601100100", "20160601100100.o",
+                                "20160601100100.jpg"};
+    for (const char *name : {"20160601100200.o", "20160601100200.jpg", "20160601100200.txt",
+                             "20160601100100.o", "20160601100100.jpg"})
+        writeFile(folder + QLatin1String(name), "x");
+    const QStringList flowid = {QStringLiteral("20160601100200VX0001")};
+    // ECG Recorder records belong to the device: no person row in tb_check.
+    const auto rows = [&flowid] {
+        return QVector<int>{rowsOf("tb_ecg", flowid), rowsOf("tb_devCheck", flowid)};
+    };
+    QCOMPARE(rows(), (QVector<int>{1, 1}));
+
     openWindow();
     select(node(snVexa, 1));
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
     // Newest first: row 0 is the record with wave file and voice note.
     QWidget *item = list->viewport()->findChild<QWidget *>(QStringLiteral("EcgWidget"));
     QVERIFY(item);
-    const RecordTime newest = timeOf(2);
-    QCOMPARE(m_window->controller()->model()->entry(0).checktime(), newest.toText());
-    QVERIFY(QFile::exists(recordPath(snVexa, newest)));
+    QCOMPARE(m_window->controller()->model()->entry(0).checktime(),
+             QStringLiteral("20160601100200"));
 
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(item, &enter);
     auto *button = item->findChild<QPushButton *>(QStringLiteral("btnDelete"));
+    QVERIFY(!button->isVisible());
+    act::hover(item);
     QVERIFY(button->isVisible());
     // Right edge 10 px inside the item, whatever width the style sheet gives the button.
     QCOMPARE(button->geometry().right(), item->width() - 10 - 1);
     QVERIFY(item->findChild<QPushButton *>(QStringLiteral("btnReview"))->isVisible());
     QVERIFY(item->findChild<QPushButton *>(QStringLiteral("btnVoice"))->isVisible());
 
-    DialogSeam::queueAnswer(answer);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QString shown;
+    std::unique_ptr<act::ModalAnswer> escape;
+    if (answer == QMessageBox::NoButton) {
+        escape = std::make_unique<act::ModalAnswer>([&shown](QWidget *box) {
+            if (auto *question = qobject_cast<QMessageBox *>(box))
+                shown = question->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+    } else {
+        DialogSeam::queueAnswer(answer);
+    }
+    QVERIFY(act::pressButton(button));
     QTRY_COMPARE(DialogSeam::requests().size(), 1);
     const DialogSeam::Request request = DialogSeam::requests().first();
     QCOMPARE(request.title, QStringLiteral("Message"));
     QCOMPARE(request.text, QStringLiteral("Delete ECG Recorder item: \"10:02:00AM Jun 1, 2016\"?"));
     QCOMPARE(request.defaultButton, QMessageBox::Yes);
+    if (escape) {
+        QTRY_VERIFY(escape->answered());
+        QCOMPARE(shown, request.text);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
 
     const QModelIndex ecgNode = node(snVexa, 1);
     if (deleted) {
         QTRY_COMPARE(ecgNode.data().toString(), QStringLiteral("ECG Recorder  (2)"));
         QCOMPARE(m_window->controller()->model()->recordCount(), 2);
-        QCOMPARE(storeCount(snVexa, 1), 2);
-        QVERIFY(!QFile::exists(recordPath(snVexa, newest)));
-        QVERIFY(!QFile::exists(recordPath(snVexa, newest, QStringLiteral(".wav"))));
         QCOMPARE(m_window->controller()->model()->entry(0).checktime(), timeOf(1).toText());
+        QCOMPARE(rows(), (QVector<int>{0, 0}));
     } else {
-        QTest::qWait(50);
+        // The answer was handled when it was asked for; anything it queued runs now.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(ecgNode.data().toString(), QStringLiteral("ECG Recorder  (3)"));
-        QCOMPARE(storeCount(snVexa, 1), 3);
-        QVERIFY(QFile::exists(recordPath(snVexa, newest)));
+        QCOMPARE(m_window->controller()->model()->recordCount(), 3);
+        QCOMPARE(rows(), (QVector<int>{1, 1}));
     }
+    for (const QString &name : own)
+        QVERIFY2(QFile::exists(folder + name) != deleted, qPrintable(name));
+    for (const QString &name : others)
+        QVERIFY2(QFile::exists(folder + name), qPrintable(name));
 }
 
 void TestBrowser::deleteKeyDeletesFiveSelected()
@@ -380,8 +424,9 @@ void TestBrowser::deleteKeyDeletesFiveSelected()
     select(node(snVexa, 16, ann));
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
     QCOMPARE(list->model()->rowCount(), 5);
-    list->setFocus();
-    list->selectAll();
+    // The first row, then the last one with Shift held.
+    QVERIFY(act::clickRow(list, list->model()->index(0, 0)));
+    QVERIFY(act::clickRow(list, list->model()->index(4, 0), Qt::ShiftModifier));
     QCOMPARE(list->selectionModel()->selectedRows().size(), 5);
 
     DialogSeam::queueAnswer(QMessageBox::Yes);
@@ -408,7 +453,7 @@ void TestBrowser::lastRecordLeavesNoDataAndZero()
     openWindow();
     select(node(snVexa, 4));
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
-    list->setCurrentIndex(list->model()->index(0, 0));
+    QVERIFY(act::clickRow(list, list->model()->index(0, 0)));
     DialogSeam::queueAnswer(QMessageBox::Yes);
     QTest::keyClick(list, Qt::Key_Delete);
 
@@ -447,30 +492,70 @@ void TestBrowser::deleteKeyIgnoredForHolterList()
     auto *review = holter->findChild<QPushButton *>(QStringLiteral("btnReview"));
     auto *remove = holter->findChild<QPushButton *>(QStringLiteral("btnDelete"));
     QVERIFY(!review->isVisible() && !remove->isVisible());
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(holter, &enter);
+    act::hover(holter);
     QVERIFY(review->isVisible() && remove->isVisible());
     QCOMPARE(review->geometry().right(), holter->width() - 10 - 1);
     QCOMPARE(review->y(), 10);
     QCOMPARE(remove->x(), review->x());
     QCOMPARE(remove->y(), 20 + review->height());
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(holter, &leave);
+    // The pointer leaves for the window's corner.
+    QTest::mouseMove(m_window.get(), QPoint(1, 1));
     QVERIFY(!review->isVisible() && !remove->isVisible());
 
-    list->selectAll();
+    QVERIFY(act::clickRow(list, list->model()->index(0, 0)));
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(DialogSeam::requests().size(), 0);
     QCOMPARE(storeCount(snVexa, 512), 1);
 
-    // Its own delete button asks in the Holter words.
+    // Its own delete button asks in the Holter words. The real box, answered with Escape,
+    // deletes nothing.
+    const QStringList flowid = {QStringLiteral("20160603100000VX0001")};
+    QCOMPARE(rowsOf("tb_holter", flowid), 1);
+    QString shown;
+    act::ModalAnswer escape([&shown](QWidget *box) {
+        if (auto *question = qobject_cast<QMessageBox *>(box))
+            shown = question->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QVERIFY(act::pressHoverButton(holter, "btnDelete"));
+    QTRY_VERIFY(escape.answered());
+    QCOMPARE(shown, QStringLiteral("ECG Holter \"10:00:00AM Jun 3, 2016\" item delete?"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(rowsOf("tb_holter", flowid), 1);
+    QCOMPARE(rowsOf("tb_check", flowid), 1);
+    QCOMPARE(node(snVexa, 512, ann.userid()).data().toString(), QStringLiteral("Ann  (1)"));
+
     DialogSeam::queueAnswer(QMessageBox::Yes);
-    emit holter->deleteHolterItem(holter);
-    QTRY_COMPARE(storeCount(snVexa, 512), 0);
-    QCOMPARE(DialogSeam::requests().first().title, QStringLiteral("Tips"));
-    QCOMPARE(DialogSeam::requests().first().text,
-             QStringLiteral("ECG Holter \"10:00:00AM Jun 3, 2016\" item delete?"));
+    QVERIFY(act::pressHoverButton(holter, "btnDelete"));
+    QTRY_COMPARE(rowsOf("tb_holter", flowid), 0);
+    QCOMPARE(rowsOf("tb_check", flowid), 0);
+    QCOMPARE(DialogSeam::requests().last().title, QStringLiteral("Tips"));
+    QCOMPARE(DialogSeam::requests().last().text, shown);
     QTRY_COMPARE(node(snVexa, 512, ann.userid()).data().toString(), QStringLiteral("Ann  (0)"));
+}
+
+void TestBrowser::holterItemDurationText_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    for (const holterDurations::Case &c : holterDurations::cases)
+        QTest::addRow("%s", c.name)
+            << c.seconds << QStringLiteral("Total Time: %1").arg(QLatin1String(c.text));
+}
+
+void TestBrowser::holterItemDurationText()
+{
+    QFETCH(int, seconds);
+    const CheckUser ann = person(snVexa, QStringLiteral("Ann"));
+    QVERIFY(DbOperator::instance()->insertHolter(snVexa, ann, QStringLiteral("20160603100000"),
+                                                 seconds));
+    openWindow();
+    select(node(snVexa, 512, ann.userid()));
+    auto *holter = list()->viewport()->findChild<HolterWidget *>(QStringLiteral("HolterWidget"));
+    QVERIFY(holter);
+    QTEST(label(holter, "labelTotalTime")->text(), "text");
 }
 
 void TestBrowser::enterWithoutReviewableContentDoesNothing()
@@ -480,8 +565,8 @@ void TestBrowser::enterWithoutReviewableContentDoesNothing()
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
     // Row 2 is the oldest ECG record: it has no wave file.
     const QModelIndex oldest = list->model()->index(2, 0);
-    list->scrollTo(oldest);
-    list->setCurrentIndex(oldest);
+    QVERIFY(act::clickRow(list, oldest));
+    QCOMPARE(list->selectionModel()->selectedRows(), QModelIndexList{oldest});
     QVERIFY(!m_window->controller()->canReview(2));
     auto *item = dynamic_cast<CheckItemBase *>(list->indexWidget(oldest));
     QVERIFY(item);
@@ -489,14 +574,15 @@ void TestBrowser::enterWithoutReviewableContentDoesNothing()
     QCOMPARE(label(item->widget(), "labelHR")->text(), QStringLiteral("HR: --"));
     QCOMPARE(label(item->widget(), "labelQT")->text(), QStringLiteral("QT/QTc: --/--ms"));
     QCOMPARE(label(item->widget(), "labelResult")->text(), QString());
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(item->widget(), &enter);
+    act::hover(item->widget());
+    QVERIFY(item->widget()->findChild<QPushButton *>(QStringLiteral("btnDelete"))->isVisible());
     QVERIFY(!item->widget()->findChild<QPushButton *>(QStringLiteral("btnReview"))->isVisible());
 
     const int topLevels = QApplication::topLevelWidgets().size();
     QTest::keyClick(list, Qt::Key_Return);
     QTest::keyClick(list, Qt::Key_Enter);
-    QTest::qWait(20);
+    // The keys were handled when they were sent; anything they queued runs now.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
     QVERIFY(!m_window->controller()->viewerOpen());
     QCOMPARE(DialogSeam::requests().size(), 0);
@@ -552,24 +638,18 @@ void TestBrowser::reviewOpensViewerThatHoldsBackSyncDialog()
     select(node(snVexa, checkType));
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
     const QModelIndex first = list->model()->index(0, 0);
-    list->setCurrentIndex(first);
     QWidget *item = list->indexWidget(first);
     QVERIFY(item);
     if (trigger == QLatin1String("enter")) {
+        QVERIFY(act::clickRow(list, first));
         QTest::keyClick(list, Qt::Key_Enter);
     } else if (trigger == QLatin1String("double click")) {
-        // On a label of the item: the item ignores clicks, so the list gets them.
-        QWidget *time = item->findChild<QLabel *>(QStringLiteral("labelTime"));
-        list->setCurrentIndex(list->model()->index(1, 0));
-        QTest::mouseClick(time, Qt::LeftButton);
+        // On the item's widgets: the item ignores clicks, so the list gets them.
+        QVERIFY(act::clickRow(list, list->model()->index(1, 0)));
+        QVERIFY(act::doubleClickRow(list, first));
         QCOMPARE(list->selectionModel()->selectedRows(), QModelIndexList{first});
-        QTest::mouseDClick(time, Qt::LeftButton);
     } else {
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(item, &enter);
-        auto *review = item->findChild<QPushButton *>(QStringLiteral("btnReview"));
-        QVERIFY(review->isVisible());
-        QTest::mouseClick(review, Qt::LeftButton);
+        QVERIFY(act::pressHoverButton(item, "btnReview"));
     }
 
     ReportViewer *viewer = m_window->findChild<ReportViewer *>();
@@ -607,15 +687,14 @@ void TestBrowser::secondVoiceRequestWhilePlayingIgnored()
     QSignalSpy requests(controller, &CheckDispController::playSound);
     QSignalSpy finished(controller->soundPlay(), &SoundPlay::playFinish);
 
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(item->widget(), &enter);
+    act::hover(item->widget());
     auto *voice = item->widget()->findChild<QPushButton *>(QStringLiteral("btnVoice"));
     QVERIFY(voice->isVisible());
     // Without an audio device each played note is answered by a message.
     for (int i = 0; i < 3; ++i)
         DialogSeam::queueAnswer(QMessageBox::Ok);
-    QTest::mouseClick(voice, Qt::LeftButton);
-    QTest::mouseClick(voice, Qt::LeftButton);
+    QVERIFY(act::pressButton(voice));
+    QVERIFY(act::pressButton(voice));
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().first().toString(),
              recordPath(snVexa, timeOf(2), QStringLiteral(".wav")));
@@ -623,15 +702,17 @@ void TestBrowser::secondVoiceRequestWhilePlayingIgnored()
     // The note ends (played, or failed without an audio device): the next click plays again.
     QTRY_VERIFY_WITH_TIMEOUT(!controller->isPlaying(), 20000);
     QCOMPARE(finished.size(), 1);
-    QTest::mouseClick(voice, Qt::LeftButton);
+    QVERIFY(act::pressButton(voice));
     QCOMPARE(requests.size(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!controller->isPlaying(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
+    QVERIFY(!controller->isPlaying());
 
-    // A missing file ends playback too, and says so.
-    QTest::qWait(50);
+    // A missing file ends playback too, and says so. The message of a note that could not
+    // be played is queued behind its end: shown now, before counting.
+    QCoreApplication::sendPostedEvents();
     const int told = DialogSeam::requests().size();
     QVERIFY(QFile::remove(recordPath(snVexa, timeOf(2), QStringLiteral(".wav"))));
-    QTest::mouseClick(voice, Qt::LeftButton);
+    QVERIFY(act::pressButton(voice));
     QCOMPARE(requests.size(), 3);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 20000);
     QTRY_COMPARE(DialogSeam::requests().size(), told + 1);
@@ -655,11 +736,15 @@ void TestBrowser::geometryKeptAcrossRuns()
     openWindow();
     if (maximised) {
         m_window->showMaximized();
+        QTRY_COMPARE(m_window->frameGeometry(), m_window->screen()->availableGeometry());
     } else {
         m_window->move(40, 30);
         m_window->resize(1111, 800);
+        // What the window system applied, not only what the widget asked for.
+        const QWindow *platform = m_window->windowHandle();
+        QTRY_VERIFY(platform->framePosition() == QPoint(40, 30) &&
+                    platform->size() == QSize(1111, 800));
     }
-    QTest::qWait(20);
     const QSize size = m_window->size();
     const QPoint pos = m_window->pos();
     QVERIFY(m_window->close());
@@ -720,9 +805,17 @@ void TestBrowser::unitSwitchUpdatesItemsInPlace()
     QLabel *value = label(item, qPrintable(labelName));
     QCOMPARE(value->text(), metric);
 
-    ConfigHelper::instance()->setTempUnit(false);
-    ConfigHelper::instance()->setDistanceUnit(false);
-    m_window->onConfigChanged();
+    // Imperial units chosen in the settings dialog.
+    QVERIFY(act::pressButton(m_window->findChild<QPushButton *>(QStringLiteral("btnSetting"))));
+    QPointer<SettingDlg> settings = m_window->settingDlg();
+    QVERIFY(settings && settings->isVisible());
+    QVERIFY(act::pressButton(settings->findChild<QRadioButton *>(QStringLiteral("radioImperial"))));
+    QVERIFY(
+        act::pressButton(settings->findChild<QRadioButton *>(QStringLiteral("radioFahrenheight"))));
+    auto *buttons = settings->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(act::pressButton(buttons->button(QDialogButtonBox::Ok)));
+    QVERIFY(!settings->isVisible());
+    QCOMPARE(ConfigHelper::instance()->tempUnit(), false);
     // The same widget, not a rebuilt list.
     QCOMPARE(list->viewport()->findChild<QWidget *>(itemName), item);
     QCOMPARE(value->text(), imperial);
@@ -862,16 +955,13 @@ void TestBrowser::failedDeleteKeepsEverything()
     DialogSeam::queueAnswer(QMessageBox::Yes); // the question
     DialogSeam::queueAnswer(QMessageBox::Ok);  // the failure
     if (bulk) {
-        list()->setFocus();
-        list()->selectAll();
+        QVERIFY(act::clickRow(list(), list()->model()->index(0, 0)));
+        QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(list()->selectionModel()->selectedRows().size(), 5);
         QTest::keyClick(list(), Qt::Key_Delete);
     } else {
-        QWidget *item = list()->indexWidget(list()->model()->index(0, 0));
-        QVERIFY(item);
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(item, &enter);
-        QTest::mouseClick(item->findChild<QPushButton *>(QStringLiteral("btnDelete")),
-                          Qt::LeftButton);
+        QVERIFY(
+            act::pressHoverButton(list()->indexWidget(list()->model()->index(0, 0)), "btnDelete"));
     }
     QTRY_COMPARE(DialogSeam::requests().size(), 2);
     const DialogSeam::Request told = DialogSeam::requests().last();
@@ -880,7 +970,8 @@ void TestBrowser::failedDeleteKeepsEverything()
     QCOMPARE(told.text,
              QStringLiteral("Nothing was deleted: the record store did not accept the change."));
 
-    QTest::qWait(50); // queued count updates would have arrived
+    // The failure was told after the deletion ended; anything it queued runs now.
+    QCoreApplication::sendPostedEvents();
     sql.exec(QStringLiteral("pragma query_only = off"));
     sql.exec(QStringLiteral("drop trigger if exists temp.refuse_delete"));
     QCOMPARE(rowsOf("tb_dailycheck", flowids), 5);
@@ -925,11 +1016,11 @@ void TestBrowser::bulkDeleteIsOneTransaction()
     CheckListModel *model = m_window->controller()->model();
     QTRY_VERIFY_WITH_TIMEOUT(!model->isLoading(), 30000);
     QCOMPARE(model->recordCount(), count + 2);
-    // Everything but Bob's two older records (the last rows).
-    list()->setFocus();
-    list()->selectAll();
+    // Everything (Ctrl+A) but Bob's two older records (the last rows, Ctrl-clicked away).
+    QVERIFY(act::clickRow(list(), model->index(0, 0)));
+    QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
     for (int row : {count, count + 1})
-        list()->selectionModel()->select(model->index(row, 0), QItemSelectionModel::Deselect);
+        QVERIFY(act::clickRow(list(), model->index(row, 0), Qt::ControlModifier));
     QCOMPARE(m_window->controller()->selectedRows().size(), count);
 
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
@@ -1000,12 +1091,8 @@ void TestBrowser::deletePromptIsOneSentence()
 
     openWindow();
     select(node(snVexa, 1));
-    QWidget *item = list()->indexWidget(list()->model()->index(0, 0));
-    QVERIFY(item);
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(item, &enter);
     DialogSeam::queueAnswer(QMessageBox::No);
-    QTest::mouseClick(item->findChild<QPushButton *>(QStringLiteral("btnDelete")), Qt::LeftButton);
+    QVERIFY(act::pressHoverButton(list()->indexWidget(list()->model()->index(0, 0)), "btnDelete"));
     QTRY_COMPARE(DialogSeam::requests().size(), 1);
     QCOMPARE(DialogSeam::requests().first().text, prompt);
     QCOMPARE(storeCount(snVexa, 1), 3);

@@ -1,4 +1,5 @@
 #include "BrowserFixture.h"
+#include "VerdictTable.h"
 
 #include "app/ConfigHelper.h"
 #include "ui/UiResources.h"
@@ -192,13 +193,11 @@ void TestItems::values_data()
                   const QString &expected) {
         QTest::newRow(name) << 1 << record << header << true << label << expected;
     };
-    ecg("verdict 0x41", "way=3", kNormalEcg + ";result=0x41", "labelResult",
-        "High Heart Rate,Suspected Premature Beat");
-    ecg("verdict 0x07: two texts at most", "way=3", kNormalEcg + ";result=0x07", "labelResult",
-        "High Heart Rate,Low Heart Rate");
-    ecg("verdict 0", "way=3", kNormalEcg + ";result=0", "labelResult", "Regular ECG Rhythm");
-    ecg("verdict 255", "way=3", kNormalEcg + ";result=255", "labelResult", "Unable to Analyze");
-    ecg("verdict bit 7 alone", "way=3", kNormalEcg + ";result=0x80", "labelResult", "");
+    for (const verdicts::Code &v : verdicts::ecg) {
+        QTest::addRow("ecg verdict %s", v.name)
+            << 1 << QStringLiteral("way=3") << kNormalEcg + QStringLiteral(";result=%1").arg(v.code)
+            << true << QStringLiteral("labelResult") << QString::fromLatin1(v.text);
+    }
     ecg("face 0", "face=0", kNormalEcg, "labelIcon", "pixmap::/happy");
     ecg("face 1", "face=1", kNormalEcg, "labelIcon", "pixmap::/sad");
     ecg("face 2", "face=2", kNormalEcg, "labelIcon", "pixmap:");
@@ -257,9 +256,11 @@ void TestItems::values_data()
     row("oxi pi 1", 2, "PI=1", true, "labelPI", "Perfusion Index(PI): 0.1");
     row("oxi pi 200", 2, "PI=200", true, "labelPI", "Perfusion Index(PI): 20.0");
     row("oxi pi 201", 2, "PI=201", true, "labelPI", "Perfusion Index(PI): --");
-    row("oxi verdict 0", 2, "face=0", true, "labelResult", "Normal Blood Oxygen");
-    row("oxi verdict 1", 2, "face=1", true, "labelResult", "Low Blood Oxygen");
-    row("oxi verdict 2", 2, "face=2", true, "labelResult", "Unable to Analyze");
+    for (const verdicts::Code &v : verdicts::oxi) {
+        QTest::addRow("oxi verdict %s", v.name)
+            << 2 << QStringLiteral("face=%1").arg(v.code) << QStringLiteral("none") << true
+            << QStringLiteral("labelResult") << QString::fromLatin1(v.text);
+    }
 
     row("body temperature 365 celsius", 4, "temp=365", true, "labelTemp",
         QString::fromUtf8("Body temperature: 36.5℃"));
@@ -281,10 +282,12 @@ void TestItems::values_data()
     row("pedo steps", 8, "Steps=5000", true, "labelSteps", "Steps: 5000");
     row("pedo person", 8, "Steps=5000", true, "labelName", "Name: Ann");
 
-    row("bp 139/89", 128, "sys=139;dia=89", true, "labelResult", "Normal range blood pressure");
-    row("bp 140/60", 128, "sys=140;dia=60", true, "labelResult", "High range blood pressure");
-    row("bp 120/90", 128, "sys=120;dia=90", true, "labelResult", "High range blood pressure");
-    row("bp 0/0", 128, "sys=0;dia=0", true, "labelResult", "Unable to Analyze");
+    for (const verdicts::Pressure &v : verdicts::bloodPressure) {
+        QTest::addRow("bp %s", v.name)
+            << 128 << QStringLiteral("sys=%1;dia=%2").arg(v.sys).arg(v.dia)
+            << QStringLiteral("none") << true << QStringLiteral("labelResult")
+            << QString::fromLatin1(v.text);
+    }
     row("bp sys 0", 128, "sys=0;dia=0", true, "labelSys", "SYS: --");
     row("bp sys 139", 128, "sys=139;dia=89", true, "labelSys", "SYS: 139mmHg");
     row("bp dia 89", 128, "sys=139;dia=89", true, "labelDia", "DIA: 89mmHg");
@@ -302,9 +305,11 @@ void TestItems::values_data()
     row("sleep total", 64, "totalTime=30125", true, "labelTotalTime", "Total Duration: 08:22:05");
     row("sleep drops", 64, "lowOxiCount=3;lowOxiTime=125", true, "labelDrops",
         "<90% Statistics: 3 drops, Total time: 00:02:05");
-    row("sleep verdict 0", 64, "smile=0", true, "labelResult", "No abnormalities detected");
-    row("sleep verdict 1", 64, "smile=1", true, "labelResult", "Blood Oxygen drops detected");
-    row("sleep verdict 2", 64, "smile=2", true, "labelResult", "Unable to Analyze");
+    for (const verdicts::Code &v : verdicts::sleep) {
+        QTest::addRow("sleep verdict %s", v.name)
+            << 64 << QStringLiteral("smile=%1").arg(v.code) << QStringLiteral("none") << true
+            << QStringLiteral("labelResult") << QString::fromLatin1(v.text);
+    }
     row("sleep icon 1", 64, "smile=1", true, "labelIcon", "pixmap::/sad");
 
     row("daily spo2", 16, "SpO2=97", true, "labelSpO2", "SpO2: 97%");

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 using namespace fixture;
@@ -113,19 +112,15 @@ void TestLanguages::browserSpeaksTheLanguage()
     screenshot(window.get(), QStringLiteral("mainwindow-holter-%1.png").arg(name));
     // The real question box: looked at (and pictured), then answered No.
     QString shown;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answer.stop();
+    act::ModalAnswer answer([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
         shown = box->text();
         screenshot(box, QStringLiteral("holter-delete-%1.png").arg(name));
-        box->button(QMessageBox::No)->click();
+        QVERIFY(act::pressButton(qobject_cast<QPushButton *>(box->button(QMessageBox::No))));
     });
-    answer.start(50);
-    emit holter->deleteHolterItem(holter);
-    QTRY_VERIFY(!answer.isActive());
+    QVERIFY(act::pressHoverButton(holter, "btnDelete"));
+    QTRY_VERIFY(answer.answered());
     QTEST(shown, "question");
     QCOMPARE(DbOperator::instance()->countChecks(snVexa, 512), 1);
 }

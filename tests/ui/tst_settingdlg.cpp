@@ -102,12 +102,6 @@ bool sameFileSystem(const QString &a, const QString &b)
            ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev;
 }
 
-void wait(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
 void accept(SettingDlg &dlg)
 {
     dlg.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
@@ -148,8 +142,8 @@ int runMoveChild(const QString &dest, qint64 limit, const QString &manifest)
     dlg.show();
     dlg.findChild<QLineEdit *>("editDataDir")->setText(dest);
     accept(dlg);
-    wait([&] { return !dlg.isMoving(); });
-    return 0;
+    // Bounded: a move that never ends fails the parent's test instead of hanging it.
+    return QTest::qWaitFor([&] { return !dlg.isMoving(); }, 300000) ? 0 : 5;
 }
 
 } // namespace
@@ -248,7 +242,7 @@ void TestSettingDlg::moveArrivesWhole()
     QSignalSpy changed(&dlg, &SettingDlg::configChange);
     accept(dlg);
     QVERIFY(dlg.isMoving());
-    wait([&] { return !dlg.isMoving(); });
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isMoving(), 300000);
 
     QVERIFY2(DialogSeam::requests().isEmpty(), qPrintable(DialogSeam::requests().value(0).text));
     QVERIFY(!dlg.isVisible());
@@ -374,7 +368,7 @@ void TestSettingDlg::moveRefusesKeysAndClose()
     holder.close();
     holder = QSqlDatabase();
     QSqlDatabase::removeDatabase("holder");
-    wait([&] { return !dlg->isMoving(); });
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg->isMoving(), 300000);
     QVERIFY(!dlg->isVisible());
     QVERIFY2(DialogSeam::requests().isEmpty(), qPrintable(DialogSeam::requests().value(0).text));
     QCOMPARE(ConfigHelper::instance()->dataDir(), dest);

@@ -121,13 +121,7 @@ void TestSleepReview::reviewOpensTheSleepReport()
 {
     openSleepList();
     // Row 1: timeOf(81), 900 samples, two hours; through its review button.
-    QWidget *item = m_list->indexWidget(m_list->model()->index(1, 0));
-    QVERIFY(item);
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(item, &enter);
-    auto *review = item->findChild<QPushButton *>(QStringLiteral("btnReview"));
-    QVERIFY(review->isVisible());
-    QTest::mouseClick(review, Qt::LeftButton);
+    QVERIFY(act::pressHoverButton(m_list->indexWidget(m_list->model()->index(1, 0)), "btnReview"));
 
     auto *viewer = m_window->findChild<SlmReportViewer *>();
     QVERIFY(viewer);
@@ -159,10 +153,10 @@ void TestSleepReview::recordWithoutOximetryFileIsNotReviewed()
     const QModelIndex row = m_list->model()->index(2, 0);
     QWidget *item = m_list->indexWidget(row);
     QVERIFY(item);
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(item, &enter);
+    act::hover(item);
+    QVERIFY(item->findChild<QPushButton *>(QStringLiteral("btnDelete"))->isVisible());
     QVERIFY(!item->findChild<QPushButton *>(QStringLiteral("btnReview"))->isVisible());
-    m_list->setCurrentIndex(row);
+    QVERIFY(act::clickRow(m_list, row));
     QTest::keyClick(m_list, Qt::Key_Enter);
     QVERIFY(!m_window->findChild<SlmReportViewer *>());
     QVERIFY(!m_window->controller()->viewerOpen());
@@ -171,7 +165,7 @@ void TestSleepReview::recordWithoutOximetryFileIsNotReviewed()
 void TestSleepReview::batchPdfHasOnePagePerRecordInListOrder()
 {
     openSleepList();
-    m_list->selectAll();
+    QTest::keyClick(m_list, Qt::Key_A, Qt::ControlModifier);
     const QString path = m_out.filePath(QStringLiteral("batch.pdf"));
     DialogSeam::queueFileName(path);
     QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnPDF")), Qt::LeftButton);
@@ -193,8 +187,7 @@ void TestSleepReview::batchPdfHasOnePagePerRecordInListOrder()
 void TestSleepReview::batchPrintGivesTheSamePages()
 {
     openSleepList();
-    m_list->selectionModel()->select(m_list->model()->index(2, 0), QItemSelectionModel::Select);
-    m_list->selectionModel()->select(m_list->model()->index(0, 0), QItemSelectionModel::Select);
+    QVERIFY(act::ctrlClickRows(m_list, {2, 0}));
     const QString path = m_out.filePath(QStringLiteral("printed.pdf"));
     DialogSeam::queuePrintToFile(path);
     QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnPrint")),
