@@ -213,6 +213,12 @@ void TestOwnerModes::afterDownloadAndImport()
     QVERIFY(!placed.filter(".wav").isEmpty());
     QVERIFY(QFileInfo::exists(dataDir + "/db_vexa.db"));
     QCOMPARE(notOwnerOnly(dataDir, withRoot), QStringList());
+    if (way != QLatin1String("dialog")) {
+        // vexa-cli keeps its settings in the default data directory.
+        const QString defaults = QDir::homePath() + "/AppData/Local/VexaBrowser";
+        QVERIFY(QFileInfo::exists(defaults + "/config.ini"));
+        QCOMPARE(notOwnerOnly(defaults), QStringList());
+    }
     // The image itself was only read.
     QCOMPARE(modeOf(image.dir() + "/dev.dat"), 0644);
 }
