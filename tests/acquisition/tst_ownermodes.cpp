@@ -15,6 +15,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -143,6 +144,7 @@ private slots:
     void pathsOfAnotherUserLeftAlone();
     void moveKeepsModes_data();
     void moveKeepsModes();
+    void storeJournalsFollowTheStore();
     void locksAreOwnerOnly();
 
 private:
@@ -363,6 +365,25 @@ void TestOwnerModes::moveKeepsModes()
     // The folder above the data directory is not the program's: the umask's mode.
     if (!destinationExists)
         QCOMPARE(modeOf(parent.path() + "/new"), 0755);
+}
+
+void TestOwnerModes::storeJournalsFollowTheStore()
+{
+    AcquisitionFixture f; // a fresh data directory with the store opened in it
+    const QString store = f.dataDir() + "/db_vexa.db";
+    QCOMPARE(modeOf(store), 0600);
+    DbOperator *db = DbOperator::instance();
+    QVERIFY(db->beginTransaction());
+    QSqlQuery query(db->connection());
+    QVERIFY(query.exec("create table scratch (x integer)"));
+    QVERIFY(query.exec("insert into scratch values (1)"));
+    QCOMPARE(modeOf(store + "-journal"), 0600);
+    db->rollbackTransaction();
+
+    QVERIFY(query.exec("pragma journal_mode = wal"));
+    QVERIFY(query.exec("create table scratch (x integer)"));
+    QCOMPARE(modeOf(store + "-wal"), 0600);
+    QCOMPARE(modeOf(store + "-shm"), 0600);
 }
 
 void TestOwnerModes::locksAreOwnerOnly()
