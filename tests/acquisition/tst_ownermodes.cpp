@@ -3,6 +3,7 @@
 // import (desktop and vexa-cli), after a move and after a start over a wider directory, while
 // a report saved elsewhere keeps the umask's mode.
 #include "AcquisitionFixture.h"
+#include "FinishedRun.h"
 
 #include "app/Resources.h"
 #include "app/SingleInstanceGuard.h"
@@ -27,13 +28,6 @@ namespace {
 const QString kCli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
 const uid_t kOtherUser = 65534;
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // vexa-cli started as a user would, with the test's umask (022) unless umask is given.
 Run cli(const QStringList &args, const QString &umask = QString())
 {
@@ -46,13 +40,7 @@ Run cli(const QStringList &args, const QString &umask = QString())
                                   QStringLiteral("umask %1 && exec \"$0\" \"$@\"").arg(umask),
                                   kCli} +
                           args);
-    Run run;
-    if (!process.waitForFinished(300000))
-        return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return finished(process);
 }
 
 int modeOf(const QString &path)
