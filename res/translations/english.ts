@@ -401,6 +401,10 @@
 <context>
     <name>DownloadEndText</name>
     <message>
+        <source>The download was stopped.</source>
+        <translation>The download was stopped.</translation>
+    </message>
+    <message>
         <source>The download folder cannot be created in the data directory.</source>
         <translation>The download folder cannot be created in the data directory.</translation>
     </message>
@@ -802,6 +806,10 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>A download is running. Stop it and quit?</source>
+        <translation>A download is running. Stop it and quit?</translation>
+    </message>
     <message>
         <source>Connect</source>
         <translation>Connect</translation>

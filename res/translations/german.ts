@@ -401,6 +401,10 @@
 <context>
     <name>DownloadEndText</name>
     <message>
+        <source>The download was stopped.</source>
+        <translation>Das Herunterladen wurde abgebrochen.</translation>
+    </message>
+    <message>
         <source>The download folder cannot be created in the data directory.</source>
         <translation>Der Download-Ordner kann im Datenverzeichnis nicht angelegt werden.</translation>
     </message>
@@ -802,6 +806,10 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>A download is running. Stop it and quit?</source>
+        <translation>Ein Herunterladen läuft noch. Abbrechen und beenden?</translation>
+    </message>
     <message>
         <source>Connect</source>
         <translation>Verbinden</translation>

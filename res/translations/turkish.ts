@@ -401,6 +401,10 @@
 <context>
     <name>DownloadEndText</name>
     <message>
+        <source>The download was stopped.</source>
+        <translation>İndirme durduruldu.</translation>
+    </message>
+    <message>
         <source>The download folder cannot be created in the data directory.</source>
         <translation>İndirme klasörü veri dizininde oluşturulamıyor.</translation>
     </message>
@@ -801,6 +805,10 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>A download is running. Stop it and quit?</source>
+        <translation>Bir indirme sürüyor. Durdurup çıkılsın mı?</translation>
+    </message>
     <message>
         <source>Connect</source>
         <translation>Bağlan</translation>

@@ -3,12 +3,14 @@
 #include "app/ConfigHelper.h"
 #include "cli/AttachedMonitors.h"
 #include "cli/ProgressBar.h"
+#include "cli/StopSignals.h"
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
 #include "records/DownloadImporter.h"
 #include "records/WorkFolderLock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QMap>
 #include <QTextStream>
@@ -65,9 +67,17 @@ int DownloadCommand::run(const QStringList &args)
                         : QStringLiteral("no attached monitor with serial number %1").arg(wanted));
     }
 
+    // Ctrl+C or SIGTERM stops the running transfer at its next report; what was fetched is
+    // thrown away, an import that has begun is finished, and no further monitor is started.
+    StopSignals stop;
     for (const int index : chosen) {
         const auto &device = devices.at(index);
         const QString sn = device->serialNumber();
+        QCoreApplication::processEvents();
+        if (stop.stopped()) {
+            failures.append(QStringLiteral("stopped before %1 was downloaded").arg(sn));
+            break;
+        }
         // Held until the import is done: nobody else may refill the download folder.
         WorkFolderLock lock(VexaDevice::downloadFolder(dataDir, sn));
         if (!lock.tryLock() && lock.heldElsewhere()) {
@@ -86,11 +96,23 @@ int DownloadCommand::run(const QStringList &args)
                              folder = path;
                              loop.quit();
                          });
+        QObject::connect(&stop, &StopSignals::stopRequested, &loop,
+                         [&device] { device->cancelDownload(); });
         monitors.manager()->download(index);
         loop.exec();
         // Progress still queued belongs to this bar; nothing may reach it after it goes.
         QObject::disconnect(device.get(), nullptr, &bar, nullptr);
         QCoreApplication::processEvents();
+
+        if (stop.stopped()) {
+            // Also a transfer that ended just before the signal is not imported.
+            if (!folder.isEmpty())
+                QDir(folder).removeRecursively();
+            bar.finish(QStringLiteral("stopped"));
+            failures.append(
+                QStringLiteral("download of %1 stopped; nothing of it was stored").arg(sn));
+            break;
+        }
 
         if (folder.isEmpty()) {
             bar.finish(QStringLiteral("failed"));

@@ -4,7 +4,8 @@
 
 // download [--sn SN]: downloads every attached monitor (or the one with serial number SN),
 // one after the other, and imports each download as the download dialog does. A progress
-// bar per monitor goes to stderr; one line "imported SN" per monitor to stdout.
+// bar per monitor goes to stderr; one line "imported SN" per monitor to stdout. SIGINT or
+// SIGTERM stops the running transfer without storing any of it (exit status 1).
 class DownloadCommand : public CliCommand
 {
 public:

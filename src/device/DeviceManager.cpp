@@ -46,7 +46,10 @@ DeviceManager::~DeviceManager()
         if (device->state() != VexaDevice::Downloading)
             device->closeLink();
     }
-    // The workers' threads end here, before the backend they use can go.
+    // The workers' threads end here, before the backend they use can go, also for workers
+    // that others (the dialog's rows) still hold.
+    for (const std::shared_ptr<VexaDevice> &device : devices)
+        device->endWorker();
     devices.clear();
 }
 

@@ -38,7 +38,9 @@ public:
     // refreshPeriodMs: the timed refresh; 0 leaves refreshes to requestRefresh().
     explicit DeviceManager(QObject *parent = nullptr, std::shared_ptr<HidBackend> backend = nullptr,
                            int refreshPeriodMs = RefreshPeriodMs);
-    // Stops the timer and the discovery thread, then closes the link of every listed monitor.
+    // Stops the timer and the discovery thread, closes the link of every listed monitor that is
+    // not downloading, and returns once every worker thread has ended (a running download is
+    // finished or cancelled first), also where others still hold the workers.
     ~DeviceManager() override;
 
     QList<std::shared_ptr<VexaDevice>> devices() const;

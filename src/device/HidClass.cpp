@@ -62,6 +62,8 @@ bool HidClass::write(const char *data, int length)
         return true;
     unsigned char report[OutputReportSize];
     for (int offset = 0; offset < length; offset += ReportSize) {
+        if (m_cancelled)
+            return false;
         std::memset(report, 0, sizeof report);
         const int piece = std::min(length - offset, ReportSize);
         std::memcpy(report + 1, data + offset, size_t(piece));
@@ -94,7 +96,7 @@ bool HidClass::read(char *buffer, int length, int *received, int enough)
         return false;
     unsigned char report[ReportSize];
     int total = 0;
-    while (total < wanted) {
+    while (total < wanted && !m_cancelled) {
         const int timeout = enough > 0 && total >= enough
                                 ? std::min(m_timeout, TrailingReportTimeoutMs)
                                 : m_timeout;
@@ -107,5 +109,5 @@ bool HidClass::read(char *buffer, int length, int *received, int enough)
     }
     if (received)
         *received = total;
-    return total != 0;
+    return total != 0 && !m_cancelled;
 }

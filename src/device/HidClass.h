@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <atomic>
 #include <memory>
 
 class DeviceLock;
@@ -13,7 +14,8 @@ class DeviceLock;
 // id 0x00 (the last slice zero-padded); read() collects 64-byte input reports, waiting up to
 // 1000 ms for each, until the wanted length has arrived or the device falls silent.
 //
-// No lock: one thread at a time (the device layer keeps pings and downloads apart).
+// No lock: one thread at a time (the device layer keeps pings and downloads apart). Only
+// cancel() may be called from any other thread.
 class HidClass
 {
 public:
@@ -54,6 +56,11 @@ public:
     // Once enough bytes (when given) have arrived, each further report is waited for only
     // TrailingReportTimeoutMs, so a short answer does not cost a whole timeout.
     bool read(char *buffer, int length, int *received = nullptr, int enough = 0);
+    // Stops the transfer in progress: from the next report on, read() and write() fail until
+    // clearCancel(). Any thread; the transfer's own thread notices it within one report.
+    void cancel() { m_cancelled = true; }
+    void clearCancel() { m_cancelled = false; }
+    bool isCancelled() const { return m_cancelled; }
     // Discards the input reports that are already waiting (the rest of an answer that came
     // late or was cut short), so that they are never read as the answer to the next request.
     // The number of reports discarded.
@@ -66,4 +73,5 @@ private:
     QByteArray m_path;
     std::unique_ptr<DeviceLock> m_deviceLock;
     bool m_heldElsewhere = false;
+    std::atomic<bool> m_cancelled{false};
 };

@@ -27,12 +27,17 @@ VexaDevice::VexaDevice(QObject *parent, std::shared_ptr<HidBackend> backend)
 
 VexaDevice::~VexaDevice()
 {
-    if (m_thread) {
-        m_thread->quit();
-        m_thread->wait();
-        delete m_thread;
-    }
+    endWorker();
+    delete m_thread;
     m_strategy.reset();
+}
+
+void VexaDevice::endWorker()
+{
+    if (!m_thread)
+        return;
+    m_thread->quit();
+    m_thread->wait();
 }
 
 void VexaDevice::setDevicePath(const QByteArray &path)
@@ -118,8 +123,16 @@ int VexaDevice::closeLink()
 
 void VexaDevice::downloadAll()
 {
-    if (m_state != Downloading)
-        emit signalDownloadAllFile();
+    if (m_state == Downloading)
+        return;
+    // Cleared here, not in the worker: a cancel that comes before the worker starts counts.
+    m_link->hid()->clearCancel();
+    emit signalDownloadAllFile();
+}
+
+void VexaDevice::cancelDownload()
+{
+    m_link->hid()->cancel();
 }
 
 bool VexaDevice::prepareFolder(const QString &folder)
@@ -148,6 +161,10 @@ void VexaDevice::downloadAllFile_SLOT()
         {
             // A link closed meanwhile (the program is quitting) is not used again.
             QMutexLocker lock(&deviceMutex());
+            if (m_link->hid()->isCancelled()) {
+                failure = Cancelled;
+                return;
+            }
             if (m_state != Ready || !m_link->hid()->isOpen()) {
                 failure = LinkFailed;
                 return;
@@ -171,9 +188,15 @@ void VexaDevice::downloadAllFile_SLOT()
                 &VexaDevice::singleFileDownloadProgress);
         m_link->clearFailure();
         result = m_strategy->download(folder);
-        if (!result)
+        if (result)
+            return;
+        if (m_link->hid()->isCancelled())
+            failure = Cancelled;
+        else
             failure = m_link->localFileFailed() ? FileNotWritten : LinkFailed;
     }();
+    if (failure == Cancelled)
+        log(m_serialNumber + QStringLiteral(" download cancelled."));
     m_failure = failure;
     log(QStringLiteral("Download result:") + QString::number(result ? 1 : 0));
     m_state = Ready;

@@ -42,13 +42,17 @@ public:
         NoFailure,
         FolderNotCreated, // the download folder cannot be created
         FileNotWritten,   // a local file could not be written whole (disk full, not writable)
-        LinkFailed        // the monitor stopped answering, was unplugged or refused
+        LinkFailed,       // the monitor stopped answering, was unplugged or refused
+        Cancelled         // stopped by cancelDownload()
     };
 
     // backend: where the monitor is reached (null: HidBackend::defaultBackend()).
     explicit VexaDevice(QObject *parent = nullptr, std::shared_ptr<HidBackend> backend = nullptr);
     // Stops the worker thread and waits for it (a running download is finished first).
     ~VexaDevice() override;
+    // The same for an owner that shuts down while others still hold this device: returns once
+    // the worker thread has ended. Downloads asked for afterwards never run.
+    void endWorker();
 
     // The monitor init() opens (a path of HidBackend::enumerate()); empty: the first one.
     void setDevicePath(const QByteArray &path);
@@ -67,6 +71,10 @@ public:
     int closeLink();
     // Starts a download in the worker thread unless one is running.
     void downloadAll();
+    // Stops the download that downloadAll() started, from any thread: the worker gives up at
+    // its next report and the download ends as failed (Cancelled). Its folder is left to the
+    // receiver of downloadEnd, as for every failed download.
+    void cancelDownload();
 
     DeviceFileBlock info() const { return m_info; }
     QString displayName() const { return m_displayName; }

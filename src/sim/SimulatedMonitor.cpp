@@ -86,6 +86,12 @@ qint64 SimulatedMonitor::commandCount(quint8 command) const
     return m_commandCounts[command];
 }
 
+int SimulatedMonitor::waitingReaders() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_waitingReaders;
+}
+
 void SimulatedMonitor::sleepLatency(int latencyUs) const
 {
     if (latencyUs > 0)
@@ -154,7 +160,12 @@ int SimulatedMonitor::readReport(unsigned char *report, int length, int timeoutM
             m_late = false;
             return 0;
         }
-        if (deadline.hasExpired() || !m_wake.wait(&m_mutex, deadline))
+        if (deadline.hasExpired())
+            return 0;
+        ++m_waitingReaders;
+        const bool woken = m_wake.wait(&m_mutex, deadline);
+        --m_waitingReaders;
+        if (!woken)
             return m_plugged ? 0 : -1;
     }
     const int available = std::min(ReportSize, int(m_output.size()) - m_outputPos);

@@ -54,6 +54,8 @@ public:
     qint64 reportsSent() const;
     // Complete requests seen with this command code (0x43: device-information requests).
     qint64 commandCount(quint8 command) const;
+    // Reads waiting for a report right now.
+    int waitingReaders() const;
 
 private:
     void handleRequest();
@@ -88,4 +90,5 @@ private:
     qint64 m_reportsReceived = 0;
     qint64 m_reportsSent = 0;
     qint64 m_commandCounts[256] = {};
+    int m_waitingReaders = 0;
 };

@@ -111,6 +111,19 @@ QStandardItem *MainWindow::currentNode() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Quitting waits for the download's worker; it is stopped first, or the window stays.
+    auto *syncDlg = qobject_cast<SyncDlg *>(m_syncDlg);
+    if (syncDlg && syncDlg->isDownloading()) {
+        const auto answer =
+            DialogSeam::messageBox(this, QMessageBox::Question, tr("Message"),
+                                   tr("A download is running. Stop it and quit?"),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        syncDlg->stopDownload();
+    }
     ConfigHelper *config = ConfigHelper::instance();
     config->setMaxSize(isMaximized());
     config->setMainwindowPos(pos());

@@ -18,7 +18,8 @@ class MainWindow;
 }
 
 // The program's top-level window: toolbar, device tree and record list. Restores its
-// geometry from ConfigHelper at construction and stores it there when closed.
+// geometry from ConfigHelper at construction and stores it there when closed. Closing during
+// a download asks whether to stop it (through DialogSeam).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

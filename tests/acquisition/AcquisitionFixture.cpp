@@ -59,6 +59,21 @@ MonitorImageWriter AcquisitionFixture::fullImage(const QString &name, const QByt
     return w;
 }
 
+MonitorImageWriter AcquisitionFixture::sharedStartImage(const QString &name, const QByteArray &sn,
+                                                        const QDateTime &time)
+{
+    MonitorImageWriter w = image(name);
+    w.writeDevice(3, sn);
+    w.addUser(1, "Ada");
+    w.addUser(2, "Ben");
+    w.addEcg(time, false);
+    w.addOxi(time); // another type in the same second
+    w.addDaily(1, time.addSecs(60), false);
+    w.addDaily(2, time.addSecs(60), false); // another person in the same second
+    w.addTemp(time.addSecs(120));
+    return w;
+}
+
 int AcquisitionFixture::attach(const MonitorImageWriter &image, const MonitorFaults &faults)
 {
     return sim().attach(image.dir(), faults);

@@ -3,6 +3,7 @@
 #include "MonitorImageWriter.h"
 #include "ProbeBackend.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -31,6 +32,11 @@ public:
     // Writes a model 3 image with every kind of check, two users, one extended user and a
     // Holter recording of the second user.
     MonitorImageWriter fullImage(const QString &name, const QByteArray &sn);
+    // A model 3 image whose records share start times in pairs: an ECG and an oximeter record
+    // at time, two persons' daily checks (users 1 "Ada" and 2 "Ben") a minute later, and a
+    // temperature of its own two minutes later.
+    MonitorImageWriter sharedStartImage(const QString &name, const QByteArray &sn,
+                                        const QDateTime &time);
     int attach(const MonitorImageWriter &image, const MonitorFaults &faults = {});
     // Attaches a model 3 monitor holding one oximeter record; its simulated id.
     int attachOxiMonitor(const QString &name, const QByteArray &sn);

@@ -5,14 +5,20 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QStringList>
+#include <QThread>
 #include <QWaitCondition>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 // A HidBackend in front of a SimulatedBackend that sees every request: it records the names
 // of the files opened, and can make a monitor miss pings (the ping request never reaches
-// the monitor and its read times out at once).
+// the monitor and its read times out at once). A hook can run in the writing thread before the
+// first report of a request with a given command goes out; from then until that handle is
+// closed, calls that other threads make on the handle are counted as overlapping.
 class ProbeBackend : public HidBackend
 {
 public:
@@ -42,7 +48,42 @@ public:
         return m_openedNames;
     }
 
-    QList<QByteArray> enumerate() override { return m_inner->enumerate(); }
+    // hook runs (once, outside the probe's lock) before the first report of the next request
+    // with this command code.
+    void beforeRequest(quint8 command, std::function<void()> hook)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_hookCommand = command;
+        m_hook = std::move(hook);
+    }
+    // Calls from other threads on the hooked handle between the hook and its close.
+    int overlappingCalls() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_overlapping;
+    }
+
+    // A hidden monitor is left out of enumerate(), as if unplugged; shown again, it comes back
+    // under the same path (as a device node that is used again).
+    void setHidden(const QByteArray &path, bool hidden)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (hidden)
+            m_hidden.insert(path);
+        else
+            m_hidden.remove(path);
+    }
+
+    QList<QByteArray> enumerate() override
+    {
+        QList<QByteArray> paths = m_inner->enumerate();
+        QMutexLocker lock(&m_mutex);
+        paths.erase(
+            std::remove_if(paths.begin(), paths.end(),
+                           [this](const QByteArray &path) { return m_hidden.contains(path); }),
+            paths.end());
+        return paths;
+    }
     Handle open(const QByteArray &path) override
     {
         const Handle handle = m_inner->open(path);
@@ -55,6 +96,19 @@ public:
     QByteArray lockKey(const QByteArray &path) const override { return m_inner->lockKey(path); }
     int write(Handle handle, const unsigned char *report, int length) override
     {
+        std::function<void()> hook;
+        {
+            QMutexLocker lock(&m_mutex);
+            noteOverlap(handle);
+            if (m_hook && m_handles[handle].remaining == 0 && length > 2 && report[1] == 0xAC &&
+                report[2] == m_hookCommand) {
+                hook.swap(m_hook);
+                m_hookedHandle = handle;
+                m_hookThread = QThread::currentThread();
+            }
+        }
+        if (hook)
+            hook();
         {
             QMutexLocker lock(&m_mutex);
             State &state = m_handles[handle];
@@ -86,6 +140,7 @@ public:
     {
         {
             QMutexLocker lock(&m_mutex);
+            noteOverlap(handle);
             ++m_readersHeld;
             while (m_hold)
                 m_released.wait(&m_mutex);
@@ -103,9 +158,19 @@ public:
         m_inner->close(handle);
         QMutexLocker lock(&m_mutex);
         m_handles.remove(handle);
+        if (handle == m_hookedHandle)
+            m_hookedHandle = 0;
     }
 
 private:
+    // Under m_mutex.
+    void noteOverlap(Handle handle)
+    {
+        if (m_hookedHandle != 0 && handle == m_hookedHandle &&
+            QThread::currentThread() != m_hookThread)
+            ++m_overlapping;
+    }
+
     struct State
     {
         QByteArray path;
@@ -118,8 +183,14 @@ private:
     mutable QMutex m_mutex;
     QHash<Handle, State> m_handles;
     QHash<QByteArray, int> m_dropPings;
+    QSet<QByteArray> m_hidden;
     QStringList m_openedNames;
     bool m_hold = false;
     int m_readersHeld = 0;
     QWaitCondition m_released;
+    quint8 m_hookCommand = 0;
+    std::function<void()> m_hook;
+    Handle m_hookedHandle = 0;
+    QThread *m_hookThread = nullptr;
+    int m_overlapping = 0;
 };

@@ -17,6 +17,7 @@
 #include "sim/SimulatedMonitor.h"
 #include "store/DbOperator.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -99,6 +100,7 @@ private slots:
     void missedPings_data();
     void missedPings();
     void downloadingMonitorIsNotPinged();
+    void shutdownWhileADownloadStarts();
     void unpluggedDuringDownload();
     void faultAtEachStage_data();
     void faultAtEachStage();
@@ -109,6 +111,8 @@ private slots:
     void downloadIndexOutOfRange();
     void monitorHeldByAnotherProgram();
     void nonPlainSerialRefused();
+    void refusedMonitorLookedAtAgainWhenPluggedInAgain();
+    void silentDuringDiscovery();
     void monitorThatCannotBeOpened();
 
     void placeFiles();
@@ -467,16 +471,7 @@ void TestAcquisition::damagedHolterHeader()
 void TestAcquisition::sharedStartTimesAreCounted()
 {
     AcquisitionFixture f;
-    MonitorImageWriter image = f.image("m");
-    image.writeDevice(3, "SAME1");
-    image.addUser(1, "Ada");
-    image.addUser(2, "Ben");
-    image.addEcg(kTime, false);
-    image.addOxi(kTime); // another type in the same second
-    image.addDaily(1, kTime.addSecs(60), false);
-    image.addDaily(2, kTime.addSecs(60), false); // another person in the same second
-    image.addTemp(kTime.addSecs(120));
-    f.attach(image);
+    f.attach(f.sharedStartImage("m", "SAME1", kTime));
     auto manager = f.makeManager();
     f.refresh(*manager);
     const QString path = f.download(*manager, 0);
@@ -639,6 +634,41 @@ void TestAcquisition::downloadingMonitorIsNotPinged()
     QCOMPARE(path, VexaDevice::downloadFolder(f.dataDir(), "BUSY1"));
     f.refresh(*manager);
     QCOMPARE(pings(), pingsBefore + 1);
+}
+
+void TestAcquisition::shutdownWhileADownloadStarts()
+{
+    AcquisitionFixture f;
+    f.attach(f.fullImage(QStringLiteral("m"), "RACE1"));
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    // Held beside the manager, as the download dialog's rows hold their workers.
+    const std::shared_ptr<VexaDevice> row = manager->devices().first();
+    VexaDevice *device = row.get();
+    QSignalSpy ended(device, &VexaDevice::downloadEnd);
+    const QString folder = VexaDevice::downloadFolder(f.dataDir(), "RACE1");
+
+    // While the manager's destructor sends close link (0x04), a download is asked for. Its
+    // worker prepares the folder, then may start on the link only once the close is over.
+    bool hooked = false;
+    f.backend().beforeRequest(0x04, [&] {
+        hooked = true;
+        device->downloadAll();
+        QDeadlineTimer bound(60000);
+        while (!QFileInfo::exists(folder) && !bound.hasExpired())
+            QThread::msleep(1);
+        // Room for a worker that does not wait for the close to use the link meanwhile.
+        QDeadlineTimer room(1000);
+        while (f.backend().overlappingCalls() == 0 && !room.hasExpired())
+            QThread::msleep(1);
+    });
+    manager.reset(); // returns after the worker's thread has ended, although row holds it
+
+    QVERIFY(hooked);
+    QCOMPARE(f.backend().overlappingCalls(), 0);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().toBool(), false);
+    QVERIFY(f.backend().openedNames().isEmpty());
 }
 
 void TestAcquisition::unpluggedDuringDownload()
@@ -907,6 +937,64 @@ void TestAcquisition::nonPlainSerialRefused()
                  qPrintable(file));
 }
 
+void TestAcquisition::refusedMonitorLookedAtAgainWhenPluggedInAgain()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image(QStringLiteral("m"));
+    image.writeDevice(3, "../x");
+    const int id = f.attach(image);
+    const QByteArray path = SimulatedBackend::pathOf(id);
+    const std::shared_ptr<SimulatedMonitor> monitor = f.sim().monitor(id);
+    auto manager = f.makeManager();
+    f.refresh(*manager);
+    QVERIFY(manager->devices().isEmpty());
+    QCOMPARE(monitor->commandCount(0x43), 1);
+
+    // Another monitor on the same device node: while the node stays, it is not looked at.
+    image.writeDevice(3, "PLAIN1");
+    f.refresh(*manager);
+    QVERIFY(manager->devices().isEmpty());
+    QCOMPARE(monitor->commandCount(0x43), 1);
+
+    // Unplugged and plugged in again, it is asked again and accepted.
+    f.backend().setHidden(path, true);
+    f.refresh(*manager);
+    f.backend().setHidden(path, false);
+    f.refresh(*manager);
+    QCOMPARE(monitor->commandCount(0x43), 2);
+    QCOMPARE(manager->devices().size(), 1);
+    QCOMPARE(manager->devices().first()->serialNumber(), QStringLiteral("PLAIN1"));
+    QCOMPARE(manager->devices().first()->devicePath(), path);
+    manager.reset();
+    QCOMPARE(linesContaining(f.takeLog(), "device refused").size(), 1);
+}
+
+void TestAcquisition::silentDuringDiscovery()
+{
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.image(QStringLiteral("m"));
+    image.writeDevice(3, "MUTE1");
+    MonitorFaults silent;
+    silent.silentAfterReports = 0; // takes the information request, never answers it
+    const int id = f.attach(image, silent);
+    const std::shared_ptr<SimulatedMonitor> monitor = f.sim().monitor(id);
+    auto manager = f.makeManager();
+    QSignalSpy changed(manager.get(), &DeviceManager::hasNewConnect);
+    f.refresh(*manager);
+    f.refresh(*manager);
+    QVERIFY(manager->devices().isEmpty());
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(monitor->commandCount(0x43), 2); // asked again at each refresh
+    QVERIFY(manager->heldElsewhere().isEmpty());
+
+    // Once it answers, it is listed: the failed attempts left no handle or lock behind.
+    monitor->setFaults(MonitorFaults());
+    f.refresh(*manager);
+    QCOMPARE(manager->devices().size(), 1);
+    QCOMPARE(manager->devices().first()->serialNumber(), QStringLiteral("MUTE1"));
+    QCOMPARE(changed.size(), 1);
+}
+
 void TestAcquisition::monitorThatCannotBeOpened()
 {
     AcquisitionFixture f;
@@ -1045,6 +1133,14 @@ void TestAcquisition::workFolderLocks()
 
     live.unlock();
     QVERIFY(again.tryLock());
+
+    // A lock whose file cannot be made (its folder lies below a regular file) has no holder:
+    // the download goes on and fails on the folder itself, with that reason.
+    MonitorImageWriter(data).appendRaw("plain", "a file");
+    WorkFolderLock below(data + "/plain/temp_X/");
+    QVERIFY(!below.tryLock());
+    QVERIFY(!below.heldElsewhere());
+    QVERIFY(!QFileInfo::exists(data + "/plain/temp_X.lock"));
 }
 
 void TestAcquisition::placementFailureImportsNothing_data()

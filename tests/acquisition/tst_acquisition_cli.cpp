@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 const QString kCli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
@@ -70,6 +72,9 @@ private slots:
     void twoDownloadsOfOneMonitor();
     void monitorHeldByTheBrowser();
     void killedRunIsClearedAtNextStart();
+    void sharedStartTimesOnStderr();
+    void stoppedBySignal_data();
+    void stoppedBySignal();
 };
 
 void TestAcquisitionCli::usageErrors_data()
@@ -344,13 +349,14 @@ void TestAcquisitionCli::twoDownloadsOfOneMonitor()
     MonitorImageWriter image = f.fullImage("m", "TWO1");
     QTemporaryDir dir;
     const QStringList args{"--data-dir", dir.path(), "--simulate", image.dir(), "download"};
-    // Slow enough that the first is still at work when the second starts a second later.
+    // Slow enough that the first is still at work when the second starts.
     QProcess first;
     QProcess second;
     slowMonitors(first, 4000);
     first.start(kCli, args);
     QVERIFY(first.waitForStarted());
-    QTest::qWait(1000);
+    // The second starts once the first is fetching files into its folder.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.path() + "/temp_TWO1/usr.dat"), 60000);
     second.start(kCli, args);
     const Run a = finished(first);
     const Run b = finished(second);
@@ -387,9 +393,8 @@ void TestAcquisitionCli::monitorHeldByTheBrowser()
     QTemporaryDir dir;
 
     for (const QStringList &extra : {QStringList{}, QStringList{"--sn", "HELD2"}}) {
-        const Run run =
-            cli(QStringList{"--data-dir", dir.path(), "--simulate", image.dir(), "download"} +
-                extra);
+        const Run run = cli(
+            QStringList{"--data-dir", dir.path(), "--simulate", image.dir(), "download"} + extra);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err.split('\n').filter("vexa-cli:"),
                  QStringList{"vexa-cli: HELD2 is in use by another program"});
@@ -419,6 +424,66 @@ void TestAcquisitionCli::killedRunIsClearedAtNextStart()
     const Run run = cli({"--data-dir", dir.path(), "import", other.dir()});
     QCOMPARE(run.status, 0);
     QCOMPARE(QDir(dir.path()).entryList({"temp_*"}, QDir::AllEntries), QStringList());
+}
+
+void TestAcquisitionCli::sharedStartTimesOnStderr()
+{
+    AcquisitionFixture f;
+    const QDateTime time(QDate(2026, 3, 14), QTime(9, 26, 53));
+    MonitorImageWriter image = f.image("m");
+    image.writeDevice(3, "SAME2");
+    image.addUser(1, "Ada");
+    image.addEcg(time, false);
+    image.addOxi(time); // another type in the same second
+    image.addTemp(time.addSecs(60));
+    QTemporaryDir dir;
+
+    const Run run = cli({"--data-dir", dir.path(), "--simulate", image.dir(), "download"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("imported SAME2\n"));
+    QCOMPARE(run.err.split('\n', Qt::SkipEmptyParts).filter("vexa-cli:"),
+             QStringList{"vexa-cli: SAME2: 1 records share a start time with another record "
+                         "and were not stored"});
+    // The ECG came first and stays; the temperature of another second is stored too.
+    const QStringList records =
+        cli({"--data-dir", dir.path(), "records"}).out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.filter("\tSAME2\t1\t").size(), 1);
+    QCOMPARE(records.filter("\tSAME2\t4\t").size(), 1);
+}
+
+void TestAcquisitionCli::stoppedBySignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("terminated") << int(SIGTERM);
+}
+
+void TestAcquisitionCli::stoppedBySignal()
+{
+    QFETCH(int, signal);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("m", "SIG1");
+    QTemporaryDir dir;
+    QProcess run;
+    slowMonitors(run, 20000); // the whole download would take minutes
+    run.start(kCli, {"--data-dir", dir.path(), "--simulate", image.dir(), "download"});
+    QVERIFY(run.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.path() + "/temp_SIG1/usr.dat"), 60000);
+    QCOMPARE(::kill(pid_t(run.processId()), signal), 0);
+    const Run stopped = finished(run);
+
+    QCOMPARE(stopped.status, 1);
+    QVERIFY(stopped.out.isEmpty());
+    QCOMPARE(stopped.err.split('\n', Qt::SkipEmptyParts).filter("vexa-cli:"),
+             QStringList{"vexa-cli: download of SIG1 stopped; nothing of it was stored"});
+    QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    entries.removeAll("db_vexa.db");
+    entries.removeAll("VexaBrowser.log");
+    QCOMPARE(entries, QStringList());
+    const Run records = cli({"--data-dir", dir.path(), "records"});
+    QCOMPARE(records.status, 0);
+    QCOMPARE(records.out, QString());
 }
 
 QTEST_MAIN(TestAcquisitionCli)

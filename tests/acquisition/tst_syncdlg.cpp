@@ -13,6 +13,7 @@
 #include "sim/SimulatedMonitor.h"
 #include "store/DbOperator.h"
 #include "store/DeviceRecord.h"
+#include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/UiResources.h"
 
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -92,6 +94,8 @@ private slots:
     void mainWindowShowsDialogForNewMonitor();
     void hintForMonitorThatCannotBeOpened();
     void mainWindowShowsDialogForMonitorThatCannotBeOpened();
+    void closingDuringDownload_data();
+    void closingDuringDownload();
 };
 
 void TestSyncDlg::form()
@@ -329,16 +333,23 @@ void TestSyncDlg::rowEndState_data()
     QTest::addColumn<int>("imports");
 
     QTest::newRow("import cannot place the files")
-        << "device folder is a file" << "Download failed"
+        << "device folder is a file"
+        << "Download failed"
         << "The record files cannot be placed in the data directory: the disk may be full or "
            "the folder not writable. Nothing was stored."
         << 0;
     // These end before the first progress signal.
     QTest::newRow("download folder cannot be created")
-        << "data directory below a file" << "Download failed"
+        << "data directory below a file"
+        << "Download failed"
         << "The download folder cannot be created in the data directory." << 0;
     QTest::newRow("nothing new on the monitor") << "monitor without records"
-                                                << "Download completed" << "" << 1;
+                                                << "Download completed"
+                                                << "" << 1;
+    QTest::newRow("records sharing a start time")
+        << "two pairs of records in one second"
+        << "Download completed"
+        << "2 records share a start time with another record and were not stored." << 1;
 }
 
 void TestSyncDlg::rowEndState()
@@ -348,10 +359,17 @@ void TestSyncDlg::rowEndState()
     QFETCH(QString, tooltip);
     QFETCH(int, imports);
     AcquisitionFixture f;
+    // The row's texts as an English user reads them (plural forms come from the translation).
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/translations/english.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
     if (setup == "monitor without records") {
         MonitorImageWriter image = f.image("m");
         image.writeDevice(5, "EMPTY5"); // a Tactis monitor without a daily check list
         f.attach(image);
+    } else if (setup == "two pairs of records in one second") {
+        f.attach(f.sharedStartImage("m", "END1", kTime));
     } else {
         f.attach(smallImage(f, "m", "END1"));
     }
@@ -549,6 +567,79 @@ void TestSyncDlg::mainWindowShowsDialogForMonitorThatCannotBeOpened()
     QTRY_VERIFY_WITH_TIMEOUT(dlg->isVisible(), 60000);
     QVERIFY(dlg->findChild<QLabel *>(QStringLiteral("labelAccessHint"))->isVisible());
     QCOMPARE(list(*dlg)->count(), 0);
+}
+
+void TestSyncDlg::closingDuringDownload_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("Yes: stopped, nothing stored") << true;
+    QTest::newRow("No: the window stays, the download goes on") << false;
+}
+
+void TestSyncDlg::closingDuringDownload()
+{
+    QFETCH(bool, stop);
+    AcquisitionFixture f;
+    const auto restore = qScopeGuard([previous = HidBackend::defaultBackend()] {
+        HidBackend::setDefault(previous);
+        DialogSeam::clear();
+    });
+    HidBackend::setDefault(f.backendPtr());
+    const MonitorImageWriter image = f.fullImage("m", "QUIT1");
+    qint64 imageBytes = 0;
+    for (const QFileInfo &file : QDir(image.dir()).entryInfoList(QDir::Files))
+        imageBytes += file.size();
+    MonitorFaults slow;
+    slow.reportLatencyUs = 20000; // the whole download would take minutes
+    const int id = f.attach(image, slow);
+    const std::shared_ptr<SimulatedMonitor> monitor = f.sim().monitor(id);
+
+    // Closed and destroyed as the program's end does it.
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    auto *dlg = qobject_cast<SyncDlg *>(window->syncDlg());
+    QVERIFY(dlg);
+    AcquisitionFixture::refresh(*dlg->manager());
+    QCOMPARE(list(*dlg)->count(), 1);
+    click(*dlg, "btnDownload");
+    QVERIFY(dlg->isDownloading());
+    const qint64 beforeDownload = monitor->reportsSent();
+    QTRY_VERIFY_WITH_TIMEOUT(monitor->reportsSent() > beforeDownload + 20, 60000);
+    dlg->hide();
+
+    DialogSeam::queueAnswer(stop ? QMessageBox::Yes : QMessageBox::No);
+    const bool closed = window->close();
+    QCOMPARE(DialogSeam::pendingAnswers(), 0);
+    const DialogSeam::Request asked = DialogSeam::requests().last();
+    QCOMPARE(asked.kind, DialogSeam::MessageBox);
+    QCOMPARE(asked.text, QStringLiteral("A download is running. Stop it and quit?"));
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(closed, stop);
+
+    if (stop) {
+        window.reset();
+        // Cut short: a whole download sends every byte of the image at least once.
+        QVERIFY2(monitor->reportsSent() * 64 < imageBytes,
+                 qPrintable(QString::number(monitor->reportsSent())));
+        QCOMPARE(f.tempFolders(), QStringList());
+        QVERIFY(!QDir(f.dataDir() + "/QUIT1").exists());
+        QCOMPARE(AcquisitionFixture::rows("tb_device"), 0);
+        QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 0);
+        QCOMPARE(AcquisitionFixture::rows("tb_ecg"), 0);
+        return;
+    }
+
+    QVERIFY(window->isVisible());
+    QVERIFY(dlg->isDownloading());
+    monitor->setFaults(MonitorFaults());
+    waitForDownloadEnd(*dlg);
+    QCOMPARE(f.tempFolders(), QStringList());
+    QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 11);
+    QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir() + "/QUIT1").size(), 10);
+    // Once the download has ended, closing asks nothing.
+    const int questions = DialogSeam::requests().size();
+    QVERIFY(window->close());
+    QCOMPARE(DialogSeam::requests().size(), questions);
 }
 
 QTEST_MAIN(TestSyncDlg)

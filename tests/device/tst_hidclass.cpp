@@ -21,6 +21,8 @@ private slots:
     void closedTransportDoesNotTouchBackend();
     void destructorClosesHandle();
     void hidapiRefusesUnknownDevices();
+    void cancelStopsAtTheNextReport();
+    void deviceLockThatCannotBeCreated();
 };
 
 void TestHidClass::write_data()
@@ -207,6 +209,91 @@ void TestHidClass::hidapiRefusesUnknownDevices()
     HidClass hid(std::make_shared<HidapiBackend>());
     hid.setPath("/dev/no-such-hidraw");
     QVERIFY(!hid.open());
+}
+
+namespace {
+// Cancels its transport from inside the read of report number cancelAt (1-based).
+class CancellingBackend : public RecordingBackend
+{
+public:
+    HidClass *hid = nullptr;
+    int cancelAt = 0;
+    int read(Handle handle, unsigned char *report, int length, int timeoutMs) override
+    {
+        const int count = RecordingBackend::read(handle, report, length, timeoutMs);
+        if (reads == cancelAt)
+            hid->cancel();
+        return count;
+    }
+};
+
+// An environment variable set for one scope.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const QByteArray &value)
+        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+} // namespace
+
+void TestHidClass::cancelStopsAtTheNextReport()
+{
+    auto backend = std::make_shared<CancellingBackend>();
+    for (char c = 'a'; c < 'a' + 10; ++c)
+        backend->toRead.append(QByteArray(64, c));
+    HidClass hid(backend);
+    backend->hid = &hid;
+    backend->cancelAt = 3;
+    QVERIFY(hid.open());
+    QVERIFY(hid.write("request", 7));
+    char buffer[640];
+    int count = -1;
+    // The third report arrives; the fourth is never asked for.
+    QVERIFY(!hid.read(buffer, 640, &count));
+    QCOMPARE(backend->reads, 3);
+    QVERIFY(hid.isCancelled());
+    QVERIFY(!hid.write("next", 4));
+    QCOMPARE(backend->written.size(), 1);
+
+    hid.clearCancel();
+    QVERIFY(hid.write("next", 4));
+    QVERIFY(hid.read(buffer, 64, &count));
+    QCOMPARE(QByteArray(buffer, count), QByteArray(64, 'd'));
+}
+
+void TestHidClass::deviceLockThatCannotBeCreated()
+{
+    // The lock folder lies below a regular file: no lock file can be made there. The monitor
+    // is used all the same (nothing else could then keep it from being used for good).
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain");
+    QFile file(plain);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(plain + "/run"));
+    const ScopedEnv tmp("TMPDIR", QFile::encodeName(plain + "/tmp"));
+
+    auto backend = std::make_shared<RecordingBackend>();
+    HidClass hid(backend);
+    QVERIFY(hid.open());
+    QVERIFY(!hid.heldElsewhere());
+    QCOMPARE(backend->opens, 1);
+    QVERIFY(!QFileInfo(plain).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestHidClass)

@@ -170,14 +170,13 @@ private slots:
     void openNotWrittenStillSendsClose();
     void readFileFailures_data();
     void readFileFailures();
+    void createFileFails_data();
     void createFileFails();
     void readLargeFile_data();
     void readLargeFile();
     void progressOfLargeFile();
-    void refusedLargeStart();
     void readLargeFileFailures_data();
     void readLargeFileFailures();
-    void createHolterFileFails();
     void nameTooLong_data();
     void nameTooLong();
     void announcedSize_data();
@@ -402,33 +401,47 @@ void TestXDumper2::progressOfNormalFile()
 
 void TestXDumper2::refusedOpen_data()
 {
+    QTest::addColumn<bool>("large");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("refused");
-    QTest::newRow("no such file") << "nothere.dat" << QString();
-    QTest::newRow("refused by the device") << "f1000"
-                                           << "f1000";
-    QTest::newRow("empty file") << "zero" << QString();
-    QTest::newRow("dev.dat is no device file") << "dev.dat" << QString();
-    QTest::newRow("outside the image") << "../image/f1" << QString();
+    QTest::addColumn<QStringList>("logged");
+
+    QTest::newRow("normal: no such file") << false << "nothere.dat" << QString() << QStringList();
+    QTest::newRow("normal: refused by the device") << false << "f1000"
+                                                   << "f1000" << QStringList();
+    QTest::newRow("normal: empty file") << false << "zero" << QString() << QStringList();
+    QTest::newRow("normal: dev.dat is no device file")
+        << false << "dev.dat" << QString() << QStringList();
+    QTest::newRow("normal: outside the image")
+        << false << "../image/f1" << QString() << QStringList();
+    const QStringList largeRefused{"Get file large start ack code != ACKCMD_OK."};
+    QTest::newRow("large: no such file") << true << "nowave" << QString() << largeRefused;
+    QTest::newRow("large: refused by the device") << true << "waveFile"
+                                                  << "waveFile" << largeRefused;
 }
 
 void TestXDumper2::refusedOpen()
 {
+    QFETCH(bool, large);
     QFETCH(QString, name);
     QFETCH(QString, refused);
+    QFETCH(QStringList, logged);
     MonitorFaults f;
     f.refusedFileName = refused;
     Rig rig(f);
     QVERIFY(rig.connect());
     QSignalSpy spy(rig.dumper.get(), &XDumper2::downloadProgress);
 
-    QCOMPARE(rig.dumper->readFile(rig.local("out"), name), 0);
+    const int result = large ? rig.dumper->readLargeFile(rig.local("out"), name, 10)
+                             : rig.dumper->readFile(rig.local("out"), name);
+    QCOMPARE(result, 0);
 
     QVERIFY(!QFile::exists(rig.local("out")));
-    QCOMPARE(rig.monitor->commandCount(CmdReadFile), 0);
-    QCOMPARE(rig.monitor->commandCount(CmdCloseFile), 1);
+    // No data request (0x0C / 0x1F), one close (0x0D / 0x20).
+    QCOMPARE(rig.monitor->commandCount(large ? 0x1F : 0x0C), 0);
+    QCOMPARE(rig.monitor->commandCount(large ? 0x20 : 0x0D), 1);
     QCOMPARE(spy.count(), 0);
-    QVERIFY(rig.logLines().isEmpty());
+    QCOMPARE(rig.logLines(), logged);
 }
 
 void TestXDumper2::openNotWrittenStillSendsClose()
@@ -483,15 +496,28 @@ void TestXDumper2::readFileFailures()
     }
 }
 
+void TestXDumper2::createFileFails_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QString>("logged"); // "%1" stands for the local path
+    QTest::newRow("normal") << false << "Create file %1 failed.";
+    QTest::newRow("large") << true << "Create Holter file failed.";
+}
+
 void TestXDumper2::createFileFails()
 {
+    QFETCH(bool, large);
+    QFETCH(QString, logged);
     Rig rig;
     QVERIFY(rig.connect());
-    const QString path = rig.local("missing-folder/f1000");
-    QCOMPARE(rig.dumper->readFile(path, "f1000"), -1);
-    QCOMPARE(rig.monitor->commandCount(CmdReadFile), 0);
-    QCOMPARE(rig.monitor->commandCount(CmdCloseFile), 1);
-    QCOMPARE(rig.logLines(), QStringList{"Create file " + path + " failed."});
+    const QString path = rig.local("missing-folder/waveFile");
+    const int result = large ? rig.dumper->readLargeFile(path, "waveFile", 10)
+                             : rig.dumper->readFile(path, "waveFile");
+    QCOMPARE(result, -1);
+    QVERIFY(rig.dumper->localFileFailed());
+    QCOMPARE(rig.monitor->commandCount(large ? 0x1F : 0x0C), 0);
+    QCOMPARE(rig.monitor->commandCount(large ? 0x20 : 0x0D), 1);
+    QCOMPARE(rig.logLines(), QStringList{QString(logged).replace("%1", path)});
 }
 
 void TestXDumper2::readLargeFile_data()
@@ -539,17 +565,6 @@ void TestXDumper2::progressOfLargeFile()
     QCOMPARE(QList<QList<QVariant>>(spy), expected);
 }
 
-void TestXDumper2::refusedLargeStart()
-{
-    Rig rig;
-    QVERIFY(rig.connect());
-    QCOMPARE(rig.dumper->readLargeFile(rig.local("waveFile"), "nowave", 10), 0);
-    QVERIFY(!QFile::exists(rig.local("waveFile")));
-    QCOMPARE(rig.monitor->commandCount(CmdReadLargeBlock), 0);
-    QCOMPARE(rig.monitor->commandCount(CmdCloseLargeFile), 1);
-    QCOMPARE(rig.logLines(), QStringList{"Get file large start ack code != ACKCMD_OK."});
-}
-
 void TestXDumper2::readLargeFileFailures_data()
 {
     QTest::addColumn<MonitorFaults>("faults");
@@ -561,8 +576,9 @@ void TestXDumper2::readLargeFileFailures_data()
         << faults(-1, 10) << QStringList{"Get file large start send failed."} << -1;
     QTest::newRow("start not answered")
         << faults(10, -1) << QStringList{"Get file large start ack failed."} << -1;
-    QTest::newRow("start answer cut to nothing") << faults(-1, -1, CmdOpenLargeFile, 0)
-                                        << QStringList{"Get file large start ack failed."} << -1;
+    QTest::newRow("start answer cut to nothing")
+        << faults(-1, -1, CmdOpenLargeFile, 0) << QStringList{"Get file large start ack failed."}
+        << -1;
     QTest::newRow("block not sent")
         << faults(-1, 20) << QStringList{size, "get large data send failed."} << 0;
     QTest::newRow("block not answered")
@@ -590,16 +606,6 @@ void TestXDumper2::readLargeFileFailures()
         QCOMPARE(fx::readFile(rig.local("waveFile")),
                  fx::readFile(rig.image("waveFile")).left(localSize));
     }
-}
-
-void TestXDumper2::createHolterFileFails()
-{
-    Rig rig;
-    QVERIFY(rig.connect());
-    QCOMPARE(rig.dumper->readLargeFile(rig.local("missing-folder/waveFile"), "waveFile", 10), -1);
-    QCOMPARE(rig.monitor->commandCount(CmdReadLargeBlock), 0);
-    QCOMPARE(rig.monitor->commandCount(CmdCloseLargeFile), 1);
-    QCOMPARE(rig.logLines(), QStringList{"Create Holter file failed."});
 }
 
 void TestXDumper2::nameTooLong_data()
@@ -724,12 +730,12 @@ void TestXDumper2::unexaminedOrShortAnswers_data()
     QTest::newRow("open in one report") << "f1" << int(CmdOpenFile) << 1 << 1;
     QTest::newRow("one data byte in one report") << "f1" << int(CmdReadFile) << 1 << 1;
     // 1000 bytes from offset 5 end in the 16th report of the block.
-    QTest::newRow("last block in 16 reports") << "large f1000" << int(CmdReadLargeBlock) << 16
-                                              << 1000;
-    QTest::newRow("last block in 15 reports") << "large f1000" << int(CmdReadLargeBlock) << 15
-                                              << -1;
-    QTest::newRow("information in one report") << "info" << int(SimulatedMonitor::InfoCommand) << 1
-                                                << 1;
+    QTest::newRow("last block in 16 reports")
+        << "large f1000" << int(CmdReadLargeBlock) << 16 << 1000;
+    QTest::newRow("last block in 15 reports")
+        << "large f1000" << int(CmdReadLargeBlock) << 15 << -1;
+    QTest::newRow("information in one report")
+        << "info" << int(SimulatedMonitor::InfoCommand) << 1 << 1;
 }
 
 void TestXDumper2::unexaminedOrShortAnswers()
@@ -792,31 +798,46 @@ void TestXDumper2::localWriteFails_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("large");
+    QTest::addColumn<int>("blockCount");
     QTest::addColumn<int>("sizeLimit"); // -1: the local file is /dev/full
+    // Data requests (0x0C, or 0x1F for large blocks) the copy may send before it stops; -1:
+    // not checked.
+    QTest::addColumn<int>("requestsAtMost");
 
     // Files below QFile's 16 KiB buffer fail only when flushed or closed.
-    QTest::newRow("normal, full disk") << "f1000" << false << -1;
-    QTest::newRow("one byte, full disk") << "f1" << false << -1;
-    QTest::newRow("large, full disk") << "w6395" << true << -1;
-    QTest::newRow("normal, cut at 700 bytes") << "f1000" << false << 700;
-    QTest::newRow("large, cut at 10000 bytes") << "waveFile" << true << 10000;
+    QTest::newRow("normal, full disk") << "f1000" << false << 0 << -1 << -1;
+    QTest::newRow("one byte, full disk") << "f1" << false << 0 << -1 << -1;
+    QTest::newRow("large, full disk") << "w6395" << true << 10 << -1 << -1;
+    QTest::newRow("normal, cut at 700 bytes") << "f1000" << false << 0 << 700 << -1;
+    QTest::newRow("large, cut at 10000 bytes") << "waveFile" << true << 10 << 10000 << -1;
+    // 20000 bytes in pieces of 635: the 26th piece no longer fits the 16 KiB buffer, its flush
+    // is cut at 10000 bytes, and the copy stops there instead of fetching the other 6 pieces.
+    QTest::newRow("normal, write cut in the middle") << "waveFile" << false << 0 << 10000 << 26;
+    QTest::newRow("large, write cut in the middle") << "waveFile" << true << 1 << 10000 << 26;
 }
 
 void TestXDumper2::localWriteFails()
 {
     QFETCH(QString, file);
     QFETCH(bool, large);
+    QFETCH(int, blockCount);
     QFETCH(int, sizeLimit);
+    QFETCH(int, requestsAtMost);
     Rig rig;
     QVERIFY(rig.connect());
     const QString local = sizeLimit < 0 ? QStringLiteral("/dev/full") : rig.local(file);
     const auto copy = [&] {
-        return large ? rig.dumper->readLargeFile(local, file, 10)
+        return large ? rig.dumper->readLargeFile(local, file, blockCount)
                      : rig.dumper->readFile(local, file);
     };
+    const auto dataRequests = [&] { return rig.monitor->commandCount(large ? 0x1F : 0x0C); };
 
+    // The child's exit status: 1 the copy failed as it should, 2 it failed too late, 0 it
+    // reported success.
     const int result = sizeLimit < 0 ? copy() : filesizelimit::runInChild(sizeLimit, [&] {
-        const int childResult = copy() == -1 ? 1 : 0;
+        int childResult = copy() == -1 ? 1 : 0;
+        if (childResult && requestsAtMost >= 0 && dataRequests() > requestsAtMost)
+            childResult = 2;
         rig.log.reset(); // the child ends without destructors: write the log out now
         return childResult;
     });
@@ -825,8 +846,10 @@ void TestXDumper2::localWriteFails()
     const QStringList lines = rig.logLines();
     QVERIFY2(!lines.isEmpty() && lines.last().startsWith("Write file " + local + " failed"),
              qPrintable(lines.join('|')));
-    if (sizeLimit >= 0)
+    if (sizeLimit >= 0) {
         QCOMPARE(QFileInfo(local).size(), qint64(sizeLimit));
+        QCOMPARE(fx::readFile(local), fx::readFile(rig.image(file)).left(sizeLimit));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestXDumper2)

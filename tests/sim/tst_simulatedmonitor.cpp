@@ -221,6 +221,9 @@ void TestSimulatedMonitor::detachWakesWaitingReader()
         uchar in[64];
         result = m_backend->read(m_handle, in, 64, -1);
     });
+    // Unplugged only once the reader waits, so the wake-up is what is tested.
+    const std::shared_ptr<SimulatedMonitor> monitor = m_backend->monitor(m_id);
+    QTRY_COMPARE_WITH_TIMEOUT(monitor->waitingReaders(), 1, 60000);
     QVERIFY(m_backend->detach(m_id));
     reader.join();
     QCOMPARE(result.load(), -1);

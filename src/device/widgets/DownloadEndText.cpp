@@ -10,6 +10,8 @@ QString DownloadEndText::download(VexaDevice::DownloadFailure failure)
     case VexaDevice::FileNotWritten:
         return tr("A downloaded file could not be written: the disk may be full or the data "
                   "directory not writable.");
+    case VexaDevice::Cancelled:
+        return tr("The download was stopped.");
     case VexaDevice::LinkFailed:
         break;
     }

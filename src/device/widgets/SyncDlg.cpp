@@ -11,6 +11,7 @@
 #include "records/WorkFolderLock.h"
 #include "ui_SyncDlg.h"
 
+#include <QDir>
 #include <QFile>
 #include <QListWidgetItem>
 #include <QMap>
@@ -46,8 +47,15 @@ SyncDlg::~SyncDlg()
     // Rows share the workers; drop them before the manager closes the links.
     ui->listWidget->clear();
     delete ui;
+    // Waits for the workers: a stopped download ends at its next report.
     delete m_manager;
     m_syncStrategy.reset();
+    // A download whose end never arrived is never imported; its folder would only be in the
+    // way of the next one.
+    if (m_downloading) {
+        m_stopping = true;
+        endDownload();
+    }
 }
 
 void SyncDlg::refreshDevList()
@@ -174,10 +182,33 @@ DownloadDeviceWidget *SyncDlg::rowWidget(const QString &sn) const
     return nullptr;
 }
 
+void SyncDlg::stopDownload()
+{
+    if (!m_downloading)
+        return;
+    m_stopping = true;
+    LogHelper::instance()->write(m_currentSerialNumber + QStringLiteral(" download stopped."));
+    if (DownloadDeviceWidget *widget = rowWidget(m_currentSerialNumber))
+        widget->device()->cancelDownload();
+}
+
+void SyncDlg::endDownload()
+{
+    if (m_stopping) {
+        QDir(VexaDevice::downloadFolder(ConfigHelper::instance()->dataDir(), m_currentSerialNumber))
+            .removeRecursively();
+    }
+    m_downloadLock.reset();
+    m_downloading = false;
+    m_stopping = false;
+    m_currentSerialNumber.clear();
+}
+
 void SyncDlg::onDownloadEnd(QString path)
 {
-    // A failed transfer (empty path) has already ended its row.
-    if (!path.isEmpty()) {
+    // A failed transfer (empty path) has already ended its row; a stopped one is not imported,
+    // even when its last report had arrived.
+    if (!path.isEmpty() && !m_stopping) {
         DownloadImporter importer(ConfigHelper::instance()->dataDir());
         const bool imported = importer.import(path);
         m_syncStrategy = importer.strategy();
@@ -191,7 +222,5 @@ void SyncDlg::onDownloadEnd(QString path)
                                    : DownloadEndText::import(importer.failure()));
         }
     }
-    m_downloadLock.reset();
-    m_downloading = false;
-    m_currentSerialNumber.clear();
+    endDownload();
 }

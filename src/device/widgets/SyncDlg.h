@@ -33,6 +33,10 @@ public:
 
     DeviceManager *manager() const { return m_manager; }
     bool isDownloading() const { return m_downloading; }
+    // For the program's end: stops the running download at the worker's next report. Nothing
+    // of it is imported; its folder is removed when it ends, or at the latest when the dialog
+    // goes (after the workers have ended).
+    void stopDownload();
     QString currentSerialNumber() const { return m_currentSerialNumber; }
 
 signals:
@@ -55,9 +59,12 @@ private:
     void startSelectedDownload();
     void showAccessHint();
     DownloadDeviceWidget *rowWidget(const QString &sn) const;
+    // Forgets the running download; a stopped one leaves no folder behind.
+    void endDownload();
 
     DeviceManager *m_manager;
     bool m_downloading = false;
+    bool m_stopping = false; // stopDownload() was called for the running download
     QString m_currentSerialNumber;
     QStringList m_inaccessiblePaths;
     std::shared_ptr<SyncStrategy> m_syncStrategy;
