@@ -1,5 +1,7 @@
 #include "app/ConfigHelper.h"
 
+#include "app/OwnerOnly.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -8,11 +10,17 @@
 
 namespace {
 
-const char *const kConfigFile = "config.ini";
-
 QString configPath(const QString &dir)
 {
-    return dir + QLatin1Char('/') + QLatin1String(kConfigFile);
+    return dir + QLatin1Char('/') + ConfigHelper::fileName();
+}
+
+// QSettings writes through QSaveFile, which keeps an existing file's mode: created 0600
+// first, the file stays owner-only.
+void prepareConfig(const QString &dir)
+{
+    OwnerOnly::makeDir(dir);
+    OwnerOnly::createFile(configPath(dir));
 }
 
 // QSettings hands INI values back as strings; anything that is not plainly a boolean or a
@@ -48,7 +56,7 @@ bool sameDir(const QString &a, const QString &b)
 ConfigHelper::ConfigHelper(const QString &homePath) : m_defaultDataDir(defaultDataDir(homePath))
 {
     m_dataDir = m_defaultDataDir;
-    QDir().mkpath(m_dataDir);
+    OwnerOnly::makeDir(m_dataDir);
     read(m_dataDir);
 
     // A data directory chosen in the settings is found again through the default
@@ -121,12 +129,13 @@ void ConfigHelper::setDataDir(const QString &dir)
 void ConfigHelper::setDataDirOverride(const QString &dir)
 {
     m_dataDirOverride = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
-    QDir().mkpath(m_dataDirOverride);
+    OwnerOnly::makeDir(m_dataDirOverride);
 }
 
 void ConfigHelper::save() const
 {
     {
+        prepareConfig(m_dataDir);
         QSettings s(configPath(m_dataDir), QSettings::IniFormat);
         s.setValue(QStringLiteral("appVersion"), QStringLiteral(VEXA_VERSION));
         s.setValue(QStringLiteral("temp"), m_temp);
@@ -143,7 +152,7 @@ void ConfigHelper::save() const
     }
     if (!sameDir(m_dataDir, m_defaultDataDir)) {
         // Leave a pointer in the default location so that the next start finds the data.
-        QDir().mkpath(m_defaultDataDir);
+        prepareConfig(m_defaultDataDir);
         QSettings s(configPath(m_defaultDataDir), QSettings::IniFormat);
         s.setValue(QStringLiteral("dataDir"), m_dataDir);
     }

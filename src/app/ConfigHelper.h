@@ -5,6 +5,7 @@
 #include <QString>
 
 // The user's settings, kept in "config.ini" (QSettings INI format) in the data directory.
+// The data directory is created 0700 and "config.ini" 0600 (OwnerOnly).
 // Read once when the object is created, written once when it is destroyed (at process exit
 // for the instance). Setters only change the object in memory.
 //
@@ -28,6 +29,7 @@ public:
     static ConfigHelper *instance();
 
     static QString defaultDataDir(const QString &homePath);
+    static QString fileName() { return QStringLiteral("config.ini"); }
 
     bool tempUnit() const { return m_temp; }
     void setTempUnit(bool celsius) { m_temp = celsius; }

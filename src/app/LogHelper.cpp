@@ -1,6 +1,7 @@
 #include "app/LogHelper.h"
 
 #include "app/ConfigHelper.h"
+#include "app/OwnerOnly.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -54,6 +55,7 @@ LogHelper::LogHelper(const QString &path) : m_file(path)
 {
     const qint64 size = m_file.size();
     qDebug() << "log file size:" << size;
+    OwnerOnly::createFile(path);
     const QIODevice::OpenMode mode = size > kMaxSize ? QIODevice::WriteOnly | QIODevice::Truncate
                                                      : QIODevice::WriteOnly | QIODevice::Append;
     m_open = m_file.open(mode);
@@ -111,5 +113,6 @@ void LogHelper::reopen(const QString &path)
     if (m_open)
         m_file.close();
     m_file.setFileName(path);
+    OwnerOnly::createFile(path);
     m_open = m_file.open(QIODevice::WriteOnly | QIODevice::Append);
 }

@@ -9,7 +9,8 @@
 // The append-only log "VexaBrowser.log" in the data directory. One line per message:
 // "yyyy-MM-dd HH:mm:ss message\r\n", UTF-8, local time. write() is safe from any thread;
 // the mutex keeps whole lines together, and each line reaches the file at once.
-// A file larger than 30 MiB (31,457,280 bytes) is emptied when the log is opened.
+// A file larger than 30 MiB (31,457,280 bytes) is emptied when the log is opened. A new log
+// file is created 0600.
 class LogHelper : public QObject
 {
     Q_OBJECT

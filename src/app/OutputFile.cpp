@@ -39,6 +39,40 @@ private:
 
 OutputFile::OutputFile(const QString &path) : m_path(path) {}
 
+QFileDevice::Permissions OutputFile::newFilePermissions()
+{
+    // umask(2) reads the mask only by changing it, which would race with other threads
+    // creating files; the kernel shows it in /proc/self/status.
+    uint mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                mask = value;
+        }
+    }
+    const uint mode = 0666 & ~mask;
+    QFileDevice::Permissions permissions;
+    // Qt's owner and user flags are the same bits on Unix.
+    if (mode & 0400)
+        permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & 0200)
+        permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & 0040)
+        permissions |= QFileDevice::ReadGroup;
+    if (mode & 0020)
+        permissions |= QFileDevice::WriteGroup;
+    if (mode & 0004)
+        permissions |= QFileDevice::ReadOther;
+    if (mode & 0002)
+        permissions |= QFileDevice::WriteOther;
+    return permissions;
+}
+
 OutputFile::~OutputFile()
 {
     cancel();

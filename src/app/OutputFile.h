@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 
 #include <memory>
 
-class QFileDevice;
 class QIODevice;
 
 // One output file (report PDF, image, table) that appears whole or not at all.
@@ -46,6 +46,11 @@ public:
 
     // What went wrong, for a message or a log line.
     QString errorString() const { return m_error; }
+
+    // The mode the user's umask gives a new file (0644 under umask 022), for output written
+    // another way than through this class. The file goes where the user chose, so the
+    // user's umask decides who may read it.
+    static QFileDevice::Permissions newFilePermissions();
 
 private:
     class Sink;

@@ -1,5 +1,7 @@
 #include "app/SingleInstanceGuard.h"
 
+#include "app/OwnerOnly.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -12,8 +14,11 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &lockPath)
 
 bool SingleInstanceGuard::isRunning()
 {
-    if (m_lock.tryLock(0))
+    if (m_lock.tryLock(0)) {
+        // QLockFile creates the file with the umask's mode.
+        OwnerOnly::restrictFile(m_path);
         return false;
+    }
     // Only a lock held by another live process means "running"; when the lock cannot be
     // created at all (permissions, full disk) the program still starts.
     return m_lock.error() == QLockFile::LockFailedError;

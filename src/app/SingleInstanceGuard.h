@@ -4,8 +4,8 @@
 #include <QString>
 
 // Keeps a second copy of the program from running for the same user. The first instance
-// holds a lock file in the user's runtime directory for its whole life. A lock left by a
-// crashed instance is recognised by its process id and taken over.
+// holds a lock file (0600) in the user's runtime directory for its whole life. A lock left
+// by a crashed instance is recognised by its process id and taken over.
 class SingleInstanceGuard
 {
 public:

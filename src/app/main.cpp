@@ -5,6 +5,7 @@
 #include "app/LogHelper.h"
 #include "app/SingleInstanceGuard.h"
 #include "sim/SimulatedBackend.h"
+#include "store/DataDirModes.h"
 #include "ui/MainWindow.h"
 #include "ui/MyMessageBox.h"
 #include "ui/UiResources.h"
@@ -68,6 +69,7 @@ int main(int argc, char *argv[])
     LogHelper::instance()->write(
         QStringLiteral("Data dir exists:") +
         (QDir(config->dataDir()).exists() ? QStringLiteral("true") : QStringLiteral("false")));
+    DataDirModes::tightenAndLog(config->dataDir());
 
     // Simulated monitors: options.simulateDirs() is handed to the device backend here,
     // before the main window (and with it the device manager) is created.

@@ -1,6 +1,7 @@
 #include "cli/CliDispatcher.h"
 
 #include "app/ConfigHelper.h"
+#include "app/OwnerOnly.h"
 #include "cli/DevicesCommand.h"
 #include "cli/DownloadCommand.h"
 #include "cli/ExportCommand.h"
@@ -10,6 +11,7 @@
 #include "cli/ReportCommand.h"
 #include "cli/SleepReportCommand.h"
 #include "sim/SimulatedBackend.h"
+#include "store/DataDirModes.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -88,12 +90,13 @@ int CliDispatcher::run(const QStringList &arguments)
     }
 
     if (!dataDir.isEmpty()) {
-        if (!QDir().mkpath(dataDir)) {
+        if (!OwnerOnly::makeDir(dataDir)) {
             err << "vexa-cli: cannot create the data directory " << dataDir << '\n';
             return CliCommand::Failure;
         }
         ConfigHelper::instance()->setDataDirOverride(QDir(dataDir).absolutePath());
     }
+    DataDirModes::tightenAndLog(ConfigHelper::instance()->dataDir());
     if (!simulateDirs.isEmpty()) {
         QString error;
         if (!SimulatedBackend::installDefault(simulateDirs, &error)) {

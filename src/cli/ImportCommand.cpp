@@ -1,6 +1,7 @@
 #include "cli/ImportCommand.h"
 
 #include "app/ConfigHelper.h"
+#include "app/OwnerOnly.h"
 #include "records/DeviceFileBlock.h"
 #include "records/DownloadImporter.h"
 #include "records/PlainName.h"
@@ -38,7 +39,7 @@ int ImportCommand::run(const QStringList &args)
     // file system): FOLDER may itself be a download folder there, such as one an interrupted
     // run left behind, or one the desktop program is filling right now.
     const QString dataDir = ConfigHelper::instance()->dataDir();
-    QDir().mkpath(dataDir);
+    OwnerOnly::makeDir(dataDir);
     WorkFolderLock::removeStaleFolders(dataDir, source.path());
     QTemporaryDir staging(QStringLiteral("%1/temp_%2-import-XXXXXX").arg(dataDir, sn));
     if (!staging.isValid())
@@ -50,7 +51,9 @@ int ImportCommand::run(const QStringList &args)
     const QString folder = staging.path() + QLatin1Char('/');
     const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
     for (const QString &name : source.entryList(files, QDir::Name)) {
-        if (!QFile::copy(source.filePath(name), folder + name))
+        // QFile::copy() gives the copy its source's mode.
+        if (!QFile::copy(source.filePath(name), folder + name) ||
+            !OwnerOnly::restrictFile(folder + name))
             return fail(QStringLiteral("cannot copy %1").arg(source.filePath(name)));
     }
 

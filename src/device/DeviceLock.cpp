@@ -1,5 +1,7 @@
 #include "device/DeviceLock.h"
 
+#include "app/OwnerOnly.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -30,7 +32,11 @@ QString DeviceLock::lockPath(const QByteArray &key)
 
 bool DeviceLock::tryLock()
 {
-    return m_lock.tryLock(0);
+    if (!m_lock.tryLock(0))
+        return false;
+    // QLockFile creates the file with the umask's mode.
+    OwnerOnly::restrictFile(lockPath(m_key));
+    return true;
 }
 
 void DeviceLock::unlock()
@@ -46,8 +52,10 @@ void DeviceLock::setNote(const QString &serialNumber)
     if (!m_lock.isLocked())
         return;
     QFile file(lockPath(m_key) + QStringLiteral(".sn"));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.setPermissions(OwnerOnly::FilePermissions)) {
         file.write(serialNumber.toUtf8());
+    }
 }
 
 QString DeviceLock::note(const QByteArray &key)

@@ -9,7 +9,7 @@
 // monitor would read each other's answers as their own; whoever holds this lock is the only
 // one that talks to it. The lock lives in the user's runtime directory, keyed by the
 // backend's name for the device (HidBackend::lockKey); the lock of a program that died is
-// stale and taken over.
+// stale and taken over. The lock file and the note are 0600.
 //
 // The holder may leave a note (the monitor's serial number) for programs that are refused.
 class DeviceLock

@@ -1,5 +1,7 @@
 #include "device/DownloadedFile.h"
 
+#include "app/OwnerOnly.h"
+
 #include <QFileInfo>
 
 DownloadedFile::DownloadedFile(const QString &path) : m_file(path) {}
@@ -11,8 +13,10 @@ DownloadedFile::~DownloadedFile()
 
 bool DownloadedFile::open()
 {
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        m_file.setPermissions(OwnerOnly::FilePermissions)) {
         return true;
+    }
     m_error = m_file.errorString();
     return false;
 }

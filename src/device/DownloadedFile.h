@@ -15,7 +15,7 @@ public:
     DownloadedFile(const DownloadedFile &) = delete;
     DownloadedFile &operator=(const DownloadedFile &) = delete;
 
-    // Creates or truncates the file.
+    // Creates or truncates the file, readable by its owner only (0600).
     bool open();
     bool isOpen() const { return m_file.isOpen(); }
     // False when the file took fewer bytes than given.

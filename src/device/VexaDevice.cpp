@@ -2,6 +2,7 @@
 
 #include "app/ConfigHelper.h"
 #include "app/LogHelper.h"
+#include "app/OwnerOnly.h"
 #include "device/DevFilter.h"
 #include "device/DownloadStrategy.h"
 #include "device/DownloadedFile.h"
@@ -140,7 +141,7 @@ bool VexaDevice::prepareFolder(const QString &folder)
     QDir dir(folder);
     if (dir.exists() && !dir.removeRecursively())
         return false;
-    return QDir().mkpath(folder);
+    return OwnerOnly::makeDir(folder);
 }
 
 void VexaDevice::downloadAllFile_SLOT()

@@ -1,5 +1,7 @@
 #include "export/EdfWriter.h"
 
+#include "app/OutputFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -156,13 +158,10 @@ bool EdfWriter::write(const QString &path, const EdfRecording &recording, QStrin
     edfclose_file(header.handle);
     if (!complete)
         return fail(error, QStringLiteral("cannot write %1").arg(path));
-    // The temporary file was created private; the export gets the modes of a new file (or of
-    // the file it replaces).
-    QFile::Permissions modes = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                               QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
-    if (target.exists())
-        modes = target.permissions();
-    QFile::setPermissions(temporaryPath, modes);
+    // The temporary file was created private; the export gets the mode the user's umask
+    // gives a new file (or the mode of the file it replaces).
+    QFile::setPermissions(temporaryPath, target.exists() ? target.permissions()
+                                                         : OutputFile::newFilePermissions());
     if (std::rename(nativePath.constData(), QFile::encodeName(path).constData()) != 0)
         return fail(error, QStringLiteral("cannot write %1").arg(path));
     return true;

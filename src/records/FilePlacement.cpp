@@ -1,5 +1,6 @@
 #include "records/FilePlacement.h"
 
+#include "app/OwnerOnly.h"
 #include "records/PlainName.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ bool FilePlacement::place()
     if (names.isEmpty())
         return true;
     m_createdFolder = !QFileInfo::exists(m_target);
-    if (!QDir().mkpath(m_target) || !QFileInfo(m_target).isDir()) {
+    if (!OwnerOnly::makeDir(m_target) || !QFileInfo(m_target).isDir()) {
         m_error = QStringLiteral("the folder %1 cannot be created").arg(m_target);
         return false;
     }
@@ -79,6 +80,11 @@ bool FilePlacement::placeOne(const QString &name, const QString &target)
         return false;
     }
     m_placed.append(name);
+    // A copied download folder brings its source's modes along.
+    if (!OwnerOnly::restrictFile(target)) {
+        m_error = QStringLiteral("%1 cannot be made private").arg(target);
+        return false;
+    }
     return true;
 }
 

@@ -12,7 +12,8 @@
 // header was not taken. Every other name is a list file and stays behind. A file already in
 // the device folder with the same name and size is kept (the new copy stays behind); one of
 // another size, such as a copy cut off by an earlier failure, is replaced. Only regular files
-// are moved, and nothing is written outside the data directory.
+// are moved, and nothing is written outside the data directory. The device folder is created
+// 0700 and every placed file is 0600.
 class FilePlacement
 {
 public:

@@ -1,9 +1,11 @@
 #include "records/WorkFolderLock.h"
 
+#include "app/OwnerOnly.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-WorkFolderLock::WorkFolderLock(const QString &folder) : m_lock(lockPath(folder))
+WorkFolderLock::WorkFolderLock(const QString &folder) : m_path(lockPath(folder)), m_lock(m_path)
 {
     // Only a dead owner makes a lock stale: a download may run for hours.
     m_lock.setStaleLockTime(0);
@@ -19,7 +21,11 @@ QString WorkFolderLock::lockPath(const QString &folder)
 
 bool WorkFolderLock::tryLock()
 {
-    return m_lock.tryLock(0);
+    if (!m_lock.tryLock(0))
+        return false;
+    // QLockFile creates the file with the umask's mode.
+    OwnerOnly::restrictFile(m_path);
+    return true;
 }
 
 void WorkFolderLock::unlock()

@@ -7,7 +7,7 @@
 // The lock of a working folder of the data directory: "temp_<sn>/" while a monitor is
 // downloaded and imported, "temp_<sn>-import-*/" while vexa-cli imports a copy. The lock is
 // the file folder + ".lock", held across processes by the one program working in that
-// folder; the lock of a program that died is stale and taken over.
+// folder; the lock of a program that died is stale and taken over. The lock file is 0600.
 //
 // One download per monitor and data directory: whoever starts a download takes the lock of
 // its download folder first and keeps it until the import is done.
@@ -37,5 +37,6 @@ public:
     static bool anyHeld(const QString &dataDir);
 
 private:
+    QString m_path;
     QLockFile m_lock;
 };

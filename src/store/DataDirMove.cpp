@@ -1,5 +1,7 @@
 #include "store/DataDirMove.h"
 
+#include "store/DataDirModes.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -81,7 +83,9 @@ bool copyVerified(const QString &from, const QString &to, QString *error)
         return false;
     }
     QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    // The copy gets the original's mode (owner-only in a data directory), not the umask's.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !out.setPermissions(in.permissions())) {
         *error = out.errorString();
         return false;
     }
@@ -270,6 +274,8 @@ DataDirMove::Result DataDirMove::run()
         return result;
     }
     removeMovedSources();
+    // A destination folder that was there already keeps the umask's mode until narrowed.
+    DataDirModes::tighten(m_destination);
     result.outcome = Outcome::Moved;
     return result;
 }
@@ -287,6 +293,13 @@ bool DataDirMove::makeDir(const QString &path)
         if (!QDir().mkdir(dir))
             return false;
         m_createdDirs.append(dir);
+        // The data directory and its folders are the owner's only; folders above it are not
+        // the program's to narrow.
+        if (isInside(dir, m_destination) &&
+            !QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner)) {
+            return false;
+        }
     }
     return QFileInfo(path).isDir();
 }

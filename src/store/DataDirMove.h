@@ -20,6 +20,9 @@
 // - only after everything arrived are the copied sources, the source database and the
 //   emptied folders removed.
 //
+// The moved files keep their modes (a copy gets its original's); the folders the move
+// creates are 0700, and the destination ends narrowed as at a start (DataDirModes).
+//
 // The source folder itself stays (empty). Runs in any thread; progress() may be read from
 // another thread while run() works.
 class DataDirMove

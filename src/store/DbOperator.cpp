@@ -1,6 +1,7 @@
 #include "store/DbOperator.h"
 
 #include "app/ConfigHelper.h"
+#include "app/OwnerOnly.h"
 #include "store/DbTransaction.h"
 #include "store/RecordColumns.h"
 #include "store/StoreSchema.h"
@@ -148,6 +149,9 @@ void openConnection(ThreadConnection &c, const QString &path)
     c.db.setUserName(QLatin1String(kUserName));
     c.db.setPassword(ConfigHelper::instance()->dbPassword());
     c.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWait(c)));
+    // SQLite would create the file 0644; it gives its journal and WAL files the mode of the
+    // database file.
+    OwnerOnly::createFile(path);
     if (c.db.open())
         attachHandle(c);
 }

@@ -1,6 +1,7 @@
 // vexa-cli devices, download, import and records, run as a program against simulated
 // monitors and compared with what the download dialog stores and places.
 #include "AcquisitionFixture.h"
+#include "FinishedRun.h"
 
 #include "device/DeviceManager.h"
 #include "device/widgets/SyncDlg.h"
@@ -19,13 +20,6 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 const QString kCli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
 
 // Every report of a simulated monitor of the started program takes this long.
@@ -34,17 +28,6 @@ void slowMonitors(QProcess &process, int latencyUs)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VEXA_SIM_REPORT_LATENCY_US", QString::number(latencyUs));
     process.setProcessEnvironment(env);
-}
-
-Run finished(QProcess &process)
-{
-    Run run;
-    if (!process.waitForFinished(300000))
-        return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
 }
 
 Run cli(const QStringList &args)

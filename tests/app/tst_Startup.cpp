@@ -15,6 +15,8 @@
 #include <csignal>
 #include <memory>
 
+#include <sys/stat.h>
+
 // Start-up pieces: language choice, options, the single-instance guard, and the real
 // program started twice.
 class TestStartup : public QObject
@@ -30,6 +32,8 @@ private slots:
     void guardTakesOverStaleLock();
     void secondInstanceShowsMessageAndLeaves_data();
     void secondInstanceShowsMessageAndLeaves();
+    void startMakesDataDirOwnerOnly_data();
+    void startMakesDataDirOwnerOnly();
 
 private:
     QProcessEnvironment environment(const QString &home) const;
@@ -225,6 +229,78 @@ void TestStartup::secondInstanceShowsMessageAndLeaves()
     QCOMPARE(third.state(), QProcess::Running);
     third.kill();
     QVERIFY(third.waitForFinished(60000));
+}
+
+namespace {
+
+int modeOf(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
+bool writeWide(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                               QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+}
+
+} // namespace
+
+void TestStartup::startMakesDataDirOwnerOnly_data()
+{
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("first start") << false;
+    QTest::newRow("over a directory of 0755 and 0644") << true;
+}
+
+void TestStartup::startMakesDataDirOwnerOnly()
+{
+    QFETCH(bool, wide);
+    const mode_t userMask = ::umask(022);
+    QTemporaryDir home;
+    const QString data = home.path() + "/AppData/Local/VexaBrowser";
+    if (wide) {
+        QVERIFY(QDir().mkpath(data + "/OWN1"));
+        QVERIFY(writeWide(data + "/config.ini", "[General]\nlanguage=0\n"));
+        QVERIFY(writeWide(data + "/VexaBrowser.log", "earlier\r\n"));
+        QVERIFY(writeWide(data + "/OWN1/20260314092653", "wave"));
+        QVERIFY(writeWide(data + "/OWN1/20260314092653.wav", "note"));
+        QVERIFY(writeWide(data + "/notes.txt", "the user's own"));
+        QCOMPARE(modeOf(data), 0755);
+    }
+
+    QProcess browser;
+    browser.setProcessEnvironment(environment(home.path()));
+    browser.start(VEXA_BROWSER, QStringList());
+    ::umask(userMask);
+    QVERIFY(browser.waitForStarted(60000));
+    // The store is opened with the main window, after the data directory was looked at.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(data + "/db_vexa.db"), 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(lockOwner(lockPath()), browser.processId(), 120000);
+    browser.kill();
+    QVERIFY(browser.waitForFinished(60000));
+
+    QCOMPARE(modeOf(data), 0700);
+    QCOMPARE(modeOf(data + "/db_vexa.db"), 0600);
+    QCOMPARE(modeOf(data + "/VexaBrowser.log"), 0600);
+    QCOMPARE(modeOf(lockPath()), 0600);
+    QFile log(data + "/VexaBrowser.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray lines = log.readAll();
+    QCOMPARE(lines.count("narrowed to owner only"), wide ? 1 : 0);
+    if (!wide)
+        return;
+    QVERIFY2(lines.contains("6 paths narrowed to owner only"), lines.constData());
+    QCOMPARE(modeOf(data + "/OWN1"), 0700);
+    for (const char *file : {"/config.ini", "/OWN1/20260314092653", "/OWN1/20260314092653.wav"}) {
+        QCOMPARE(modeOf(data + file), 0600);
+    }
+    QCOMPARE(modeOf(data + "/notes.txt"), 0644);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

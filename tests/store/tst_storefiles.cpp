@@ -293,7 +293,11 @@ void TestStoreFiles::openStoreFile()
                          failureLine(run).contains(message),
                      qPrintable(run.err));
             locker.reset();
-            QCOMPARE(filesBelow(dir), before);
+            // The start narrows the test's 0644 files to owner only and says so in the log;
+            // the bytes of every file stay as they were.
+            auto after = filesBelow(dir);
+            after.remove(QStringLiteral("VexaBrowser.log"));
+            QCOMPARE(after, before);
         }
     }
 
@@ -322,8 +326,11 @@ void TestStoreFiles::openStoreFile()
                          failureLine(run).contains(message),
                      qPrintable(run.err));
             locker.reset();
-            // Nothing placed, no folder left behind, the store file as it was.
-            QCOMPARE(filesBelow(dir), before);
+            // Nothing placed, no folder left behind, the store file as it was (the log notes
+            // the narrowed modes).
+            auto after = filesBelow(dir);
+            after.remove(QStringLiteral("VexaBrowser.log"));
+            QCOMPARE(after, before);
             QCOMPARE(QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
         }
     }
