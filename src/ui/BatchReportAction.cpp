@@ -4,6 +4,7 @@
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/widgets/ReportPrinter.h"
 #include "ui/BatchEdfOutput.h"
+#include "ui/BatchProgress.h"
 #include "ui/BatchReportOutput.h"
 #include "ui/CheckDispController.h"
 #include "ui/DialogSeam.h"
@@ -168,20 +169,28 @@ void BatchReportAction::exportEdf(const QStandardItem *treeNode, const QString &
     if (dir.isEmpty())
         return;
     BatchEdfOutput output(m_controller, type, sn, rows);
-    bool saved = false;
-    {
-        const BusyCursor busy;
-        saved = output.save(dir);
-    }
-    if (!saved) {
+    BatchProgress progress(
+        QStringLiteral("edfProgress"),
+        QCoreApplication::translate("MainWindow", "Exporting EDF+ file %1 of %2..."), rows.size(),
+        m_parent);
+    const BatchEdfOutput::Result result =
+        output.save(dir, [&progress](int done) { return progress.next(done); });
+    progress.finish();
+    if (result == BatchEdfOutput::Result::Failed) {
         message(QCoreApplication::translate("MainWindow", "Create file failed.") +
                 QLatin1Char('\n') + output.failedPath());
         return;
     }
-    message(QCoreApplication::translate("MainWindow",
-                                        "EDF+ files saved: %1. Records without ECG skipped: %2.")
-                .arg(output.written())
-                .arg(output.skipped()));
+    QString text = QCoreApplication::translate(
+                       "MainWindow", "EDF+ files saved: %1. Records without ECG skipped: %2.")
+                       .arg(output.written())
+                       .arg(output.skipped());
+    if (result == BatchEdfOutput::Result::Stopped) {
+        text += QLatin1Char('\n') + QCoreApplication::translate(
+                                        "MainWindow", "Export stopped. Records not written: %1.")
+                                        .arg(output.notWritten());
+    }
+    message(text);
 }
 
 void BatchReportAction::nothingToReport() const

@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <edflib.h>
@@ -31,6 +33,7 @@ private slots:
     void cleanup();
 
     void batchEdfWritesRecordsWithEcg();
+    void batchEdfShowsProgressAndStops();
     void batchEdfWithoutEcgIsTold();
     void batchEdfOfHolterRecordings();
     void csvOfATreeNode_data();
@@ -129,6 +132,47 @@ void TestOpenFormats::batchEdfWritesRecordsWithEcg()
     QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), expected);
     for (const QString &name : expected)
         QCOMPARE(edfSamples(dir + QLatin1Char('/') + name), 7500LL);
+}
+
+void TestOpenFormats::batchEdfShowsProgressAndStops()
+{
+    // Ann's five Daily Checks, each with a wave of 2500 samples; Cancel is pressed once the
+    // first file is there.
+    selectAll(treeNode(m_window.get(), snVexa, 16, snVexa + QStringLiteral("Ann")));
+    const QString dir = m_out.filePath(QStringLiteral("stopped"));
+    QVERIFY(QDir().mkpath(dir));
+    DialogSeam::queueFileName(dir);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+
+    QStringList labels;
+    int maximum = -1;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *progress = m_window->findChild<QProgressDialog *>(QStringLiteral("edfProgress"));
+        if (!progress || progress->wasCanceled())
+            return;
+        maximum = progress->maximum();
+        if (labels.isEmpty() || labels.last() != progress->labelText())
+            labels.append(progress->labelText());
+        if (!QDir(dir).entryList(QDir::Files).isEmpty())
+            progress->cancel();
+    });
+    watch.start();
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+    watch.stop();
+
+    QCOMPARE(maximum, 5);
+    QCOMPARE(labels, (QStringList{QStringLiteral("Exporting EDF+ file 1 of 5..."),
+                                  QStringLiteral("Exporting EDF+ file 2 of 5...")}));
+    const QStringList files = QDir(dir).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(edfSamples(dir + QLatin1Char('/') + files.first()), 2500LL);
+    QCOMPARE(DialogSeam::requests().size(), 2);
+    QCOMPARE(DialogSeam::requests().at(1).text,
+             QStringLiteral("EDF+ files saved: 1. Records without ECG skipped: 0.\n"
+                            "Export stopped. Records not written: 4."));
+    QVERIFY(!m_window->findChild<QProgressDialog *>(QStringLiteral("edfProgress")));
 }
 
 void TestOpenFormats::batchEdfWithoutEcgIsTold()
