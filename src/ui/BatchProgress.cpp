@@ -7,11 +7,12 @@ namespace {
 constexpr int ProgressDelayMs = 400;
 } // namespace
 
-BatchProgress::BatchProgress(const QString &objectName, const QString &labelFormat, int total,
-                             QWidget *parent)
+BatchProgress::BatchProgress(const QString &objectName, const QString &title,
+                             const QString &labelFormat, int total, QWidget *parent)
     : m_dialog(parent), m_labelFormat(labelFormat), m_total(total)
 {
     m_dialog.setObjectName(objectName);
+    m_dialog.setWindowTitle(title);
     // Cancel carries the program's message box button text.
     m_dialog.setCancelButtonText(QCoreApplication::translate("MyMessageBox", "Cancel"));
     m_dialog.setRange(0, total);

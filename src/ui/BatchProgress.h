@@ -11,9 +11,10 @@ class QWidget;
 class BatchProgress
 {
 public:
-    // labelFormat: the dialog's text with %1 (the file being written, from 1) and %2 (total).
-    BatchProgress(const QString &objectName, const QString &labelFormat, int total,
-                  QWidget *parent);
+    // title: the window title (the action's name); labelFormat: the dialog's text with %1 (the
+    // file being written, from 1) and %2 (the number of files).
+    BatchProgress(const QString &objectName, const QString &title, const QString &labelFormat,
+                  int total, QWidget *parent);
 
     // Before file `done` (0-based) is written: updates the dialog, handles pending events and
     // returns false once the user has cancelled.

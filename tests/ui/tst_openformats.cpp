@@ -34,6 +34,7 @@ private slots:
 
     void batchEdfWritesRecordsWithEcg();
     void batchEdfShowsProgressAndStops();
+    void batchEdfFailureNamesTheFile();
     void batchEdfWithoutEcgIsTold();
     void batchEdfOfHolterRecordings();
     void csvOfATreeNode_data();
@@ -146,6 +147,7 @@ void TestOpenFormats::batchEdfShowsProgressAndStops()
 
     QStringList labels;
     int maximum = -1;
+    QString title;
     QTimer watch;
     watch.setInterval(0);
     connect(&watch, &QTimer::timeout, this, [&] {
@@ -153,6 +155,7 @@ void TestOpenFormats::batchEdfShowsProgressAndStops()
         if (!progress || progress->wasCanceled())
             return;
         maximum = progress->maximum();
+        title = progress->windowTitle();
         if (labels.isEmpty() || labels.last() != progress->labelText())
             labels.append(progress->labelText());
         if (!QDir(dir).entryList(QDir::Files).isEmpty())
@@ -162,17 +165,39 @@ void TestOpenFormats::batchEdfShowsProgressAndStops()
     QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
     watch.stop();
 
+    QCOMPARE(title, QStringLiteral("Export EDF+"));
     QCOMPARE(maximum, 5);
     QCOMPARE(labels, (QStringList{QStringLiteral("Exporting EDF+ file 1 of 5..."),
                                   QStringLiteral("Exporting EDF+ file 2 of 5...")}));
-    const QStringList files = QDir(dir).entryList(QDir::Files);
-    QCOMPARE(files.size(), 1);
-    QCOMPARE(edfSamples(dir + QLatin1Char('/') + files.first()), 2500LL);
+    // Exactly the newest record's file, whole.
+    const QString written = QStringLiteral("VX0001_Report_%1.edf").arg(timeOf(54).toText());
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{written});
+    QCOMPARE(edfSamples(dir + QLatin1Char('/') + written), 2500LL);
     QCOMPARE(DialogSeam::requests().size(), 2);
     QCOMPARE(DialogSeam::requests().at(1).text,
              QStringLiteral("EDF+ files saved: 1. Records without ECG skipped: 0.\n"
                             "Export stopped. Records not written: 4."));
     QVERIFY(!m_window->findChild<QProgressDialog *>(QStringLiteral("edfProgress")));
+}
+
+void TestOpenFormats::batchEdfFailureNamesTheFile()
+{
+    // Ann's Daily Checks, newest first; a folder holds the name of the second one's file.
+    selectAll(treeNode(m_window.get(), snVexa, 16, snVexa + QStringLiteral("Ann")));
+    const QString dir = m_out.filePath(QStringLiteral("failing"));
+    const QString blocked = dir + QStringLiteral("/VX0001_Report_%1.edf").arg(timeOf(53).toText());
+    QVERIFY(QDir().mkpath(blocked));
+    DialogSeam::queueFileName(dir);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+
+    QCOMPARE(DialogSeam::requests().size(), 2);
+    QCOMPARE(DialogSeam::requests().at(1).text,
+             QStringLiteral("Create file failed.\n") + blocked +
+                 QStringLiteral("\nEDF+ files saved: 1. Records without ECG skipped: 0."));
+    // The first file stays, the failed one left nothing, the rest were not tried.
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("VX0001_Report_%1.edf").arg(timeOf(54).toText())});
 }
 
 void TestOpenFormats::batchEdfWithoutEcgIsTold()
