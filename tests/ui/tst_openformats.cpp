@@ -43,6 +43,8 @@ private slots:
 
 private:
     void selectAll(const QModelIndex &node);
+    // Clicks "Export EDF+" with dir as the chosen folder and OK for the closing message.
+    void exportEdfInto(const QString &dir);
 
     QTemporaryDir m_dir;
     QTemporaryDir m_out;
@@ -111,15 +113,20 @@ void TestOpenFormats::selectAll(const QModelIndex &node)
     m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
 }
 
+void TestOpenFormats::exportEdfInto(const QString &dir)
+{
+    DialogSeam::queueFileName(dir);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+}
+
 void TestOpenFormats::batchEdfWritesRecordsWithEcg()
 {
     // Three ECG Recorder records; the oldest has no wave file.
     selectAll(treeNode(m_window.get(), snVexa, 1, QString()));
     const QString dir = m_out.filePath(QStringLiteral("edf"));
     QVERIFY(QDir().mkpath(dir));
-    DialogSeam::queueFileName(dir);
-    DialogSeam::queueAnswer(QMessageBox::Ok);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+    exportEdfInto(dir);
 
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
@@ -142,8 +149,6 @@ void TestOpenFormats::batchEdfShowsProgressAndStops()
     selectAll(treeNode(m_window.get(), snVexa, 16, snVexa + QStringLiteral("Ann")));
     const QString dir = m_out.filePath(QStringLiteral("stopped"));
     QVERIFY(QDir().mkpath(dir));
-    DialogSeam::queueFileName(dir);
-    DialogSeam::queueAnswer(QMessageBox::Ok);
 
     QStringList labels;
     int maximum = -1;
@@ -162,7 +167,7 @@ void TestOpenFormats::batchEdfShowsProgressAndStops()
             progress->cancel();
     });
     watch.start();
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+    exportEdfInto(dir);
     watch.stop();
 
     QCOMPARE(title, QStringLiteral("Export EDF+"));
@@ -187,9 +192,7 @@ void TestOpenFormats::batchEdfFailureNamesTheFile()
     const QString dir = m_out.filePath(QStringLiteral("failing"));
     const QString blocked = dir + QStringLiteral("/VX0001_Report_%1.edf").arg(timeOf(53).toText());
     QVERIFY(QDir().mkpath(blocked));
-    DialogSeam::queueFileName(dir);
-    DialogSeam::queueAnswer(QMessageBox::Ok);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+    exportEdfInto(dir);
 
     QCOMPARE(DialogSeam::requests().size(), 2);
     QCOMPARE(DialogSeam::requests().at(1).text,
@@ -224,9 +227,7 @@ void TestOpenFormats::batchEdfOfHolterRecordings()
     selectAll(treeNode(m_window.get(), snVexa, 512, ann.userid()));
     const QString dir = m_out.filePath(QStringLiteral("holter"));
     QVERIFY(QDir().mkpath(dir));
-    DialogSeam::queueFileName(dir);
-    DialogSeam::queueAnswer(QMessageBox::Ok);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+    exportEdfInto(dir);
     QCOMPARE(DialogSeam::requests().size(), 2);
     QCOMPARE(DialogSeam::requests().at(1).text,
              QStringLiteral("EDF+ files saved: 1. Records without ECG skipped: 1."));
