@@ -5,47 +5,31 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_holter_report [HOLTER_FILE] [repetitions]
 
+#include "../support/BenchTools.h"
+
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterPageRows.h"
 #include "holter/paint/HolterReportHelper.h"
 #include "reports/paint/PagedReportWriter.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+using bench::median;
+using bench::timeMs;
+
 namespace {
 
-double median(std::vector<double> v)
+// Returns the document's page count.
+int writeReport(const HolterReport &report, const QString &path)
 {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-QString generate(const QString &dir)
-{
-    QProcess gen;
-    gen.start(QStringLiteral(VEXA_MONITOR_GEN),
-              {dir, QStringLiteral("--model"), QStringLiteral("3"), QStringLiteral("--sn"),
-               QStringLiteral("BENCH24H"), QStringLiteral("--days"), QStringLiteral("1"),
-               QStringLiteral("--holter-minutes"), QStringLiteral("1440")});
-    if (!gen.waitForFinished(600000) || gen.exitCode() != 0)
-        return QString();
-    return dir + QStringLiteral("/waveFile");
-}
-
-// Returns milliseconds; the document's page count in pages.
-double writeReport(const HolterReport &report, const QString &path, int *pages)
-{
-    QElapsedTimer t;
-    t.start();
+    int pages = 0;
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     {
@@ -60,16 +44,14 @@ double writeReport(const HolterReport &report, const QString &path, int *pages)
         writer.begin();
         writer.append(helper);
         writer.end();
-        *pages = writer.pagesWritten();
+        pages = writer.pagesWritten();
     }
     file.close();
-    return t.nsecsElapsed() / 1e6;
+    return pages;
 }
 
-double writeBaseline(const HolterReport &report, const QString &path, int pages)
+void writeBaseline(const HolterReport &report, const QString &path, int pages)
 {
-    QElapsedTimer t;
-    t.start();
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     {
@@ -92,7 +74,6 @@ double writeBaseline(const HolterReport &report, const QString &path, int pages)
         }
     }
     file.close();
-    return t.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -105,7 +86,7 @@ int main(int argc, char **argv)
     const int reps = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
     if (path.isEmpty()) {
         std::printf("writing a 24-hour recording with vexa-monitor-gen...\n");
-        path = generate(dir.path());
+        path = bench::generateHolterDay(dir.path());
     }
     HolterReport report;
     if (path.isEmpty() || !report.load(path)) {
@@ -117,8 +98,8 @@ int main(int argc, char **argv)
     std::vector<double> reportMs, baselineMs;
     int pages = 0;
     for (int i = 0; i < reps; ++i) {
-        reportMs.push_back(writeReport(report, reportPdf, &pages));
-        baselineMs.push_back(writeBaseline(report, baselinePdf, pages));
+        reportMs.push_back(timeMs([&] { pages = writeReport(report, reportPdf); }));
+        baselineMs.push_back(timeMs([&] { writeBaseline(report, baselinePdf, pages); }));
     }
     const double reportSize = QFile(reportPdf).size();
     const double baselineSize = QFile(baselinePdf).size();

@@ -1008,6 +1008,14 @@
         <source>CSV File(*.csv)</source>
         <translation>CSV File(*.csv)</translation>
     </message>
+    <message>
+        <source>Exporting EDF+ file %1 of %2...</source>
+        <translation>Exporting EDF+ file %1 of %2...</translation>
+    </message>
+    <message>
+        <source>Export stopped. Records not written: %1.</source>
+        <translation>Export stopped. Records not written: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>

@@ -1008,6 +1008,14 @@
         <source>CSV File(*.csv)</source>
         <translation>CSV-Datei(*.csv)</translation>
     </message>
+    <message>
+        <source>Exporting EDF+ file %1 of %2...</source>
+        <translation>EDF+-Datei %1 von %2 wird exportiert...</translation>
+    </message>
+    <message>
+        <source>Export stopped. Records not written: %1.</source>
+        <translation>Export abgebrochen. Nicht geschriebene Datensätze: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>

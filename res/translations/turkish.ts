@@ -1007,6 +1007,14 @@
         <source>Select directory</source>
         <translation>Klasör Seçin</translation>
     </message>
+    <message>
+        <source>Exporting EDF+ file %1 of %2...</source>
+        <translation>EDF+ dosyası %1 / %2 dışa aktarılıyor...</translation>
+    </message>
+    <message>
+        <source>Export stopped. Records not written: %1.</source>
+        <translation>Dışa aktarma durduruldu. Yazılmayan kayıtlar: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>

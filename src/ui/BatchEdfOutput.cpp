@@ -21,12 +21,14 @@ BatchEdfOutput::BatchEdfOutput(CheckDispController *controller, int checkType, c
     : m_controller(controller), m_checkType(checkType), m_sn(sn), m_rows(rows)
 {}
 
-bool BatchEdfOutput::save(const QString &dir)
+BatchEdfOutput::Result BatchEdfOutput::save(const QString &dir, const GoOn &goOn)
 {
     m_written = 0;
     m_skipped = 0;
     m_failedPath.clear();
     for (int row : qAsConst(m_rows)) {
+        if (goOn && !goOn(m_written + m_skipped))
+            return Result::Stopped;
         const QString checktime = m_controller->model()->entry(row).checktime();
         const QString path = dir + QLatin1Char('/') +
                              OutputFileDialog::defaultName(m_sn, checktime, QStringLiteral("edf"));
@@ -39,10 +41,10 @@ bool BatchEdfOutput::save(const QString &dir)
             break;
         case Outcome::Failed:
             m_failedPath = path;
-            return false;
+            return Result::Failed;
         }
     }
-    return true;
+    return Result::Finished;
 }
 
 BatchEdfOutput::Outcome BatchEdfOutput::saveRow(int row, const QString &path) const

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class CheckDispController;
 
 // The main window's batch "Export EDF+": one EDF+ file per selected record that carries an
@@ -17,12 +19,22 @@ public:
     BatchEdfOutput(CheckDispController *controller, int checkType, const QString &sn,
                    const QList<int> &rows);
 
-    // Writes the files in row order. Stops at the first that cannot be written (earlier
-    // ones keep their files) and returns false; failedPath() says which.
-    bool save(const QString &dir);
+    enum class Result
+    {
+        Finished, // every selected record written or skipped
+        Stopped,  // goOn said no: the records from there on were not written
+        Failed    // a file could not be written: failedPath(); the ones after it were not tried
+    };
+    // Asked before each record with the number of records done so far; false stops the batch.
+    using GoOn = std::function<bool(int done)>;
+
+    // Writes the files in row order; earlier files stay when the batch stops or fails.
+    Result save(const QString &dir, const GoOn &goOn = {});
 
     int written() const { return m_written; }
     int skipped() const { return m_skipped; }
+    // The selected records neither written nor skipped.
+    int notWritten() const { return m_rows.size() - m_written - m_skipped; }
     QString failedPath() const { return m_failedPath; }
 
 private:

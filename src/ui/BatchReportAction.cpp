@@ -4,6 +4,7 @@
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/widgets/ReportPrinter.h"
 #include "ui/BatchEdfOutput.h"
+#include "ui/BatchProgress.h"
 #include "ui/BatchReportOutput.h"
 #include "ui/CheckDispController.h"
 #include "ui/DialogSeam.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QStandardItem>
@@ -168,20 +170,28 @@ void BatchReportAction::exportEdf(const QStandardItem *treeNode, const QString &
     if (dir.isEmpty())
         return;
     BatchEdfOutput output(m_controller, type, sn, rows);
-    bool saved = false;
-    {
-        const BusyCursor busy;
-        saved = output.save(dir);
+    BatchProgress progress(
+        QStringLiteral("edfProgress"), QCoreApplication::translate("MainWindow", "Export EDF+"),
+        QCoreApplication::translate("MainWindow", "Exporting EDF+ file %1 of %2..."), rows.size(),
+        m_parent);
+    const BatchEdfOutput::Result result =
+        output.save(dir, [&progress](int done) { return progress.next(done); });
+    progress.finish();
+    QString text = QCoreApplication::translate(
+                       "MainWindow", "EDF+ files saved: %1. Records without ECG skipped: %2.")
+                       .arg(output.written())
+                       .arg(output.skipped());
+    if (result == BatchEdfOutput::Result::Failed) {
+        // The files before the failed one stay: say which failed and how many were written.
+        text = QCoreApplication::translate("MainWindow", "Create file failed.") +
+               QLatin1Char('\n') + QDir::toNativeSeparators(output.failedPath()) +
+               QLatin1Char('\n') + text;
+    } else if (result == BatchEdfOutput::Result::Stopped) {
+        text += QLatin1Char('\n') + QCoreApplication::translate(
+                                        "MainWindow", "Export stopped. Records not written: %1.")
+                                        .arg(output.notWritten());
     }
-    if (!saved) {
-        message(QCoreApplication::translate("MainWindow", "Create file failed.") +
-                QLatin1Char('\n') + output.failedPath());
-        return;
-    }
-    message(QCoreApplication::translate("MainWindow",
-                                        "EDF+ files saved: %1. Records without ECG skipped: %2.")
-                .arg(output.written())
-                .arg(output.skipped()));
+    message(text);
 }
 
 void BatchReportAction::nothingToReport() const

@@ -26,8 +26,11 @@ public:
     // treeNode: the tree's current node; sn: the serial number of its device.
     void savePdf(const QStandardItem *treeNode, const QString &sn);
     void print(const QStandardItem *treeNode, const QString &sn);
-    // Export EDF+: one file per selected record with ECG into a chosen folder; the user is
-    // told how many were written and how many selected records had no ECG.
+    // Export EDF+: one file per selected record with ECG into a chosen folder, with a progress
+    // dialog ("edfProgress") whose Cancel stops between two files; the user is told how many
+    // were written, how many selected records had no ECG and, if stopped, how many were not
+    // written. GUI thread: the records come from the list's controller and the store's GUI
+    // connection.
     void exportEdf(const QStandardItem *treeNode, const QString &sn);
 
 private:

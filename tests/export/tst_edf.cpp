@@ -106,6 +106,8 @@ private slots:
     void ecgRecordReadsBack();
     void invalidSamplesAreTheDigitalMinimum();
     void recordWithoutPersonHasEmptyPatientFields();
+    void verdictAnnotations_data();
+    void verdictAnnotations();
     void holterRecordingReadsBack();
     void noBirthdayLeavesBirthDateUnknown_data();
     void noBirthdayLeavesBirthDateUnknown();
@@ -209,6 +211,65 @@ void TestEdf::recordWithoutPersonHasEmptyPatientFields()
     QCOMPARE(QByteArray(edf.header.gender), QByteArray());
     QCOMPARE(edf.header.birthdate_year, 0);
     QCOMPARE(QByteArray(edf.header.patientcode), QByteArray());
+}
+
+void TestEdf::verdictAnnotations_data()
+{
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<int>("result");     // ECG result byte, or the HeartCheck diagnosis code
+    QTest::addColumn<int>("recordByte"); // Daily Check SpO2Face, Spot Check checkFunc
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("ECG Recorder") << 1 << 0x41 << 0
+                                  << QStringList{"High Heart Rate", "Suspected Premature Beat"};
+    // A Daily Check's report prints no verdict: the texts of its list item, the ECG verdicts
+    // and then the blood oxygen verdict.
+    QTest::newRow("Daily Check, low oxygen")
+        << 16 << 0x07 << 1 << QStringList{"High Heart Rate", "Low Heart Rate", "Low Blood Oxygen"};
+    QTest::newRow("Daily Check, regular")
+        << 16 << 0x00 << 0 << QStringList{"Regular ECG Rhythm", "Normal Blood Oxygen"};
+    QTest::newRow("Daily Check, not analysable")
+        << 16 << 0xFF << 2 << QStringList{"Unable to Analyze", "Unable to Analyze"};
+    QTest::newRow("Spot Check with ECG") << 32 << 0x41 << 1 << QStringList{"High Heart Rate"};
+    QTest::newRow("Spot Check without ECG") << 32 << 0x41 << 2 << QStringList();
+    QTest::newRow("HeartCheck") << 256 << 0x05 << 0
+                                << QStringList{"Fast heart rate, tachycardia",
+                                               "Irregular heartbeat"};
+}
+
+void TestEdf::verdictAnnotations()
+{
+    QFETCH(int, checkType);
+    QFETCH(int, result);
+    QFETCH(int, recordByte);
+    QFETCH(QStringList, texts);
+
+    EcgFixture ecg(2500);
+    DailyRecord daily;
+    daily.recordTime = ecg.record.recordTime;
+    daily.SpO2Face = qint8(recordByte);
+    SpotRecord spot;
+    spot.recordTime = ecg.record.recordTime;
+    spot.checkFunc = quint16(recordByte);
+    HeartCheckWaveHeader heartCheck;
+    heartCheck.diagnosis = quint32(result);
+    ecg.header.result = quint8(result);
+
+    EcgReportData data = ecg.data(false);
+    data.checkType = checkType;
+    if (checkType == 16)
+        data.record = &daily;
+    else if (checkType == 32)
+        data.record = &spot;
+    else if (checkType == 256)
+        data.analysis = &heartCheck;
+
+    const QString path = m_dir.filePath(QStringLiteral("verdicts.edf"));
+    QVERIFY(EdfWriter::write(path, EcgEdfBuilder::build(data, QString())));
+    const ReadBack edf(path);
+    QVERIFY(edf.opened);
+    QCOMPARE(edf.annotations, texts);
+    QCOMPARE(edf.onsets, QVector<long long>(texts.size(), 0));
 }
 
 void TestEdf::holterRecordingReadsBack()

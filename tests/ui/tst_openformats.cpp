@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <edflib.h>
@@ -31,6 +33,8 @@ private slots:
     void cleanup();
 
     void batchEdfWritesRecordsWithEcg();
+    void batchEdfShowsProgressAndStops();
+    void batchEdfFailureNamesTheFile();
     void batchEdfWithoutEcgIsTold();
     void batchEdfOfHolterRecordings();
     void csvOfATreeNode_data();
@@ -39,6 +43,8 @@ private slots:
 
 private:
     void selectAll(const QModelIndex &node);
+    // Clicks "Export EDF+" with dir as the chosen folder and OK for the closing message.
+    void exportEdfInto(const QString &dir);
 
     QTemporaryDir m_dir;
     QTemporaryDir m_out;
@@ -107,15 +113,20 @@ void TestOpenFormats::selectAll(const QModelIndex &node)
     m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"))->selectAll();
 }
 
+void TestOpenFormats::exportEdfInto(const QString &dir)
+{
+    DialogSeam::queueFileName(dir);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+}
+
 void TestOpenFormats::batchEdfWritesRecordsWithEcg()
 {
     // Three ECG Recorder records; the oldest has no wave file.
     selectAll(treeNode(m_window.get(), snVexa, 1, QString()));
     const QString dir = m_out.filePath(QStringLiteral("edf"));
     QVERIFY(QDir().mkpath(dir));
-    DialogSeam::queueFileName(dir);
-    DialogSeam::queueAnswer(QMessageBox::Ok);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+    exportEdfInto(dir);
 
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
@@ -129,6 +140,67 @@ void TestOpenFormats::batchEdfWritesRecordsWithEcg()
     QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), expected);
     for (const QString &name : expected)
         QCOMPARE(edfSamples(dir + QLatin1Char('/') + name), 7500LL);
+}
+
+void TestOpenFormats::batchEdfShowsProgressAndStops()
+{
+    // Ann's five Daily Checks, each with a wave of 2500 samples; Cancel is pressed once the
+    // first file is there.
+    selectAll(treeNode(m_window.get(), snVexa, 16, snVexa + QStringLiteral("Ann")));
+    const QString dir = m_out.filePath(QStringLiteral("stopped"));
+    QVERIFY(QDir().mkpath(dir));
+
+    QStringList labels;
+    int maximum = -1;
+    QString title;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *progress = m_window->findChild<QProgressDialog *>(QStringLiteral("edfProgress"));
+        if (!progress || progress->wasCanceled())
+            return;
+        maximum = progress->maximum();
+        title = progress->windowTitle();
+        if (labels.isEmpty() || labels.last() != progress->labelText())
+            labels.append(progress->labelText());
+        if (!QDir(dir).entryList(QDir::Files).isEmpty())
+            progress->cancel();
+    });
+    watch.start();
+    exportEdfInto(dir);
+    watch.stop();
+
+    QCOMPARE(title, QStringLiteral("Export EDF+"));
+    QCOMPARE(maximum, 5);
+    QCOMPARE(labels, (QStringList{QStringLiteral("Exporting EDF+ file 1 of 5..."),
+                                  QStringLiteral("Exporting EDF+ file 2 of 5...")}));
+    // Exactly the newest record's file, whole.
+    const QString written = QStringLiteral("VX0001_Report_%1.edf").arg(timeOf(54).toText());
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{written});
+    QCOMPARE(edfSamples(dir + QLatin1Char('/') + written), 2500LL);
+    QCOMPARE(DialogSeam::requests().size(), 2);
+    QCOMPARE(DialogSeam::requests().at(1).text,
+             QStringLiteral("EDF+ files saved: 1. Records without ECG skipped: 0.\n"
+                            "Export stopped. Records not written: 4."));
+    QVERIFY(!m_window->findChild<QProgressDialog *>(QStringLiteral("edfProgress")));
+}
+
+void TestOpenFormats::batchEdfFailureNamesTheFile()
+{
+    // Ann's Daily Checks, newest first; a folder holds the name of the second one's file.
+    selectAll(treeNode(m_window.get(), snVexa, 16, snVexa + QStringLiteral("Ann")));
+    const QString dir = m_out.filePath(QStringLiteral("failing"));
+    const QString blocked = dir + QStringLiteral("/VX0001_Report_%1.edf").arg(timeOf(53).toText());
+    QVERIFY(QDir().mkpath(blocked));
+    exportEdfInto(dir);
+
+    QCOMPARE(DialogSeam::requests().size(), 2);
+    QCOMPARE(DialogSeam::requests().at(1).text,
+             QStringLiteral("Create file failed.\n") + blocked +
+                 QStringLiteral("\nEDF+ files saved: 1. Records without ECG skipped: 0."));
+    // The first file stays, the failed one left nothing, the rest were not tried.
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("VX0001_Report_%1.edf").arg(timeOf(54).toText())});
 }
 
 void TestOpenFormats::batchEdfWithoutEcgIsTold()
@@ -155,9 +227,7 @@ void TestOpenFormats::batchEdfOfHolterRecordings()
     selectAll(treeNode(m_window.get(), snVexa, 512, ann.userid()));
     const QString dir = m_out.filePath(QStringLiteral("holter"));
     QVERIFY(QDir().mkpath(dir));
-    DialogSeam::queueFileName(dir);
-    DialogSeam::queueAnswer(QMessageBox::Ok);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnEdf")), Qt::LeftButton);
+    exportEdfInto(dir);
     QCOMPARE(DialogSeam::requests().size(), 2);
     QCOMPARE(DialogSeam::requests().at(1).text,
              QStringLiteral("EDF+ files saved: 1. Records without ECG skipped: 1."));

@@ -27,7 +27,15 @@ QStringList EcgEdfBuilder::diagnosisTexts(const EcgReportData &data)
         // A Spot Check measured without ECG has no ECG verdict.
         return (spot.checkFunc & 1) ? CheckHelper::ecgVerdicts(h.result, 1) : QStringList();
     }
-    return CheckHelper::ecgVerdicts(h.result, 2);
+    QStringList texts = CheckHelper::ecgVerdicts(h.result, 2);
+    if (data.checkType == 16 && data.record) {
+        // The Daily Check report prints no verdict; its list item shows the ECG verdicts and
+        // the blood oxygen verdict of the record.
+        DailyRecord daily;
+        std::memcpy(static_cast<void *>(&daily), data.record, sizeof(daily));
+        texts.append(CheckHelper::oxiVerdict(daily.SpO2Face));
+    }
+    return texts;
 }
 
 EdfRecording EcgEdfBuilder::build(const EcgReportData &data, const QString &equipment)
