@@ -2,6 +2,8 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -41,12 +43,15 @@ StopSignals::~StopSignals()
 
 void StopSignals::handle(int)
 {
-    // Only async-signal-safe calls here.
+    // Only async-signal-safe calls here, and errno as the interrupted code left it: the
+    // signal may arrive in any thread, between a failed call and its errno check.
+    const int savedErrno = errno;
     const int fd = g_writeFd;
     if (fd >= 0) {
         const char byte = 1;
         [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
     }
+    errno = savedErrno;
 }
 
 void StopSignals::onReadable()

@@ -34,10 +34,12 @@ const QString kCheckPrefix =
 QAtomicInt g_connectionCounter{0};
 
 // The calling thread's connection to the store and its prepared statements. Destroyed with
-// the thread (thread-local), which closes and unregisters the connection.
+// the thread (thread-local), which closes and unregisters the connection. A QThread drops it
+// earlier, when it finishes (see hookThreadEnd()).
 struct ThreadConnection
 {
     QString name;
+    bool hooked = false; // dropped when this QThread finishes
     QSqlDatabase db;
     int generation = -1;
     int depth = 0;       // nesting of open transactions
@@ -49,7 +51,7 @@ struct ThreadConnection
     QHash<QString, QSqlQuery *> statements;
     QHash<QString, sqlite3_stmt *> rawStatements;
 
-    ~ThreadConnection() { drop(); }
+    ~ThreadConnection();
 
     void dropStatements()
     {
@@ -81,6 +83,14 @@ struct ThreadConnection
 };
 
 thread_local ThreadConnection t_connection;
+// Set once t_connection is destroyed; trivial, so it can still be read after that.
+thread_local bool t_connectionGone = false;
+
+ThreadConnection::~ThreadConnection()
+{
+    drop();
+    t_connectionGone = true;
+}
 
 void logFailure(const QString &message, const QString &error, const QString &sql)
 {
@@ -135,9 +145,30 @@ int lockWait(const ThreadConnection &c)
     return onMainThread() ? kMainThreadLockWaitMs : kWorkerLockWaitMs;
 }
 
+// A QThread's thread-local objects are destroyed only after QThread::wait() has returned, so
+// its owner may already be past the wait, even out of main() and tearing down Qt SQL, when the
+// connection would be removed. The connection goes in finished() instead, which the thread
+// emits itself before wait() returns.
+void hookThreadEnd(ThreadConnection &c)
+{
+    if (c.hooked || onMainThread())
+        return;
+    QThread *thread = QThread::currentThread();
+    if (!thread)
+        return;
+    c.hooked = true;
+    // Direct: runs in the finishing thread, on its own connection. A thread Qt did not start
+    // emits finished() after its thread-local objects are gone.
+    QObject::connect(thread, &QThread::finished, [] {
+        if (!t_connectionGone)
+            t_connection.drop();
+    });
+}
+
 // Registers and opens the calling thread's connection to the file at path.
 void openConnection(ThreadConnection &c, const QString &path)
 {
+    hookThreadEnd(c);
     c.name = onMainThread() ? QString::fromLatin1(DbOperator::ConnectionName)
                             : QStringLiteral("%1_%2")
                                   .arg(QLatin1String(DbOperator::ConnectionName))

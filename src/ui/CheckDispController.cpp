@@ -301,7 +301,7 @@ void CheckDispController::onDeleteCheckItem(CheckItemBase *item)
     const auto answer = DialogSeam::messageBox(
         m_list ? m_list->window() : nullptr, QMessageBox::Question, tr("Message"), text,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::No)
+    if (answer != QMessageBox::Yes) // a closed box or any other answer keeps the record
         return;
     // Find the row again: the list may have changed while the question was open.
     int target = row;
@@ -431,7 +431,7 @@ void CheckDispController::onDeleteHolterItem(HolterWidget *item)
     const auto answer = DialogSeam::messageBox(
         m_list ? m_list->window() : nullptr, QMessageBox::Information, tr("Tips"), text,
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::No)
+    if (answer != QMessageBox::Yes) // a closed box or any other answer keeps the record
         return;
     for (int r = 0; r < m_model->recordCount(); ++r) {
         if (m_model->entry(r).checktime() == checktime) {

@@ -13,9 +13,11 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <atomic>
 #include <cstring>
@@ -118,6 +120,7 @@ private slots:
     void failedWriterRollsBackImport();
     void twoThreadsAtOnce();
     void threadConnectionRemovedAtThreadEnd();
+    void qthreadConnectionRemovedBeforeWaitReturns();
 
 private:
     int rows(const QString &table, const QString &where = QString());
@@ -909,6 +912,47 @@ void TestStore::threadConnectionRemovedAtThreadEnd()
     QVERIFY(!name.isEmpty());
     QVERIFY(!QSqlDatabase::connectionNames().contains(name));
     QVERIFY(QSqlDatabase::connectionNames().contains("db_vexa"));
+}
+
+namespace {
+
+// A thread-local object whose destructor blocks the thread's end until it is opened: the
+// thread-local objects made before it (the store's connection) are then still alive.
+struct ThreadEndGate
+{
+    QSemaphore *open = nullptr;
+    ~ThreadEndGate()
+    {
+        if (open)
+            open->tryAcquire(1, 30000);
+    }
+};
+thread_local ThreadEndGate t_gate;
+
+} // namespace
+
+void TestStore::qthreadConnectionRemovedBeforeWaitReturns()
+{
+    // The owner of a worker thread waits for it and may then leave main() at once, which
+    // takes Qt SQL down: the worker's connection must be gone when wait() returns, not when
+    // the thread's thread-local objects are destroyed some time later.
+    addDeviceAndUsers(kSn, {});
+    QSemaphore gate;
+    QString name;
+    bool seen = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        seen = DbOperator::instance()->deviceExists(kSn);
+        name = DbOperator::instance()->connection().connectionName();
+        t_gate.open = &gate; // destroyed before the connection: holds it alive
+    }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    const QStringList afterWait = QSqlDatabase::connectionNames();
+    gate.release();
+    QVERIFY(seen);
+    QVERIFY(!name.isEmpty());
+    QVERIFY2(!afterWait.contains(name), qPrintable(afterWait.join(' ')));
+    QVERIFY(afterWait.contains("db_vexa"));
 }
 
 QTEST_GUILESS_MAIN(TestStore)

@@ -333,6 +333,9 @@ void TestBrowser::deleteButtonAsksAndDeletes_data()
     QTest::newRow("yes") << QMessageBox::Yes << true;
     QTest::newRow("no") << QMessageBox::No << false;
     QTest::newRow("escape") << QMessageBox::NoButton << false;
+    // Only Yes deletes: any other answer (a box closed some other way) keeps the record.
+    QTest::newRow("cancel") << QMessageBox::Cancel << false;
+    QTest::newRow("close") << QMessageBox::Close << false;
 }
 
 void TestBrowser::deleteButtonAsksAndDeletes()
@@ -526,6 +529,15 @@ void TestBrowser::deleteKeyIgnoredForHolterList()
     QCOMPARE(rowsOf("tb_holter", flowid), 1);
     QCOMPARE(rowsOf("tb_check", flowid), 1);
     QCOMPARE(node(snVexa, 512, ann.userid()).data().toString(), QStringLiteral("Ann  (1)"));
+    // Only Yes deletes: any other answer keeps the recording.
+    for (const QMessageBox::StandardButton other : {QMessageBox::Cancel, QMessageBox::Close}) {
+        DialogSeam::queueAnswer(other);
+        QVERIFY(act::pressHoverButton(holter, "btnDelete"));
+        QTRY_COMPARE(DialogSeam::pendingAnswers(), 0);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rowsOf("tb_holter", flowid), 1);
+        QCOMPARE(rowsOf("tb_check", flowid), 1);
+    }
 
     DialogSeam::queueAnswer(QMessageBox::Yes);
     QVERIFY(act::pressHoverButton(holter, "btnDelete"));
