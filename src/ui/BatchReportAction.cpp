@@ -80,12 +80,54 @@ void BatchReportAction::saveHolterPdfs(const QList<int> &rows, const QString &sn
         ConfigHelper::instance()->lastSaveDir());
     if (dir.isEmpty())
         return;
-    const BusyCursor busy;
-    if (!HolterBatchOutput(m_controller, sn, rows).savePdfs(dir)) {
-        DialogSeam::messageBox(
-            m_parent, QMessageBox::Information,
-            QCoreApplication::translate("MainWindow", "Message"),
-            QCoreApplication::translate("MainWindow", "Create PDF file failed."));
+    HolterBatchOutput output(m_controller, sn, rows);
+    BatchProgress progress(QStringLiteral("holterPdfProgress"),
+                           QCoreApplication::translate("MainWindow", "Save as PDF"),
+                           QCoreApplication::translate("MainWindow", "Saving PDF file %1 of %2..."),
+                           rows.size(), m_parent);
+    const HolterBatchOutput::Result result = output.savePdfs(
+        dir, [&progress](int done) { return progress.next(done); },
+        [&progress] { progress.keepResponsive(); });
+    progress.finish();
+    QString text =
+        QCoreApplication::translate("MainWindow", "PDF files saved: %1.").arg(output.written());
+    if (result == HolterBatchOutput::Result::Failed) {
+        // The files before the failed one stay: say which failed and how many were saved.
+        text = QCoreApplication::translate("MainWindow", "Create PDF file failed.") +
+               QLatin1Char('\n') + QDir::toNativeSeparators(output.failedPath()) +
+               QLatin1Char('\n') + text;
+    } else if (result == HolterBatchOutput::Result::Stopped) {
+        text += QLatin1Char('\n') + QCoreApplication::translate(
+                                        "MainWindow", "Saving stopped. Recordings not written: %1.")
+                                        .arg(output.notWritten());
+    }
+    DialogSeam::messageBox(m_parent, QMessageBox::Information,
+                           QCoreApplication::translate("MainWindow", "Message"), text);
+}
+
+void BatchReportAction::printHolter(QPrinter *printer, const QList<int> &rows, const QString &sn)
+{
+    HolterBatchOutput output(m_controller, sn, rows);
+    BatchProgress progress(
+        QStringLiteral("holterPrintProgress"), QCoreApplication::translate("MainWindow", "Print"),
+        QCoreApplication::translate("MainWindow", "Printing recording %1 of %2..."), rows.size(),
+        m_parent);
+    bool stopped = false;
+    output.print(
+        printer,
+        [&](int done) {
+            stopped = !progress.next(done);
+            return !stopped;
+        },
+        [&progress] { progress.keepResponsive(); });
+    progress.finish();
+    // The recordings painted before Cancel are printed whole.
+    if (stopped) {
+        DialogSeam::messageBox(m_parent, QMessageBox::Information,
+                               QCoreApplication::translate("MainWindow", "Message"),
+                               QCoreApplication::translate(
+                                   "MainWindow", "Printing stopped. Recordings not printed: %1.")
+                                   .arg(output.notWritten()));
     }
 }
 
@@ -126,8 +168,7 @@ void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
         printer.setResolution(300);
         if (!ReportPrinter::choose(&printer, m_parent))
             return;
-        const BusyCursor busy;
-        HolterBatchOutput(m_controller, sn, holter).print(&printer);
+        printHolter(&printer, holter, sn);
         return;
     }
     const std::optional<BatchReportOutput> output = reportSelection(treeNode, sn);
