@@ -66,6 +66,7 @@ private slots:
     void unknownPersonPrintedEmpty();
     void holterPdfPerRecording();
     void holterPdfFailureStopsTheBatch();
+    void holterPdfShowsProgressAndStops_data();
     void holterPdfShowsProgressAndStops();
     void holterPrintIsOneJob();
     void holterPrintStopsBetweenRecordings();
@@ -815,23 +816,43 @@ void TestBatchOutput::holterPrintIsOneJob()
     QVERIFY(pageText(printed, 3).contains(QStringLiteral("Total Strips: 16 (1 minute)")));
 }
 
+void TestBatchOutput::holterPdfShowsProgressAndStops_data()
+{
+    QTest::addColumn<bool>("whileWriting");
+    QTest::addColumn<QStringList>("labels");
+    // Cancel once the first PDF is complete under its name: the batch stops before the second.
+    QTest::newRow("after the first file")
+        << false
+        << QStringList{QStringLiteral("Saving PDF file 1 of 3..."),
+                       QStringLiteral("Saving PDF file 2 of 3...")};
+    // Cancel at the second look at the dialog: the first comes before the first PDF, the
+    // second between its two pages (the dialog is let paint after each page). That file is
+    // still finished; nothing after it is started.
+    QTest::newRow("while the first file is written")
+        << true << QStringList{QStringLiteral("Saving PDF file 1 of 3...")};
+}
+
 void TestBatchOutput::holterPdfShowsProgressAndStops()
 {
-    // Three recordings; Cancel is pressed once the first PDF is complete under its name.
+    QFETCH(bool, whileWriting);
+    QFETCH(QStringList, labels);
     selectHolterRecordings(3);
-    const QString dir = m_out.path() + QStringLiteral("/holter-stopped");
+    const QString dir =
+        m_out.path() + QStringLiteral("/holter-stopped-") +
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     QVERIFY(QDir().mkpath(dir));
     const QString first = dir + QStringLiteral("/VX0001_Report_20160604100000.pdf");
     DialogSeam::queueFileName(dir);
     DialogSeam::queueAnswer(QMessageBox::Ok);
+    int looks = 0;
     const SeenProgress seen = watchProgress(
-        QStringLiteral("holterPdfProgress"), [&] { return QFile::exists(first); },
+        QStringLiteral("holterPdfProgress"),
+        [&] { return whileWriting ? ++looks == 2 : QFile::exists(first); },
         [this] { click("btnPDF"); });
 
     QCOMPARE(seen.title, QStringLiteral("Save as PDF"));
     QCOMPARE(seen.maximum, 3);
-    QCOMPARE(seen.labels, (QStringList{QStringLiteral("Saving PDF file 1 of 3..."),
-                                       QStringLiteral("Saving PDF file 2 of 3...")}));
+    QCOMPARE(seen.labels, labels);
     // Exactly the first recording's file, complete (summary and one wave page), and no
     // temporary file left beside it.
     QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System),
