@@ -1016,6 +1016,26 @@
         <source>Export stopped. Records not written: %1.</source>
         <translation>Export stopped. Records not written: %1.</translation>
     </message>
+    <message>
+        <source>Saving PDF file %1 of %2...</source>
+        <translation>Saving PDF file %1 of %2...</translation>
+    </message>
+    <message>
+        <source>PDF files saved: %1.</source>
+        <translation>PDF files saved: %1.</translation>
+    </message>
+    <message>
+        <source>Saving stopped. Recordings not written: %1.</source>
+        <translation>Saving stopped. Recordings not written: %1.</translation>
+    </message>
+    <message>
+        <source>Printing recording %1 of %2...</source>
+        <translation>Printing recording %1 of %2...</translation>
+    </message>
+    <message>
+        <source>Printing stopped. Recordings not printed: %1.</source>
+        <translation>Printing stopped. Recordings not printed: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>

@@ -1016,6 +1016,26 @@
         <source>Export stopped. Records not written: %1.</source>
         <translation>Export abgebrochen. Nicht geschriebene Datensätze: %1.</translation>
     </message>
+    <message>
+        <source>Saving PDF file %1 of %2...</source>
+        <translation>PDF-Datei %1 von %2 wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>PDF files saved: %1.</source>
+        <translation>Gespeicherte PDF-Dateien: %1.</translation>
+    </message>
+    <message>
+        <source>Saving stopped. Recordings not written: %1.</source>
+        <translation>Speichern abgebrochen. Nicht geschriebene Aufzeichnungen: %1.</translation>
+    </message>
+    <message>
+        <source>Printing recording %1 of %2...</source>
+        <translation>Aufzeichnung %1 von %2 wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>Printing stopped. Recordings not printed: %1.</source>
+        <translation>Drucken abgebrochen. Nicht gedruckte Aufzeichnungen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>

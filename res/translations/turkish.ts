@@ -1015,6 +1015,26 @@
         <source>Export stopped. Records not written: %1.</source>
         <translation>Dışa aktarma durduruldu. Yazılmayan kayıtlar: %1.</translation>
     </message>
+    <message>
+        <source>Saving PDF file %1 of %2...</source>
+        <translation>PDF dosyası %1 / %2 kaydediliyor...</translation>
+    </message>
+    <message>
+        <source>PDF files saved: %1.</source>
+        <translation>Kaydedilen PDF dosyaları: %1.</translation>
+    </message>
+    <message>
+        <source>Saving stopped. Recordings not written: %1.</source>
+        <translation>Kaydetme durduruldu. Yazılmayan kayıtlar: %1.</translation>
+    </message>
+    <message>
+        <source>Printing recording %1 of %2...</source>
+        <translation>Kayıt %1 / %2 yazdırılıyor...</translation>
+    </message>
+    <message>
+        <source>Printing stopped. Recordings not printed: %1.</source>
+        <translation>Yazdırma durduruldu. Yazdırılmayan kayıtlar: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>

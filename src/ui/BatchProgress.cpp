@@ -26,11 +26,16 @@ bool BatchProgress::next(int done)
 {
     m_dialog.setLabelText(m_labelFormat.arg(done + 1).arg(m_total));
     m_dialog.setValue(done);
+    keepResponsive();
+    return !m_dialog.wasCanceled();
+}
+
+void BatchProgress::keepResponsive()
+{
     // While the dialog is not shown yet it does not block the window: keep the user's input
     // for later and only let the window paint.
     QCoreApplication::processEvents(m_dialog.isVisible() ? QEventLoop::AllEvents
                                                          : QEventLoop::ExcludeUserInputEvents);
-    return !m_dialog.wasCanceled();
 }
 
 void BatchProgress::finish()

@@ -19,6 +19,9 @@ public:
     // Before file `done` (0-based) is written: updates the dialog, handles pending events and
     // returns false once the user has cancelled.
     bool next(int done);
+    // While a file is being written: lets the dialog paint and take a Cancel, which stops the
+    // batch at the next next().
+    void keepResponsive();
     // After the last file: closes the dialog.
     void finish();
 

@@ -33,6 +33,25 @@ public:
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
+// The closing message of a batch of files (BatchEdfOutput, HolterBatchOutput): the counts;
+// after a failure first failedText (a QT_TRANSLATE_NOOP of "MainWindow") and the file; after
+// a stop then stoppedText with the number of records not written.
+template <class Output>
+QString batchOutcome(const Output &output, typename Output::Result result, const QString &counts,
+                     const char *failedText, const char *stoppedText)
+{
+    if (result == Output::Result::Failed) {
+        // The files before the failed one stay: say which failed and how many were written.
+        return QCoreApplication::translate("MainWindow", failedText) + QLatin1Char('\n') +
+               QDir::toNativeSeparators(output.failedPath()) + QLatin1Char('\n') + counts;
+    }
+    if (result == Output::Result::Stopped) {
+        return counts + QLatin1Char('\n') +
+               QCoreApplication::translate("MainWindow", stoppedText).arg(output.notWritten());
+    }
+    return counts;
+}
+
 } // namespace
 
 BatchReportAction::BatchReportAction(QWidget *parent, CheckDispController *controller)
@@ -80,12 +99,47 @@ void BatchReportAction::saveHolterPdfs(const QList<int> &rows, const QString &sn
         ConfigHelper::instance()->lastSaveDir());
     if (dir.isEmpty())
         return;
-    const BusyCursor busy;
-    if (!HolterBatchOutput(m_controller, sn, rows).savePdfs(dir)) {
-        DialogSeam::messageBox(
-            m_parent, QMessageBox::Information,
-            QCoreApplication::translate("MainWindow", "Message"),
-            QCoreApplication::translate("MainWindow", "Create PDF file failed."));
+    HolterBatchOutput output(m_controller, sn, rows);
+    BatchProgress progress(QStringLiteral("holterPdfProgress"),
+                           QCoreApplication::translate("MainWindow", "Save as PDF"),
+                           QCoreApplication::translate("MainWindow", "Saving PDF file %1 of %2..."),
+                           rows.size(), m_parent);
+    const HolterBatchOutput::Result result = output.savePdfs(
+        dir, [&progress](int done) { return progress.next(done); },
+        [&progress] { progress.keepResponsive(); });
+    progress.finish();
+    const QString text = batchOutcome(
+        output, result,
+        QCoreApplication::translate("MainWindow", "PDF files saved: %1.").arg(output.written()),
+        QT_TRANSLATE_NOOP("MainWindow", "Create PDF file failed."),
+        QT_TRANSLATE_NOOP("MainWindow", "Saving stopped. Recordings not written: %1."));
+    DialogSeam::messageBox(m_parent, QMessageBox::Information,
+                           QCoreApplication::translate("MainWindow", "Message"), text);
+}
+
+void BatchReportAction::printHolter(QPrinter *printer, const QList<int> &rows, const QString &sn)
+{
+    HolterBatchOutput output(m_controller, sn, rows);
+    BatchProgress progress(
+        QStringLiteral("holterPrintProgress"), QCoreApplication::translate("MainWindow", "Print"),
+        QCoreApplication::translate("MainWindow", "Printing recording %1 of %2..."), rows.size(),
+        m_parent);
+    bool stopped = false;
+    output.print(
+        printer,
+        [&](int done) {
+            stopped = !progress.next(done);
+            return !stopped;
+        },
+        [&progress] { progress.keepResponsive(); });
+    progress.finish();
+    // The recordings painted before Cancel are printed whole.
+    if (stopped) {
+        DialogSeam::messageBox(m_parent, QMessageBox::Information,
+                               QCoreApplication::translate("MainWindow", "Message"),
+                               QCoreApplication::translate(
+                                   "MainWindow", "Printing stopped. Recordings not printed: %1.")
+                                   .arg(output.notWritten()));
     }
 }
 
@@ -126,8 +180,7 @@ void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
         printer.setResolution(300);
         if (!ReportPrinter::choose(&printer, m_parent))
             return;
-        const BusyCursor busy;
-        HolterBatchOutput(m_controller, sn, holter).print(&printer);
+        printHolter(&printer, holter, sn);
         return;
     }
     const std::optional<BatchReportOutput> output = reportSelection(treeNode, sn);
@@ -177,21 +230,14 @@ void BatchReportAction::exportEdf(const QStandardItem *treeNode, const QString &
     const BatchEdfOutput::Result result =
         output.save(dir, [&progress](int done) { return progress.next(done); });
     progress.finish();
-    QString text = QCoreApplication::translate(
-                       "MainWindow", "EDF+ files saved: %1. Records without ECG skipped: %2.")
-                       .arg(output.written())
-                       .arg(output.skipped());
-    if (result == BatchEdfOutput::Result::Failed) {
-        // The files before the failed one stay: say which failed and how many were written.
-        text = QCoreApplication::translate("MainWindow", "Create file failed.") +
-               QLatin1Char('\n') + QDir::toNativeSeparators(output.failedPath()) +
-               QLatin1Char('\n') + text;
-    } else if (result == BatchEdfOutput::Result::Stopped) {
-        text += QLatin1Char('\n') + QCoreApplication::translate(
-                                        "MainWindow", "Export stopped. Records not written: %1.")
-                                        .arg(output.notWritten());
-    }
-    message(text);
+    message(
+        batchOutcome(output, result,
+                     QCoreApplication::translate(
+                         "MainWindow", "EDF+ files saved: %1. Records without ECG skipped: %2.")
+                         .arg(output.written())
+                         .arg(output.skipped()),
+                     QT_TRANSLATE_NOOP("MainWindow", "Create file failed."),
+                     QT_TRANSLATE_NOOP("MainWindow", "Export stopped. Records not written: %1.")));
 }
 
 void BatchReportAction::nothingToReport() const

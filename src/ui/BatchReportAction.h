@@ -6,6 +6,7 @@
 
 class BatchReportOutput;
 class CheckDispController;
+class QPrinter;
 class QStandardItem;
 class QWidget;
 
@@ -41,7 +42,13 @@ private:
     void failed() const;
     // The selected rows of a Holter list, or none.
     QList<int> holterSelection(const QStandardItem *treeNode) const;
+    // One PDF per recording into a chosen folder, with a progress dialog
+    // ("holterPdfProgress") whose Cancel stops between two recordings; the user is told how
+    // many were saved, which file failed, or how many were not written after a stop.
     void saveHolterPdfs(const QList<int> &rows, const QString &sn);
+    // Every recording into one print job, with a progress dialog ("holterPrintProgress")
+    // whose Cancel leaves out the recordings not painted yet.
+    void printHolter(QPrinter *printer, const QList<int> &rows, const QString &sn);
 
     QWidget *m_parent;
     CheckDispController *m_controller;

@@ -28,49 +28,66 @@ QString HolterBatchOutput::pdfPath(const QString &dir, int row) const
         .arg(dir, m_sn, QCoreApplication::translate("MainWindow", "Report"), checktime(row));
 }
 
-bool HolterBatchOutput::savePdfs(const QString &dir, QString *failedPath) const
+namespace {
+
+// The report of one recording onto writer.
+void appendReport(PagedReportWriter *writer, const HolterReport &report)
 {
+    HolterReportHelper helper;
+    HolterReportData data;
+    data.report = &report;
+    helper.setRecord(data);
+    writer->append(helper);
+}
+
+} // namespace
+
+HolterBatchOutput::Result HolterBatchOutput::savePdfs(const QString &dir, const GoOn &goOn,
+                                                      const PageDone &pageDone)
+{
+    m_written = 0;
+    m_failedPath.clear();
     for (int row : m_rows) {
+        if (goOn && !goOn(m_written))
+            return Result::Stopped;
         const QString path = pdfPath(dir, row);
         HolterReport report;
         const bool loaded = StoredHolter::load(&report, m_sn, checktime(row));
-        const bool saved =
-            loaded && PagedReportWriter::writePdfFile(path, [&report](QPdfWriter *pdf) {
-                HolterReportHelper helper;
-                HolterReportData data;
-                data.report = &report;
-                helper.setRecord(data);
-                PagedReportWriter writer(pdf);
-                if (!writer.begin())
-                    return -1;
-                writer.append(helper);
-                return writer.end() ? writer.pagesWritten() : -1;
-            });
+        const bool saved = loaded && PagedReportWriter::writePdfFile(path, [&](QPdfWriter *pdf) {
+                               PagedReportWriter writer(pdf);
+                               writer.setPageDone(pageDone);
+                               if (!writer.begin())
+                                   return -1;
+                               appendReport(&writer, report);
+                               return writer.end() ? writer.pagesWritten() : -1;
+                           });
         if (!saved) {
-            if (failedPath)
-                *failedPath = path;
-            return false;
+            m_failedPath = path;
+            return Result::Failed;
         }
+        ++m_written;
     }
-    return true;
+    return Result::Finished;
 }
 
-int HolterBatchOutput::print(QPagedPaintDevice *device) const
+int HolterBatchOutput::print(QPagedPaintDevice *device, const GoOn &goOn, const PageDone &pageDone)
 {
+    m_written = 0;
+    m_failedPath.clear();
     PagedReportWriter writer(device);
+    writer.setPageDone(pageDone);
     if (auto *printer = dynamic_cast<QPrinter *>(device))
         ReportPrinter::limitPages(printer, &writer);
     if (!writer.begin())
         return 0;
-    for (int row : m_rows) {
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (goOn && !goOn(i))
+            break;
         HolterReport report;
-        if (!StoredHolter::load(&report, m_sn, checktime(row)))
+        if (!StoredHolter::load(&report, m_sn, checktime(m_rows.at(i))))
             continue;
-        HolterReportHelper helper;
-        HolterReportData data;
-        data.report = &report;
-        helper.setRecord(data);
-        writer.append(helper);
+        appendReport(&writer, report);
+        ++m_written;
     }
     writer.end();
     return writer.pagesWritten();

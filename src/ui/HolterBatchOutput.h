@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class CheckDispController;
 class QPagedPaintDevice;
 
@@ -14,13 +16,31 @@ class HolterBatchOutput
 public:
     HolterBatchOutput(CheckDispController *controller, const QString &sn, const QList<int> &rows);
 
-    // Writes the PDFs into dir in row order. Stops at the first that cannot be written
-    // (earlier ones keep their files) and returns false; failedPath says which.
-    bool savePdfs(const QString &dir, QString *failedPath = nullptr) const;
+    enum class Result
+    {
+        Finished, // every selected recording written
+        Stopped,  // goOn said no: the recordings from there on were not written
+        Failed    // a file could not be written: failedPath(); the ones after it were not tried
+    };
+    // Asked before each recording with the number of recordings done so far; false stops.
+    using GoOn = std::function<bool(int done)>;
+    // Called after each page painted, while a recording's report is being written.
+    using PageDone = std::function<void()>;
+
+    // Writes the PDFs into dir in row order, each whole or not at all; the files written
+    // before a stop or a failure stay.
+    Result savePdfs(const QString &dir, const GoOn &goOn = {}, const PageDone &pageDone = {});
     // The file name of the recording of a row.
     QString pdfPath(const QString &dir, int row) const;
-    // Paints every selected recording onto device (a prepared printer); the pages painted.
-    int print(QPagedPaintDevice *device) const;
+    // Paints the selected recordings onto device (a prepared printer), each whole; stops
+    // before the next recording once goOn says no. Returns the pages painted.
+    int print(QPagedPaintDevice *device, const GoOn &goOn = {}, const PageDone &pageDone = {});
+
+    // Recordings written (PDF files saved or reports printed) by the last call.
+    int written() const { return m_written; }
+    // The selected recordings the last call did not write.
+    int notWritten() const { return m_rows.size() - m_written; }
+    QString failedPath() const { return m_failedPath; }
 
 private:
     QString checktime(int row) const;
@@ -28,4 +48,6 @@ private:
     CheckDispController *m_controller;
     QString m_sn;
     QList<int> m_rows;
+    int m_written = 0;
+    QString m_failedPath;
 };

@@ -24,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -31,6 +32,7 @@
 #include <QTextEdit>
 #include <QTextStream>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace fixture;
@@ -64,7 +66,10 @@ private slots:
     void unknownPersonPrintedEmpty();
     void holterPdfPerRecording();
     void holterPdfFailureStopsTheBatch();
+    void holterPdfShowsProgressAndStops_data();
+    void holterPdfShowsProgressAndStops();
     void holterPrintIsOneJob();
+    void holterPrintStopsBetweenRecordings();
 
 private:
     void openWindow();
@@ -73,8 +78,19 @@ private:
     void selectRows(const QList<int> &rows);
     void click(const char *button);
     QString recordTimeText(int index) const;
-    // Two Holter recordings of Ann (16 and 14 minutes), the list of them selected.
-    void selectHolterRecordings();
+    // The first `count` of three Holter recordings of Ann (16, 14 and 14 minutes, the later
+    // ones older), all of them selected. The list shows the newest first.
+    void selectHolterRecordings(int count = 2);
+    // Runs action while watching the progress dialog called objectName: its title and
+    // maximum, every label it shows; cancels it once cancelWhen() holds.
+    struct SeenProgress
+    {
+        QString title;
+        int maximum = -1;
+        QStringList labels;
+    };
+    SeenProgress watchProgress(const QString &objectName, const std::function<bool()> &cancelWhen,
+                               const std::function<void()> &action);
 
     static int pageCount(const QString &pdf);
     static QString pageText(const QString &pdf, int page);
@@ -700,15 +716,16 @@ static int saveBatchUnderLimit(const QString &)
 VEXA_TEST_MAIN_WITH_CHILD(TestBatchOutput, saveBatchUnderLimit)
 #include "tst_batchoutput.moc"
 
-void TestBatchOutput::selectHolterRecordings()
+void TestBatchOutput::selectHolterRecordings(int count)
 {
     const CheckUser ann = person(snVexa, QStringLiteral("Ann"));
     const struct
     {
         const char *checktime;
         int minutes;
-    } recordings[] = {{"20160603100000", 16}, {"20160604100000", 14}};
-    for (const auto &r : recordings) {
+    } recordings[] = {{"20160603100000", 16}, {"20160604100000", 14}, {"20160602100000", 14}};
+    for (int i = 0; i < count; ++i) {
+        const auto &r = recordings[i];
         QVERIFY(DbOperator::instance()->insertHolter(snVexa, ann, QLatin1String(r.checktime),
                                                      r.minutes * 60));
         writeFile(dataDir() + QLatin1Char('/') + snVexa + QLatin1Char('/') +
@@ -717,7 +734,34 @@ void TestBatchOutput::selectHolterRecordings()
     }
     openWindow();
     select(node(snVexa, 512, ann.userid()));
-    selectRows({0, 1});
+    QList<int> rows;
+    for (int row = 0; row < count; ++row)
+        rows.append(row);
+    selectRows(rows);
+}
+
+TestBatchOutput::SeenProgress
+TestBatchOutput::watchProgress(const QString &objectName, const std::function<bool()> &cancelWhen,
+                               const std::function<void()> &action)
+{
+    SeenProgress seen;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *progress = m_window->findChild<QProgressDialog *>(objectName);
+        if (!progress || progress->wasCanceled())
+            return;
+        seen.title = progress->windowTitle();
+        seen.maximum = progress->maximum();
+        if (seen.labels.isEmpty() || seen.labels.last() != progress->labelText())
+            seen.labels.append(progress->labelText());
+        if (cancelWhen())
+            progress->cancel();
+    });
+    watch.start();
+    action();
+    watch.stop();
+    return seen;
 }
 
 void TestBatchOutput::holterPdfPerRecording()
@@ -726,10 +770,12 @@ void TestBatchOutput::holterPdfPerRecording()
     const QString dir = m_out.path() + QStringLiteral("/holter");
     QVERIFY(QDir().mkpath(dir));
     DialogSeam::queueFileName(dir);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
     click("btnPDF");
-    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().size(), 2);
     QCOMPARE(DialogSeam::requests().first().kind, DialogSeam::ExistingDirectory);
     QCOMPARE(DialogSeam::requests().first().title, QStringLiteral("Select directory"));
+    QCOMPARE(DialogSeam::requests().at(1).text, QStringLiteral("PDF files saved: 2."));
     // A summary page and one wave page per 15 minutes.
     QCOMPARE(pageCount(dir + QStringLiteral("/VX0001_Report_20160604100000.pdf")), 2);
     QCOMPARE(pageCount(dir + QStringLiteral("/VX0001_Report_20160603100000.pdf")), 3);
@@ -750,7 +796,11 @@ void TestBatchOutput::holterPdfFailureStopsTheBatch()
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
-    QCOMPARE(requests.at(1).text, QStringLiteral("Create PDF file failed."));
+    // The failed file is named, and the one saved before it counted.
+    QCOMPARE(requests.at(1).text,
+             QStringLiteral("Create PDF file failed.\n%1/VX0001_Report_20160603100000.pdf\n"
+                            "PDF files saved: 1.")
+                 .arg(dir));
     // The recording before it keeps its file; nothing else was written.
     QCOMPARE(pageCount(dir + QStringLiteral("/VX0001_Report_20160604100000.pdf")), 2);
     QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 1);
@@ -764,4 +814,77 @@ void TestBatchOutput::holterPrintIsOneJob()
     click("btnPrint");
     QCOMPARE(pageCount(printed), 5);
     QVERIFY(pageText(printed, 3).contains(QStringLiteral("Total Strips: 16 (1 minute)")));
+}
+
+void TestBatchOutput::holterPdfShowsProgressAndStops_data()
+{
+    QTest::addColumn<bool>("whileWriting");
+    QTest::addColumn<QStringList>("labels");
+    // Cancel once the first PDF is complete under its name: the batch stops before the second.
+    QTest::newRow("after the first file")
+        << false
+        << QStringList{QStringLiteral("Saving PDF file 1 of 3..."),
+                       QStringLiteral("Saving PDF file 2 of 3...")};
+    // Cancel at the second look at the dialog: the first comes before the first PDF, the
+    // second between its two pages (the dialog is let paint after each page). That file is
+    // still finished; nothing after it is started.
+    QTest::newRow("while the first file is written")
+        << true << QStringList{QStringLiteral("Saving PDF file 1 of 3...")};
+}
+
+void TestBatchOutput::holterPdfShowsProgressAndStops()
+{
+    QFETCH(bool, whileWriting);
+    QFETCH(QStringList, labels);
+    selectHolterRecordings(3);
+    const QString dir =
+        m_out.path() + QStringLiteral("/holter-stopped-") +
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    QVERIFY(QDir().mkpath(dir));
+    const QString first = dir + QStringLiteral("/VX0001_Report_20160604100000.pdf");
+    DialogSeam::queueFileName(dir);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    int looks = 0;
+    const SeenProgress seen = watchProgress(
+        QStringLiteral("holterPdfProgress"),
+        [&] { return whileWriting ? ++looks == 2 : QFile::exists(first); },
+        [this] { click("btnPDF"); });
+
+    QCOMPARE(seen.title, QStringLiteral("Save as PDF"));
+    QCOMPARE(seen.maximum, 3);
+    QCOMPARE(seen.labels, labels);
+    // Exactly the first recording's file, complete (summary and one wave page), and no
+    // temporary file left beside it.
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("VX0001_Report_20160604100000.pdf")});
+    QCOMPARE(pageCount(first), 2);
+    QCOMPARE(DialogSeam::requests().size(), 2);
+    QCOMPARE(DialogSeam::requests().at(1).text,
+             QStringLiteral("PDF files saved: 1.\nSaving stopped. Recordings not written: 2."));
+    QVERIFY(!m_window->findChild<QProgressDialog *>(QStringLiteral("holterPdfProgress")));
+}
+
+void TestBatchOutput::holterPrintStopsBetweenRecordings()
+{
+    // Three recordings in one print job; Cancel while the second is about to be painted.
+    selectHolterRecordings(3);
+    const QString printed = m_out.path() + QStringLiteral("/holter-print-stopped.pdf");
+    DialogSeam::queuePrintToFile(printed);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    const SeenProgress seen = watchProgress(
+        QStringLiteral("holterPrintProgress"),
+        [this] {
+            return m_window->findChild<QProgressDialog *>(QStringLiteral("holterPrintProgress"))
+                       ->labelText() == QStringLiteral("Printing recording 2 of 3...");
+        },
+        [this] { click("btnPrint"); });
+
+    QCOMPARE(seen.title, QStringLiteral("Print"));
+    QCOMPARE(seen.maximum, 3);
+    QCOMPARE(seen.labels.first(), QStringLiteral("Printing recording 1 of 3..."));
+    // Only the newest recording, whole: its summary and one wave page.
+    QCOMPARE(pageCount(printed), 2);
+    QVERIFY(pageText(printed, 1).contains(QStringLiteral("Total Strips: 14 (1 minute)")));
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.last().text, QStringLiteral("Printing stopped. Recordings not printed: 2."));
 }

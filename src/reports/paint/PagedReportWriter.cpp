@@ -82,6 +82,8 @@ void PagedReportWriter::append(BasePaintHelper &helper)
             m_device->newPage();
         helper.paintPage(page, i);
         ++m_pages;
+        if (m_pageDone)
+            m_pageDone();
     }
     helper.setPainter(nullptr);
 }

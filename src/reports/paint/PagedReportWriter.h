@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class BasePaintHelper;
 class QPagedPaintDevice;
@@ -41,6 +42,8 @@ public:
     // Paints only pages first ... last of the whole session (1-based, inclusive; 0 leaves
     // that end open): a page range chosen in a print dialog. Call before the first append().
     void setPageRange(int first, int last);
+    // Called after every page painted (a long report lets a progress dialog paint).
+    void setPageDone(std::function<void()> pageDone) { m_pageDone = std::move(pageDone); }
 
     bool begin();
     void append(BasePaintHelper &helper);
@@ -60,4 +63,5 @@ private:
     int m_pagesSeen = 0; // pages of the session so far, painted or left out
     int m_firstPage = 0;
     int m_lastPage = 0;
+    std::function<void()> m_pageDone;
 };
