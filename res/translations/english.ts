@@ -1036,6 +1036,14 @@
         <source>Printing stopped. Recordings not printed: %1.</source>
         <translation>Printing stopped. Recordings not printed: %1.</translation>
     </message>
+    <message>
+        <source>Recordings not saved, their files could not be read: %1</source>
+        <translation>Recordings not saved, their files could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Recordings not printed, their files could not be read: %1</source>
+        <translation>Recordings not printed, their files could not be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>

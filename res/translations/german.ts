@@ -1036,6 +1036,14 @@
         <source>Printing stopped. Recordings not printed: %1.</source>
         <translation>Drucken abgebrochen. Nicht gedruckte Aufzeichnungen: %1.</translation>
     </message>
+    <message>
+        <source>Recordings not saved, their files could not be read: %1</source>
+        <translation>Nicht gespeicherte Aufzeichnungen, ihre Dateien konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Recordings not printed, their files could not be read: %1</source>
+        <translation>Nicht gedruckte Aufzeichnungen, ihre Dateien konnten nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>

@@ -1035,6 +1035,14 @@
         <source>Printing stopped. Recordings not printed: %1.</source>
         <translation>Yazdırma durduruldu. Yazdırılmayan kayıtlar: %1.</translation>
     </message>
+    <message>
+        <source>Recordings not saved, their files could not be read: %1</source>
+        <translation>Kaydedilmeyen kayıtlar, dosyaları okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>Recordings not printed, their files could not be read: %1</source>
+        <translation>Yazdırılmayan kayıtlar, dosyaları okunamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>

@@ -1,6 +1,7 @@
 #include "ui/BatchReportAction.h"
 
 #include "app/ConfigHelper.h"
+#include "reports/paint/CheckHelper.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/widgets/ReportPrinter.h"
 #include "ui/BatchEdfOutput.h"
@@ -50,6 +51,29 @@ QString batchOutcome(const Output &output, typename Output::Result result, const
                QCoreApplication::translate("MainWindow", stoppedText).arg(output.notWritten());
     }
     return counts;
+}
+
+// The line naming the Holter recordings left out of a batch because their file could not be
+// read, by their start time as the list shows it; empty when there are none. text is a
+// QT_TRANSLATE_NOOP of "MainWindow" with %1 for the list.
+QString unreadableLine(const HolterBatchOutput &output, const char *text)
+{
+    QStringList times;
+    for (const QString &checktime : output.unreadable()) {
+        times.append(CheckHelper::dateTimeText(
+            QDateTime::fromString(checktime, QStringLiteral("yyyyMMddHHmmss"))));
+    }
+    if (times.isEmpty())
+        return {};
+    return QCoreApplication::translate("MainWindow", text).arg(times.join(QStringLiteral(", ")));
+}
+
+// The lines, one a line, the empty ones left out.
+QString joinedLines(const QStringList &lines)
+{
+    QStringList kept = lines;
+    kept.removeAll(QString());
+    return kept.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -108,11 +132,16 @@ void BatchReportAction::saveHolterPdfs(const QList<int> &rows, const QString &sn
         dir, [&progress](int done) { return progress.next(done); },
         [&progress] { progress.keepResponsive(); });
     progress.finish();
-    const QString text = batchOutcome(
-        output, result,
-        QCoreApplication::translate("MainWindow", "PDF files saved: %1.").arg(output.written()),
-        QT_TRANSLATE_NOOP("MainWindow", "Create PDF file failed."),
-        QT_TRANSLATE_NOOP("MainWindow", "Saving stopped. Recordings not written: %1."));
+    const QString text = joinedLines(
+        {batchOutcome(
+             output, result,
+             QCoreApplication::translate("MainWindow", "PDF files saved: %1.")
+                 .arg(output.written()),
+             QT_TRANSLATE_NOOP("MainWindow", "Create PDF file failed."),
+             QT_TRANSLATE_NOOP("MainWindow", "Saving stopped. Recordings not written: %1.")),
+         unreadableLine(output, QT_TRANSLATE_NOOP(
+                                    "MainWindow",
+                                    "Recordings not saved, their files could not be read: %1"))});
     DialogSeam::messageBox(m_parent, QMessageBox::Information,
                            QCoreApplication::translate("MainWindow", "Message"), text);
 }
@@ -133,13 +162,19 @@ void BatchReportAction::printHolter(QPrinter *printer, const QList<int> &rows, c
         },
         [&progress] { progress.keepResponsive(); });
     progress.finish();
-    // The recordings painted before Cancel are printed whole.
-    if (stopped) {
+    // The recordings painted before Cancel are printed whole. A job that printed every
+    // recording shows no message.
+    const QString text = joinedLines(
+        {stopped ? QCoreApplication::translate("MainWindow",
+                                               "Printing stopped. Recordings not printed: %1.")
+                       .arg(output.notWritten())
+                 : QString(),
+         unreadableLine(output, QT_TRANSLATE_NOOP(
+                                    "MainWindow",
+                                    "Recordings not printed, their files could not be read: %1"))});
+    if (!text.isEmpty()) {
         DialogSeam::messageBox(m_parent, QMessageBox::Information,
-                               QCoreApplication::translate("MainWindow", "Message"),
-                               QCoreApplication::translate(
-                                   "MainWindow", "Printing stopped. Recordings not printed: %1.")
-                                   .arg(output.notWritten()));
+                               QCoreApplication::translate("MainWindow", "Message"), text);
     }
 }
 

@@ -44,10 +44,12 @@ private:
     QList<int> holterSelection(const QStandardItem *treeNode) const;
     // One PDF per recording into a chosen folder, with a progress dialog
     // ("holterPdfProgress") whose Cancel stops between two recordings; the user is told how
-    // many were saved, which file failed, or how many were not written after a stop.
+    // many were saved, which file failed, or how many were not written after a stop, and
+    // which recordings were left out because their file could not be read.
     void saveHolterPdfs(const QList<int> &rows, const QString &sn);
     // Every recording into one print job, with a progress dialog ("holterPrintProgress")
-    // whose Cancel leaves out the recordings not painted yet.
+    // whose Cancel leaves out the recordings not painted yet; the user is told after a stop
+    // and which recordings were left out because their file could not be read.
     void printHolter(QPrinter *printer, const QList<int> &rows, const QString &sn);
 
     QWidget *m_parent;

@@ -22,6 +22,22 @@ QString HolterBatchOutput::checktime(int row) const
     return m_controller->model()->entry(row).checktime();
 }
 
+void HolterBatchOutput::reset()
+{
+    m_written = 0;
+    m_failedPath.clear();
+    m_unreadable.clear();
+}
+
+bool HolterBatchOutput::load(HolterReport *report, int row)
+{
+    const QString time = checktime(row);
+    if (StoredHolter::load(report, m_sn, time))
+        return true;
+    m_unreadable.append(time);
+    return false;
+}
+
 QString HolterBatchOutput::pdfPath(const QString &dir, int row) const
 {
     return QStringLiteral("%1/%2_%3_%4.pdf")
@@ -45,22 +61,23 @@ void appendReport(PagedReportWriter *writer, const HolterReport &report)
 HolterBatchOutput::Result HolterBatchOutput::savePdfs(const QString &dir, const GoOn &goOn,
                                                       const PageDone &pageDone)
 {
-    m_written = 0;
-    m_failedPath.clear();
-    for (int row : m_rows) {
-        if (goOn && !goOn(m_written))
+    reset();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (goOn && !goOn(i))
             return Result::Stopped;
-        const QString path = pdfPath(dir, row);
+        const int row = m_rows.at(i);
         HolterReport report;
-        const bool loaded = StoredHolter::load(&report, m_sn, checktime(row));
-        const bool saved = loaded && PagedReportWriter::writePdfFile(path, [&](QPdfWriter *pdf) {
-                               PagedReportWriter writer(pdf);
-                               writer.setPageDone(pageDone);
-                               if (!writer.begin())
-                                   return -1;
-                               appendReport(&writer, report);
-                               return writer.end() ? writer.pagesWritten() : -1;
-                           });
+        if (!load(&report, row))
+            continue;
+        const QString path = pdfPath(dir, row);
+        const bool saved = PagedReportWriter::writePdfFile(path, [&](QPdfWriter *pdf) {
+            PagedReportWriter writer(pdf);
+            writer.setPageDone(pageDone);
+            if (!writer.begin())
+                return -1;
+            appendReport(&writer, report);
+            return writer.end() ? writer.pagesWritten() : -1;
+        });
         if (!saved) {
             m_failedPath = path;
             return Result::Failed;
@@ -72,8 +89,7 @@ HolterBatchOutput::Result HolterBatchOutput::savePdfs(const QString &dir, const 
 
 int HolterBatchOutput::print(QPagedPaintDevice *device, const GoOn &goOn, const PageDone &pageDone)
 {
-    m_written = 0;
-    m_failedPath.clear();
+    reset();
     PagedReportWriter writer(device);
     writer.setPageDone(pageDone);
     if (auto *printer = dynamic_cast<QPrinter *>(device))
@@ -84,7 +100,7 @@ int HolterBatchOutput::print(QPagedPaintDevice *device, const GoOn &goOn, const 
         if (goOn && !goOn(i))
             break;
         HolterReport report;
-        if (!StoredHolter::load(&report, m_sn, checktime(m_rows.at(i))))
+        if (!load(&report, m_rows.at(i)))
             continue;
         appendReport(&writer, report);
         ++m_written;

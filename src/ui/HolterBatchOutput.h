@@ -2,15 +2,18 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class CheckDispController;
+class HolterReport;
 class QPagedPaintDevice;
 
 // The main window's batch output of selected Holter recordings: one PDF per recording,
 // "<dir>/<sn>_Report_<checktime>.pdf", or every recording's report in one print job. Each
-// recording is loaded from the data directory with its patient, one at a time.
+// recording is loaded from the data directory with its patient, one at a time. A recording
+// whose file cannot be read is left out and listed in unreadable(); the others go on.
 class HolterBatchOutput
 {
 public:
@@ -18,7 +21,7 @@ public:
 
     enum class Result
     {
-        Finished, // every selected recording written
+        Finished, // every selected recording written, or left out as unreadable()
         Stopped,  // goOn said no: the recordings from there on were not written
         Failed    // a file could not be written: failedPath(); the ones after it were not tried
     };
@@ -38,16 +41,24 @@ public:
 
     // Recordings written (PDF files saved or reports printed) by the last call.
     int written() const { return m_written; }
-    // The selected recordings the last call did not write.
-    int notWritten() const { return m_rows.size() - m_written; }
+    // The selected recordings the last call did not try (after a stop or a failure).
+    int notWritten() const { return m_rows.size() - m_written - m_unreadable.size(); }
+    // The start times (checktime, "yyyyMMddHHmmss") of the recordings the last call left out
+    // because their file could not be read, in row order.
+    QStringList unreadable() const { return m_unreadable; }
     QString failedPath() const { return m_failedPath; }
 
 private:
     QString checktime(int row) const;
+    void reset();
+    // The recording of row into report; false (and the recording noted as unreadable) when
+    // its file cannot be read.
+    bool load(HolterReport *report, int row);
 
     CheckDispController *m_controller;
     QString m_sn;
     QList<int> m_rows;
     int m_written = 0;
     QString m_failedPath;
+    QStringList m_unreadable;
 };

@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QMenu>
@@ -258,8 +259,11 @@ void MainWindow::exportCsv(const QStandardItem *node)
         return;
     RecordListCsv list(node->data(TreeModelHelper::CheckTypeRole).toInt());
     if (!list.appendStored(sn, node->data(TreeModelHelper::UserIdRole).toString()) ||
-        !list.table().write(path))
-        MyMessageBox::information(this, tr("Message"), tr("Create file failed."));
+        !list.table().write(path)) {
+        MyMessageBox::information(this, tr("Message"),
+                                  tr("Create file failed.") + QLatin1Char('\n') +
+                                      QDir::toNativeSeparators(path));
+    }
 }
 
 void MainWindow::onConnectChanged(const QStringList &lostConn, const QStringList &newConn)

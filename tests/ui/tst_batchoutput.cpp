@@ -70,6 +70,8 @@ private slots:
     void holterPdfShowsProgressAndStops();
     void holterPrintIsOneJob();
     void holterPrintStopsBetweenRecordings();
+    void holterUnreadableRecordingIsNamed_data();
+    void holterUnreadableRecordingIsNamed();
 
 private:
     void openWindow();
@@ -887,4 +889,51 @@ void TestBatchOutput::holterPrintStopsBetweenRecordings()
     QVERIFY(pageText(printed, 1).contains(QStringLiteral("Total Strips: 14 (1 minute)")));
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.last().text, QStringLiteral("Printing stopped. Recordings not printed: 2."));
+}
+
+void TestBatchOutput::holterUnreadableRecordingIsNamed_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("print") << QStringLiteral("btnPrint")
+                           << QStringLiteral("Recordings not printed, their files could not be "
+                                             "read: 10:00:00AM Jun 3, 2016");
+    QTest::newRow("pdf") << QStringLiteral("btnPDF")
+                         << QStringLiteral("PDF files saved: 2.\nRecordings not saved, their "
+                                           "files could not be read: 10:00:00AM Jun 3, 2016");
+}
+
+void TestBatchOutput::holterUnreadableRecordingIsNamed()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    // Three recordings listed newest first; the middle one's wave file is gone.
+    selectHolterRecordings(3);
+    QVERIFY(QFile::remove(dataDir() + QStringLiteral("/VX0001/20160603100000")));
+    const QString dir =
+        m_out.path() + QStringLiteral("/unreadable-") + QLatin1String(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(dir));
+    const QString printed = dir + QStringLiteral("/printed.pdf");
+    if (button == QStringLiteral("btnPrint"))
+        DialogSeam::queuePrintToFile(printed);
+    else
+        DialogSeam::queueFileName(dir);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    click(button.toLatin1().constData());
+
+    const QList<DialogSeam::Request> requests = DialogSeam::requests();
+    QCOMPARE(requests.last().kind, DialogSeam::MessageBox);
+    QCOMPARE(requests.last().text, message);
+    // The other two are written whole, each a summary and one wave page.
+    if (button == QStringLiteral("btnPrint")) {
+        QCOMPARE(pageCount(printed), 4);
+        QVERIFY(pageText(printed, 1).contains(QStringLiteral("Total Strips: 14 (1 minute)")));
+        QVERIFY(pageText(printed, 3).contains(QStringLiteral("Total Strips: 14 (1 minute)")));
+    } else {
+        QCOMPARE(QDir(dir).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("VX0001_Report_20160602100000.pdf"),
+                              QStringLiteral("VX0001_Report_20160604100000.pdf")}));
+        QCOMPARE(pageCount(dir + QStringLiteral("/VX0001_Report_20160602100000.pdf")), 2);
+        QCOMPARE(pageCount(dir + QStringLiteral("/VX0001_Report_20160604100000.pdf")), 2);
+    }
 }

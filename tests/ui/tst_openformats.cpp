@@ -239,22 +239,29 @@ void TestOpenFormats::csvOfATreeNode_data()
 {
     QTest::addColumn<int>("checkType");
     QTest::addColumn<QString>("userid");
+    QTest::addColumn<QString>("target");
     QTest::addColumn<int>("records");
     QTest::addColumn<QStringList>("firstRow");
 
     // Ann's five Daily Checks (of seven): oldest first, her name, the wave's values.
-    QTest::newRow("person node") << 16 << snVexa + QStringLiteral("Ann") << 5
+    QTest::newRow("person node") << 16 << snVexa + QStringLiteral("Ann")
+                                 << QStringLiteral("node-16.csv") << 5
                                  << QStringList{timeOf(50).toDateTime().toString(Qt::ISODate),
                                                 snVexa, "Ann", "Female", "1970-05-06"};
-    QTest::newRow("kind node") << 4 << QString() << 1
+    QTest::newRow("kind node") << 4 << QString() << QStringLiteral("node-4.csv") << 1
                                << QStringList{timeOf(20).toDateTime().toString(Qt::ISODate), snVexa,
                                               "Body", "36.5"};
+    // A target below a regular file cannot be created: no records expected, only the message.
+    QTest::newRow("target below a file")
+        << 16 << snVexa + QStringLiteral("Ann") << QStringLiteral("plain-file/node.csv") << 0
+        << QStringList();
 }
 
 void TestOpenFormats::csvOfATreeNode()
 {
     QFETCH(int, checkType);
     QFETCH(QString, userid);
+    QFETCH(QString, target);
     QFETCH(int, records);
     QFETCH(QStringList, firstRow);
 
@@ -265,12 +272,25 @@ void TestOpenFormats::csvOfATreeNode()
     auto *action = menu->findChild<QAction *>(QStringLiteral("actionExportCsv"));
     QVERIFY(action);
     QCOMPARE(action->text(), QStringLiteral("Export CSV…"));
-    const QString path = m_out.filePath(QStringLiteral("node-%1.csv").arg(checkType));
+    QFile plain(m_out.filePath(QStringLiteral("plain-file")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = m_out.filePath(target);
     DialogSeam::queueFileName(path);
+    if (firstRow.isEmpty())
+        DialogSeam::queueAnswer(QMessageBox::Ok);
     action->trigger();
 
-    QCOMPARE(DialogSeam::requests().size(), 1);
     QCOMPARE(DialogSeam::requests().first().filter, QStringLiteral("CSV File(*.csv)"));
+    if (firstRow.isEmpty()) {
+        // The failure names the file, and nothing is left at it.
+        QCOMPARE(DialogSeam::requests().size(), 2);
+        QCOMPARE(DialogSeam::requests().at(1).kind, DialogSeam::MessageBox);
+        QCOMPARE(DialogSeam::requests().at(1).text, QStringLiteral("Create file failed.\n") + path);
+        QVERIFY(!QFileInfo::exists(path));
+        return;
+    }
+    QCOMPARE(DialogSeam::requests().size(), 1);
     const QVector<QStringList> rows = plainCsv(path);
     QCOMPARE(rows.size(), 1 + records);
     QCOMPARE(rows.first().first(), QStringLiteral("Start time"));
