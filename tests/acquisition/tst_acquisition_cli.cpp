@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <csignal>
@@ -21,6 +23,30 @@
 namespace {
 
 const QString kCli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
+
+// The number of rows of every table of the SQLite file at path, read with plain SQL.
+QMap<QString, int> rowsPerTable(const QString &path)
+{
+    QMap<QString, int> counts;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "rowsPerTable");
+        db.setDatabaseName(path);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (!db.open())
+            return counts;
+        QSqlQuery tables(db);
+        tables.exec("select name from sqlite_master where type = 'table'");
+        while (tables.next()) {
+            const QString table = tables.value(0).toString();
+            QSqlQuery rows(db);
+            counts[table] = rows.exec("select count(*) from \"" + table + '"') && rows.next()
+                                ? rows.value(0).toInt()
+                                : -1;
+        }
+    }
+    QSqlDatabase::removeDatabase("rowsPerTable");
+    return counts;
+}
 
 // Every report of a simulated monitor of the started program takes this long.
 void slowMonitors(QProcess &process, int latencyUs)
@@ -69,6 +95,8 @@ private slots:
     void recordsFilters();
     void failures_data();
     void failures();
+    void cutDeviceBlock_data();
+    void cutDeviceBlock();
     void twoDownloadsOfOneMonitor();
     void monitorHeldByTheBrowser();
     void killedRunIsClearedAtNextStart();
@@ -341,6 +369,39 @@ void TestAcquisitionCli::failures()
     entries.removeAll("db_vexa.db");
     entries.removeAll("VexaBrowser.log");
     QCOMPARE(entries, QStringList());
+}
+
+void TestAcquisitionCli::cutDeviceBlock_data()
+{
+    QTest::addColumn<qint64>("length");
+    // dev.dat is a 30-byte block: one byte short, or cut inside the serial number. (A
+    // simulated monitor answers its info request in a fixed-size report, so only an import
+    // of a folder can meet a short block.)
+    QTest::newRow("one byte short") << qint64(29);
+    QTest::newRow("cut in the serial number") << qint64(12);
+}
+
+void TestAcquisitionCli::cutDeviceBlock()
+{
+    QFETCH(qint64, length);
+    AcquisitionFixture f;
+    QTemporaryDir dir;
+    // A store that already holds another monitor's records.
+    QCOMPARE(cli({"--data-dir", dir.path(), "import", f.fullImage("good", "GOOD1").dir()}).status,
+             0);
+    const QMap<QString, int> before = rowsPerTable(dir.path() + "/db_vexa.db");
+    QVERIFY(before.value("tb_device") > 0);
+
+    MonitorImageWriter image = f.fullImage("m", "CUT01");
+    QVERIFY(QFile(image.dir() + "/dev.dat").resize(length));
+    const Run run = cli({"--data-dir", dir.path(), "import", image.dir()});
+    QCOMPARE(run.status, 1);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err.split('\n', Qt::SkipEmptyParts).filter("vexa-cli:"),
+             QStringList{"vexa-cli: import of CUT01 failed: device block damaged"});
+    // Not a row added, and no folder for the monitor.
+    QCOMPARE(rowsPerTable(dir.path() + "/db_vexa.db"), before);
+    QVERIFY(!QFileInfo::exists(dir.path() + "/CUT01"));
 }
 
 void TestAcquisitionCli::twoDownloadsOfOneMonitor()
