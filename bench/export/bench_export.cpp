@@ -26,16 +26,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString path = bench::holterRecording(argc, argv, dir.path());
+    if (path.isEmpty())
+        return 1;
     const int reps = argc > 2 ? std::max(3, atoi(argv[2])) : 7;
-    if (path.isEmpty()) {
-        std::printf("writing a 24-hour recording with vexa-monitor-gen...\n");
-        path = bench::generateHolterDay(dir.path());
-        if (path.isEmpty()) {
-            std::fprintf(stderr, "vexa-monitor-gen failed\n");
-            return 1;
-        }
-    }
     const QString edfPath = dir.filePath(QStringLiteral("export.edf"));
     const QString plainPath = dir.filePath(QStringLiteral("plain.bin"));
 

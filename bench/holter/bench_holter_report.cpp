@@ -82,12 +82,8 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
-    QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString path = bench::holterRecording(argc, argv, dir.path());
     const int reps = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
-    if (path.isEmpty()) {
-        std::printf("writing a 24-hour recording with vexa-monitor-gen...\n");
-        path = bench::generateHolterDay(dir.path());
-    }
     HolterReport report;
     if (path.isEmpty() || !report.load(path)) {
         std::fprintf(stderr, "no recording\n");

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 // Helpers shared by the benchmarks: timing, medians, and a 24-hour Holter recording written
@@ -38,6 +39,20 @@ inline QString generateHolterDay(const QString &dir)
     if (!gen.waitForFinished(600000) || gen.exitCode() != 0)
         return QString();
     return dir + QStringLiteral("/waveFile");
+}
+
+// The recording a benchmark measures: the file named by its first argument, or else a 24-hour
+// recording written into dir. Empty when the generator failed (said on stderr).
+inline QString holterRecording(int argc, char **argv, const QString &dir)
+{
+    const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (!given.isEmpty())
+        return given;
+    std::printf("writing a 24-hour recording with vexa-monitor-gen...\n");
+    const QString path = generateHolterDay(dir);
+    if (path.isEmpty())
+        std::fprintf(stderr, "vexa-monitor-gen failed\n");
+    return path;
 }
 #endif
 

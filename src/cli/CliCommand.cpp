@@ -102,3 +102,12 @@ bool CliCommand::parseOptionsOnly(const QStringList &args, const QStringList &na
     }
     return true;
 }
+
+bool CliCommand::hasOneFlowId(const QStringList &positional, QString *error)
+{
+    if (positional.size() == 1)
+        return true;
+    *error = positional.isEmpty() ? QStringLiteral("no FLOWID given")
+                                  : QStringLiteral("more than one FLOWID given");
+    return false;
+}

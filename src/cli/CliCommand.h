@@ -48,4 +48,7 @@ protected:
     // The same for commands that take options only: a positional argument is an error too.
     static bool parseOptionsOnly(const QStringList &args, const QStringList &names,
                                  QMap<QString, QString> *options, QString *error);
+    // For commands on one record: true when positional holds exactly one FLOWID, else false
+    // with *error saying what is wrong.
+    static bool hasOneFlowId(const QStringList &positional, QString *error);
 };

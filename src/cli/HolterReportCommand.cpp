@@ -23,9 +23,8 @@ int HolterReportCommand::run(const QStringList &args)
     const QString perPage = QStringLiteral("--minutes-per-page");
     if (!parseOptions(args, {pdf, perPage}, &options, &positional, &error))
         return usageError(error);
-    if (positional.size() != 1)
-        return usageError(positional.isEmpty() ? QStringLiteral("no FLOWID given")
-                                               : QStringLiteral("more than one FLOWID given"));
+    if (!hasOneFlowId(positional, &error))
+        return usageError(error);
     const QString target = options.value(pdf);
     if (target.isEmpty())
         return usageError(QStringLiteral("give --pdf FILE"));

@@ -23,9 +23,8 @@ int ReportCommand::run(const QStringList &args)
     const QString jpg = QStringLiteral("--jpg");
     if (!parseOptions(args, {pdf, jpg}, &options, &positional, &error))
         return usageError(error);
-    if (positional.size() != 1)
-        return usageError(positional.isEmpty() ? QStringLiteral("no FLOWID given")
-                                               : QStringLiteral("more than one FLOWID given"));
+    if (!hasOneFlowId(positional, &error))
+        return usageError(error);
     if (options.contains(pdf) == options.contains(jpg))
         return usageError(QStringLiteral("give either --pdf FILE or --jpg FILE"));
     const QString target = options.contains(pdf) ? options.value(pdf) : options.value(jpg);

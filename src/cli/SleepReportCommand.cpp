@@ -22,9 +22,8 @@ int SleepReportCommand::run(const QStringList &args)
     QString error;
     if (!parseOptions(args, {pdf, jpg, csv}, &options, &positional, &error))
         return usageError(error);
-    if (positional.size() != 1)
-        return usageError(positional.isEmpty() ? QStringLiteral("no FLOWID given")
-                                               : QStringLiteral("more than one FLOWID given"));
+    if (!hasOneFlowId(positional, &error))
+        return usageError(error);
     if (options.size() != 1)
         return usageError(QStringLiteral("give one of --pdf FILE, --jpg FILE or --csv FILE"));
     const QString kind = options.firstKey();
