@@ -260,7 +260,9 @@ void TestCliFhir::storeRecords()
     oxiSummer.PR = 80;
     oxiSummer.PI = 10;
     oxiSummer.face = 1;
-    QVERIFY(store->insertOxi(Sn, {oxi, oxiNotMeasured, oxiSummer}));
+    QVector<OxiRecord> oxis;
+    oxis << oxi << oxiNotMeasured << oxiSummer;
+    QVERIFY(store->insertOxi(Sn, oxis));
 
     TempRecord body, object;
     body.recordTime = time("20260203070000");
@@ -293,7 +295,9 @@ void TestCliFhir::storeRecords()
     notCounted.TotalCal = -1;
     notCounted.Fat = -1;
     notCounted.time = -1;
-    QVERIFY(store->insertPedo(Sn, Bob, {walk, notCounted}));
+    QVector<PedoRecord> walks;
+    walks << walk << notCounted;
+    QVERIFY(store->insertPedo(Sn, Bob, walks));
 
     SlmRecord sleep;
     sleep.recordTime = time("20260207220000");
