@@ -240,8 +240,11 @@ QString FhirBundle::dateTimeText(const QDateTime &dateTime)
 
 QString FhirBundle::patientReference(const StoredRecord &record)
 {
-    const bool person = record.person.userid() != QLatin1String(NO_USER_ID);
-    const QString url = urn(person ? QStringLiteral("patient/") + record.person.userid()
+    // Keyed by the record's owner, so that a person whose row is missing still gets a Patient
+    // of their own (without a name) rather than joining the monitor's records.
+    const QString owner = record.entry.userid();
+    const bool person = !owner.isEmpty() && owner != QLatin1String(NO_USER_ID);
+    const QString url = urn(person ? QStringLiteral("patient/") + owner
                                    : QStringLiteral("patient/device/") + record.sn);
     if (m_patients.contains(url))
         return url;

@@ -13,6 +13,9 @@ bool FhirExport::write(const QString &path, const QString &sn, const QString &us
                        const QDate &from, const QDate &to, FhirBundle::Counts *counts,
                        QString *error)
 {
+    QString ignored;
+    if (!error)
+        error = &ignored;
     DbOperator *store = DbOperator::instance();
     store->resetStatus();
     const auto storeError = [&] {
