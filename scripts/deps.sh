@@ -11,6 +11,7 @@ VEXA_PACKAGES=(
     poppler-utils xvfb xauth
     desktop-file-utils appstream file dpkg-dev
     clang libclang-rt-14-dev
+    nodejs
 )
 
 vexa_install_deps() {
@@ -21,6 +22,11 @@ vexa_install_deps() {
             missing+=("$pkg")
         fi
     done
+    # The tests validate the FHIR export with Node.js and packages from the npm registry.
+    # Some builds of nodejs bring npm with them; Debian's is the package "npm".
+    if ! command -v npm >/dev/null 2>&1; then
+        missing+=(npm)
+    fi
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"

@@ -667,6 +667,21 @@
     </message>
 </context>
 <context>
+    <name>FhirExport</name>
+    <message>
+        <source>Records exported: %1, observations: %2. Values shown as &quot;--&quot; and left out: %3.</source>
+        <translation>Exportierte Messungen: %1, Beobachtungen: %2. Als &quot;--&quot; angezeigte und ausgelassene Werte: %3.</translation>
+    </message>
+    <message>
+        <source>Object temperatures left out (not the person&apos;s): %1.</source>
+        <translation>Ausgelassene Objekttemperaturen (nicht die der Person): %1.</translation>
+    </message>
+    <message>
+        <source>Holter recordings whose file could not be read (no values exported): %1.</source>
+        <translation>Holter-Aufzeichnungen, deren Datei nicht gelesen werden konnte (keine Werte exportiert): %1.</translation>
+    </message>
+</context>
+<context>
     <name>HolterDuration</name>
     <message>
         <source>%1s</source>
@@ -1007,6 +1022,14 @@
     <message>
         <source>CSV File(*.csv)</source>
         <translation>CSV-Datei(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export FHIR…</source>
+        <translation>Als FHIR exportieren…</translation>
+    </message>
+    <message>
+        <source>FHIR File(*.json)</source>
+        <translation>FHIR-Datei(*.json)</translation>
     </message>
     <message>
         <source>Exporting EDF+ file %1 of %2...</source>

@@ -666,6 +666,21 @@
     </message>
 </context>
 <context>
+    <name>FhirExport</name>
+    <message>
+        <source>Records exported: %1, observations: %2. Values shown as &quot;--&quot; and left out: %3.</source>
+        <translation>Dışa aktarılan kayıtlar: %1, gözlemler: %2. &quot;--&quot; olarak gösterilen ve dışarıda bırakılan değerler: %3.</translation>
+    </message>
+    <message>
+        <source>Object temperatures left out (not the person&apos;s): %1.</source>
+        <translation>Dışarıda bırakılan nesne sıcaklıkları (kişiye ait değil): %1.</translation>
+    </message>
+    <message>
+        <source>Holter recordings whose file could not be read (no values exported): %1.</source>
+        <translation>Dosyası okunamayan Holter kayıtları (değer dışa aktarılmadı): %1.</translation>
+    </message>
+</context>
+<context>
     <name>HolterDuration</name>
     <message>
         <source>%1s</source>
@@ -1002,6 +1017,14 @@
     <message>
         <source>CSV File(*.csv)</source>
         <translation>CSV Dosyası(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export FHIR…</source>
+        <translation>FHIR olarak dışa aktar…</translation>
+    </message>
+    <message>
+        <source>FHIR File(*.json)</source>
+        <translation>FHIR Dosyası(*.json)</translation>
     </message>
     <message>
         <source>Select directory</source>

@@ -4,12 +4,13 @@
 #include "cli/StoredRecordKey.h"
 #include "export/EdfEquipment.h"
 #include "export/EdfWriter.h"
+#include "export/FhirExport.h"
 #include "export/HolterEdfBuilder.h"
+#include "export/RecordListCsv.h"
 #include "holter/HolterReport.h"
 #include "holter/StoredHolter.h"
 #include "records/CheckType.h"
 #include "reports/paint/EcgEdfBuilder.h"
-#include "reports/paint/RecordListCsv.h"
 #include "store/DbOperator.h"
 
 #include <QMap>
@@ -19,8 +20,8 @@
 
 QString ExportCommand::summary() const
 {
-    return QStringLiteral("a record with ECG or a Holter recording as EDF+, or the records of "
-                          "one check type as CSV");
+    return QStringLiteral("a record with ECG or a Holter recording as EDF+, the records of "
+                          "one check type as CSV, or a monitor's records as a FHIR R4 Bundle");
 }
 
 int ExportCommand::run(const QStringList &args)
@@ -29,17 +30,47 @@ int ExportCommand::run(const QStringList &args)
     const QString csv = QStringLiteral("--csv");
     const QString type = QStringLiteral("--type");
     const QString sn = QStringLiteral("--sn");
+    const QString fhir = QStringLiteral("--fhir");
+    const QString user = QStringLiteral("--user");
+    const QString from = QStringLiteral("--from");
+    const QString to = QStringLiteral("--to");
     QMap<QString, QString> options;
     QStringList positional;
     QString error;
-    if (!parseOptions(args, {edf, csv, type, sn}, &options, &positional, &error))
+    if (!parseOptions(args, {edf, csv, type, sn, fhir, user, from, to}, &options, &positional,
+                      &error))
         return usageError(error);
-    if (options.contains(edf) == options.contains(csv))
-        return usageError(
-            QStringLiteral("give either FLOWID --edf FILE or --type CODE --csv FILE"));
+    if (int(options.contains(edf)) + int(options.contains(csv)) + int(options.contains(fhir)) != 1)
+        return usageError(QStringLiteral("give either FLOWID --edf FILE, --type CODE --csv FILE "
+                                         "or --fhir FILE --sn SN"));
 
     QTranslator translator;
     useConfiguredLanguage(&translator);
+
+    if (options.contains(fhir)) {
+        if (!positional.isEmpty() || options.contains(type))
+            return usageError(QStringLiteral("--fhir takes no FLOWID and no --type"));
+        if (options.value(fhir).isEmpty())
+            return usageError(QStringLiteral("empty output file name"));
+        if (options.value(sn).isEmpty())
+            return usageError(QStringLiteral("--fhir needs --sn SN"));
+        QDate days[2];
+        const QString dayOptions[2] = {from, to};
+        for (int i = 0; i < 2; ++i) {
+            if (!options.contains(dayOptions[i]))
+                continue;
+            days[i] = QDate::fromString(options.value(dayOptions[i]), Qt::ISODate);
+            if (!days[i].isValid() || options.value(dayOptions[i]).size() != 10)
+                return usageError(QStringLiteral("%1 takes a date YYYY-MM-DD, not \"%2\"")
+                                      .arg(dayOptions[i], options.value(dayOptions[i])));
+        }
+        if (days[0].isValid() && days[1].isValid() && days[0] > days[1])
+            return usageError(QStringLiteral("--from is later than --to"));
+        return exportFhir(options.value(sn), options.value(user), days[0], days[1],
+                          options.value(fhir));
+    }
+    if (options.contains(user) || options.contains(from) || options.contains(to))
+        return usageError(QStringLiteral("--user, --from and --to go with --fhir"));
 
     if (options.contains(edf)) {
         if (positional.size() != 1 || options.contains(type) || options.contains(sn))
@@ -121,5 +152,20 @@ int ExportCommand::exportCsv(int checkType, const QString &sn, const QString &pa
     QString error;
     if (!list.table().write(path, &error))
         return fail(error);
+    return Success;
+}
+
+int ExportCommand::exportFhir(const QString &sn, const QString &userid, const QDate &from,
+                              const QDate &to, const QString &path)
+{
+    DbOperator *store = DbOperator::instance();
+    store->resetStatus();
+    if (!store->openDatabase())
+        return fail(store->status().text());
+    FhirBundle::Counts counts;
+    QString error;
+    if (!FhirExport::write(path, sn, userid, from, to, &counts, &error))
+        return fail(error);
+    out() << FhirExport::summary(counts) << Qt::endl;
     return Success;
 }

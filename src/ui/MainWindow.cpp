@@ -3,8 +3,9 @@
 
 #include "app/ConfigHelper.h"
 #include "device/widgets/SyncDlg.h"
+#include "export/FhirExport.h"
+#include "export/RecordListCsv.h"
 #include "reports/paint/CheckHelper.h"
-#include "reports/paint/RecordListCsv.h"
 #include "store/DbOperator.h"
 #include "ui/Aboutme.h"
 #include "ui/BatchReportAction.h"
@@ -17,8 +18,10 @@
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/IOnConfigChanged.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDebug>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -239,13 +242,48 @@ void MainWindow::on_btnEdf_clicked()
 QMenu *MainWindow::treeContextMenu(const QModelIndex &index)
 {
     QStandardItem *node = m_model->itemFromIndex(index);
-    if (!node || node->data(TreeModelHelper::KindRole).toInt() == TreeModelHelper::DeviceNode)
+    if (!node)
         return nullptr;
+    const int kind = node->data(TreeModelHelper::KindRole).toInt();
     auto *menu = new QMenu(this);
-    QAction *csv = menu->addAction(tr("Export CSV…"));
-    csv->setObjectName(QStringLiteral("actionExportCsv"));
-    connect(csv, &QAction::triggered, this, [this, node] { exportCsv(node); });
+    if (kind != TreeModelHelper::DeviceNode) {
+        QAction *csv = menu->addAction(tr("Export CSV…"));
+        csv->setObjectName(QStringLiteral("actionExportCsv"));
+        connect(csv, &QAction::triggered, this, [this, node] { exportCsv(node); });
+    }
+    // Every record of the monitor, or of the person.
+    if (kind == TreeModelHelper::DeviceNode || kind == TreeModelHelper::PersonNode) {
+        QAction *fhir = menu->addAction(tr("Export FHIR…"));
+        fhir->setObjectName(QStringLiteral("actionExportFhir"));
+        connect(fhir, &QAction::triggered, this, [this, node] { exportFhir(node); });
+    }
     return menu;
+}
+
+void MainWindow::exportFhir(const QStandardItem *node)
+{
+    const QString sn = node->data(TreeModelHelper::SnRole).toString();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString path = OutputFileDialog::getSaveFileName(
+        this, tr("Export FHIR…"), OutputFileDialog::defaultName(sn, stamp, QStringLiteral("json")),
+        tr("FHIR File(*.json)"), QStringLiteral("json"));
+    if (path.isEmpty())
+        return;
+    FhirBundle::Counts counts;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written =
+        FhirExport::write(path, sn, node->data(TreeModelHelper::UserIdRole).toString(), QDate(),
+                          QDate(), &counts, &error);
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        qWarning().noquote() << error;
+        MyMessageBox::information(this, tr("Message"),
+                                  tr("Create file failed.") + QLatin1Char('\n') +
+                                      QDir::toNativeSeparators(path));
+        return;
+    }
+    MyMessageBox::information(this, tr("Message"), FhirExport::summary(counts));
 }
 
 void MainWindow::exportCsv(const QStandardItem *node)

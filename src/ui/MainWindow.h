@@ -63,6 +63,8 @@ private:
     QStandardItem *currentNode() const;
     // Asks for a file and writes the records of a check-type or person node as CSV.
     void exportCsv(const QStandardItem *node);
+    // The records of a monitor or a person as a FHIR R4 Bundle.
+    void exportFhir(const QStandardItem *node);
 
     Ui::MainWindow *ui;
     QStandardItemModel *m_model;

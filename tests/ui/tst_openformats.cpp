@@ -8,6 +8,9 @@
 #include "ui/UiResources.h"
 
 #include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -21,8 +24,8 @@
 
 using namespace fixture;
 
-// The main window's open formats: the batch "Export EDF+" of the selected records and the
-// "Export CSV…" of a tree node's context menu, through object names.
+// The main window's open formats: the batch "Export EDF+" of the selected records, the
+// "Export CSV…" and "Export FHIR…" of a tree node's context menu, through object names.
 class TestOpenFormats : public QObject
 {
     Q_OBJECT
@@ -40,6 +43,8 @@ private slots:
     void csvOfATreeNode_data();
     void csvOfATreeNode();
     void deviceNodeHasNoCsv();
+    void fhirOfATreeNode_data();
+    void fhirOfATreeNode();
 
 private:
     void selectAll(const QModelIndex &node);
@@ -299,7 +304,93 @@ void TestOpenFormats::csvOfATreeNode()
 
 void TestOpenFormats::deviceNodeHasNoCsv()
 {
-    QVERIFY(!m_window->treeContextMenu(treeNode(m_window.get(), snVexa, -1, QString())));
+    // A device node offers the FHIR export of all its records, a kind node only the CSV table.
+    std::unique_ptr<QMenu> device(
+        m_window->treeContextMenu(treeNode(m_window.get(), snVexa, -1, QString())));
+    QVERIFY(device);
+    QVERIFY(!device->findChild<QAction *>(QStringLiteral("actionExportCsv")));
+    QVERIFY(device->findChild<QAction *>(QStringLiteral("actionExportFhir")));
+    std::unique_ptr<QMenu> kind(
+        m_window->treeContextMenu(treeNode(m_window.get(), snVexa, 1, QString())));
+    QVERIFY(kind);
+    QVERIFY(kind->findChild<QAction *>(QStringLiteral("actionExportCsv")));
+    QVERIFY(!kind->findChild<QAction *>(QStringLiteral("actionExportFhir")));
+}
+
+void TestOpenFormats::fhirOfATreeNode_data()
+{
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("userid");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("patients");
+    QTest::addColumn<int>("observations");
+
+    // Every record of the monitor: Ann, Bob, Cem and the monitor's own records.
+    QTest::newRow("device node") << -1 << QString() << QStringLiteral("device.json")
+                                 << QStringList{"", "Ann", "Bob", "Cem"} << -1;
+    // Bob's two Daily Checks: the ECG, SpO2 and perfusion index of each.
+    QTest::newRow("person node") << 16 << snVexa + QStringLiteral("Bob")
+                                 << QStringLiteral("bob.json") << QStringList{"Bob"} << 6;
+    QTest::newRow("target below a file")
+        << 16 << snVexa + QStringLiteral("Bob") << QStringLiteral("plain-file/bob.json")
+        << QStringList() << 0;
+}
+
+void TestOpenFormats::fhirOfATreeNode()
+{
+    QFETCH(int, checkType);
+    QFETCH(QString, userid);
+    QFETCH(QString, target);
+    QFETCH(QStringList, patients);
+    QFETCH(int, observations);
+
+    std::unique_ptr<QMenu> menu(
+        m_window->treeContextMenu(treeNode(m_window.get(), snVexa, checkType, userid)));
+    QVERIFY(menu);
+    auto *action = menu->findChild<QAction *>(QStringLiteral("actionExportFhir"));
+    QVERIFY(action);
+    QCOMPARE(action->text(), QStringLiteral("Export FHIR…"));
+    QFile plain(m_out.filePath(QStringLiteral("plain-file")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = m_out.filePath(target);
+    DialogSeam::queueFileName(path);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    action->trigger();
+
+    QCOMPARE(DialogSeam::requests().size(), 2);
+    QCOMPARE(DialogSeam::requests().first().filter, QStringLiteral("FHIR File(*.json)"));
+    const QString message = DialogSeam::requests().at(1).text;
+    if (patients.isEmpty()) {
+        QCOMPARE(message, QStringLiteral("Create file failed.\n") + path);
+        QVERIFY(!QFileInfo::exists(path));
+        return;
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject bundle = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(bundle.value(QStringLiteral("resourceType")).toString(), QStringLiteral("Bundle"));
+    QStringList names;
+    int found = 0;
+    for (const QJsonValue &entry : bundle.value(QStringLiteral("entry")).toArray()) {
+        const QJsonObject resource = entry.toObject().value(QStringLiteral("resource")).toObject();
+        const QString type = resource.value(QStringLiteral("resourceType")).toString();
+        if (type == QLatin1String("Patient"))
+            names << resource.value(QStringLiteral("name"))
+                         .toArray()
+                         .first()
+                         .toObject()
+                         .value(QStringLiteral("text"))
+                         .toString();
+        found += type == QLatin1String("Observation") ? 1 : 0;
+    }
+    names.sort();
+    QCOMPARE(names, patients);
+    if (observations >= 0)
+        QCOMPARE(found, observations);
+    // The closing message counts what the file holds.
+    QVERIFY2(message.startsWith(QStringLiteral("Records exported: ")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("observations: %1.").arg(found)), qPrintable(message));
 }
 
 QTEST_MAIN(TestOpenFormats)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "export/CsvTable.h"
+#include "export/StoredRecords.h"
 #include "records/CheckUser.h"
 #include "store/CheckEntry.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -48,5 +48,5 @@ private:
     bool m_celsius;
     bool m_metric;
     QVector<Row> m_rows;
-    QHash<QString, CheckUser> m_persons;
+    StoredRecords m_store;
 };

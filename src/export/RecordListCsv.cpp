@@ -1,10 +1,9 @@
-#include "reports/paint/RecordListCsv.h"
+#include "export/RecordListCsv.h"
 
 #include "app/ConfigHelper.h"
 #include "records/WaveFile.h"
 #include "records/WaveHeaders.h"
 #include "reports/paint/CheckHelper.h"
-#include "store/DbOperator.h"
 
 #include <QFile>
 
@@ -96,21 +95,12 @@ RecordListCsv::RecordListCsv(int checkType)
 
 bool RecordListCsv::appendStored(const QString &sn, const QString &userid)
 {
-    DbOperator *store = DbOperator::instance();
-    const QVector<CheckEntry> entries = store->queryChecks(sn, m_checkType, userid);
-    if (!store->status().isOk())
+    QVector<StoredRecord> records;
+    if (!m_store.read(sn, m_checkType, userid, &records))
         return false;
-    for (const CheckEntry &entry : entries) {
-        CheckUser person;
-        if (CheckType::isUserBound(m_checkType)) {
-            auto known = m_persons.constFind(entry.userid());
-            if (known == m_persons.constEnd())
-                known = m_persons.insert(entry.userid(), store->queryUser(entry.userid()));
-            person = known.value();
-        }
-        append(sn, entry, person);
-    }
-    return store->status().isOk();
+    for (const StoredRecord &record : records)
+        append(sn, record.entry, record.person);
+    return true;
 }
 
 void RecordListCsv::append(const QString &sn, const CheckEntry &entry, const CheckUser &person)

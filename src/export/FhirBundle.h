@@ -1,0 +1,80 @@
+#pragma once
+
+#include "export/StoredRecord.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+class DeviceRecord;
+
+// The records of one monitor as an HL7 FHIR R4 Bundle of type "collection": one Patient per
+// person (records bound to the monitor get a Patient without a name, identified by the
+// monitor's serial number), one Device for the monitor, and one Observation per value the
+// record's list item shows, coded with LOINC and UCUM units (see README, "FHIR export").
+// A value the list item shows as "--" gets no Observation and is counted.
+//
+// Every entry's fullUrl is "urn:uuid:" and a name-based UUID of the record key (and of the
+// value within the record), so the same records give the same fullUrls on every export.
+class FhirBundle
+{
+public:
+    struct Counts
+    {
+        int records = 0;
+        int observations = 0;
+        // Values the list items show as "--" (out of range, not measured, wave file missing).
+        int leftOut = 0;
+        // Thermometer readings of an object rather than of the person.
+        int objectTemperatures = 0;
+        // Holter recordings whose file could not be read.
+        int unreadable = 0;
+    };
+
+    explicit FhirBundle(const DeviceRecord &device);
+
+    // Adds the Observations of one record (and its Patient when it is the person's first).
+    void addRecord(const StoredRecord &record);
+
+    // The Bundle; timestamp is when it was assembled.
+    QJsonObject toJson(const QDateTime &timestamp) const;
+    const Counts &counts() const { return m_counts; }
+
+    // "urn:uuid:" and the UUID derived from name.
+    static QString urn(const QString &name);
+    // ISO 8601 with the UTC offset the local time had then: "2024-03-01T09:00:00+01:00".
+    static QString dateTimeText(const QDateTime &dateTime);
+
+private:
+    struct Context;
+
+    QString patientReference(const StoredRecord &record);
+    void addObservation(const Context &c, const QString &key, QJsonObject observation);
+    // One value with its quantity; nothing (and counted) when valid is false.
+    void addQuantity(const Context &c, const QString &key, bool valid, const QJsonObject &code,
+                     double value, const QString &unit, bool vitalSign,
+                     const QJsonArray &interpretation = QJsonArray());
+    void addCount(const Context &c, const QString &key, bool valid, const QJsonObject &code,
+                  int value, const QJsonArray &interpretation = QJsonArray());
+
+    void addEcgStudy(const Context &c, const QJsonObject &leadCode, bool showSt);
+    void addHeartCheck(const Context &c, const DailyTactisRecord &record);
+    void addOximetry(const Context &c, int spo2, int pi, int face);
+    void addHolter(const Context &c, const HolterEntry &entry);
+    void addSleep(const Context &c, const SlmRecord &record);
+    void addBloodPressure(const Context &c, const NibpRecord &record);
+    void addPedometer(const Context &c, const PedoRecord &record);
+    void addBodyTemperature(const Context &c, int tenthsCelsius);
+
+    QString m_sn;
+    QString m_deviceUrl;
+    QJsonObject m_device;
+    // Patients by fullUrl, in the order they were met.
+    QStringList m_patientOrder;
+    QHash<QString, QJsonObject> m_patients;
+    QJsonArray m_observations;
+    Counts m_counts;
+};

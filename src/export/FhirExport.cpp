@@ -1,0 +1,81 @@
+#include "export/FhirExport.h"
+
+#include "app/OutputFile.h"
+#include "export/StoredRecords.h"
+#include "store/DbOperator.h"
+
+#include <QIODevice>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+bool FhirExport::write(const QString &path, const QString &sn, const QString &userid,
+                       const QDate &from, const QDate &to, FhirBundle::Counts *counts,
+                       QString *error)
+{
+    QString ignored;
+    if (!error)
+        error = &ignored;
+    DbOperator *store = DbOperator::instance();
+    store->resetStatus();
+    const auto storeError = [&] {
+        *error = QStringLiteral("cannot read the store: %1").arg(store->status().text());
+        return false;
+    };
+    const DeviceRecord device = store->queryDevice(sn);
+    if (!store->status().isOk())
+        return storeError();
+    if (device.isEmpty()) {
+        *error = QStringLiteral("no monitor %1 in the store").arg(sn);
+        return false;
+    }
+    if (!userid.isEmpty()) {
+        const bool known = store->userExists(userid);
+        if (!store->status().isOk())
+            return storeError();
+        if (!known) {
+            *error = QStringLiteral("no person %1 in the store").arg(userid);
+            return false;
+        }
+    }
+
+    QVector<StoredRecord> records;
+    StoredRecords reader;
+    if (!reader.read(sn, StoredRecords::AllTypes, userid, &records, from, to))
+        return storeError();
+    // Oldest first; records of the same second in check-type order.
+    std::stable_sort(
+        records.begin(), records.end(),
+        [](const StoredRecord &a, const StoredRecord &b) { return a.checktime() < b.checktime(); });
+    FhirBundle bundle(device);
+    for (const StoredRecord &record : records)
+        bundle.addRecord(record);
+
+    const QByteArray bytes =
+        QJsonDocument(bundle.toJson(QDateTime::currentDateTime())).toJson(QJsonDocument::Indented);
+    OutputFile file(path);
+    if (!file.open() || file.device()->write(bytes) != bytes.size() || !file.commit()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (counts)
+        *counts = bundle.counts();
+    return true;
+}
+
+QString FhirExport::summary(const FhirBundle::Counts &counts)
+{
+    QString text = tr("Records exported: %1, observations: %2. Values shown as \"--\" and left "
+                      "out: %3.")
+                       .arg(counts.records)
+                       .arg(counts.observations)
+                       .arg(counts.leftOut);
+    if (counts.objectTemperatures > 0)
+        text += QLatin1Char(' ') + tr("Object temperatures left out (not the person's): %1.")
+                                       .arg(counts.objectTemperatures);
+    if (counts.unreadable > 0)
+        text += QLatin1Char(' ') +
+                tr("Holter recordings whose file could not be read (no values exported): %1.")
+                    .arg(counts.unreadable);
+    return text;
+}

@@ -1,0 +1,80 @@
+#include "export/StoredRecords.h"
+
+#include "app/ConfigHelper.h"
+#include "records/CheckType.h"
+#include "records/WaveFile.h"
+#include "store/DbOperator.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray readAll(const QString &path, bool *ok)
+{
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    return *ok ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+bool StoredRecords::read(const QString &sn, int typeMask, const QString &userid,
+                         QVector<StoredRecord> *out, const QDate &from, const QDate &to)
+{
+    DbOperator *store = DbOperator::instance();
+    const QString first = from.isValid() ? from.toString(QStringLiteral("yyyyMMdd")) : QString();
+    const QString last = to.isValid() ? to.toString(QStringLiteral("yyyyMMdd")) : QString();
+    const QString folder = ConfigHelper::instance()->dataDir() + QLatin1Char('/') + sn;
+    for (const int type : CheckType::all()) {
+        if (!(typeMask & type))
+            continue;
+        const bool userBound = CheckType::isUserBound(type);
+        if (!userid.isEmpty() && !userBound)
+            continue;
+        const QVector<CheckEntry> entries = store->queryChecks(sn, type, userid);
+        if (!store->status().isOk())
+            return false;
+        for (const CheckEntry &entry : entries) {
+            const QString checktime = entry.checktime();
+            const QString day = checktime.left(8);
+            if ((!first.isEmpty() || !last.isEmpty()) && day.size() != 8)
+                continue;
+            if ((!first.isEmpty() && day < first) || (!last.isEmpty() && day > last))
+                continue;
+            StoredRecord record;
+            record.sn = sn;
+            record.entry = entry;
+            if (userBound)
+                record.person = person(entry.userid());
+            record.detailPath = folder + QLatin1Char('/') + checktime;
+            out->append(record);
+        }
+    }
+    return store->status().isOk();
+}
+
+CheckUser StoredRecords::person(const QString &userid)
+{
+    auto known = m_persons.constFind(userid);
+    if (known == m_persons.constEnd())
+        known = m_persons.insert(userid, DbOperator::instance()->queryUser(userid));
+    return known.value();
+}
+
+bool StoredRecords::readEcgWave(const QString &path, EcgWaveHeader *header,
+                                QVector<qint16> *samples)
+{
+    bool ok = false;
+    const QByteArray bytes = readAll(path, &ok);
+    QVector<qint16> ignored;
+    return ok && WaveFile::parseEcg(bytes, header, samples ? samples : &ignored);
+}
+
+bool StoredRecords::readHeartCheckWave(const QString &path, HeartCheckWaveHeader *header,
+                                       QVector<qint16> *samples)
+{
+    bool ok = false;
+    const QByteArray bytes = readAll(path, &ok);
+    QVector<qint16> ignored;
+    return ok && WaveFile::parseHeartCheck(bytes, header, samples ? samples : &ignored);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "export/StoredRecord.h"
+#include "records/WaveHeaders.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+// Reads the records of a monitor, or of one person on it, from the record store for the
+// table and record exports (CSV, FHIR), with each record's person and detail file, and hands
+// them on as values. Also reads the wave files those exports need.
+class StoredRecords
+{
+public:
+    // Every check type.
+    static constexpr int AllTypes = 0x3FF;
+
+    // Appends the stored records of monitor sn whose check type is in typeMask, newest first
+    // within each type (types in ascending code order). With a userid, only that person's
+    // records (types bound to the device have none). With a valid from or to date, only
+    // records of those days (inclusive; a record without a valid time is then left out).
+    // False when the store cannot be read (DbOperator::status() says why).
+    bool read(const QString &sn, int typeMask, const QString &userid, QVector<StoredRecord> *out,
+              const QDate &from = QDate(), const QDate &to = QDate());
+
+    // The wave file of an ECG-bearing record (ECG Recorder, Daily Check, Spot Check): false
+    // when it is missing or shorter than its header.
+    static bool readEcgWave(const QString &path, EcgWaveHeader *header,
+                            QVector<qint16> *samples = nullptr);
+    // The same for a HeartCheck record.
+    static bool readHeartCheckWave(const QString &path, HeartCheckWaveHeader *header,
+                                   QVector<qint16> *samples = nullptr);
+
+private:
+    CheckUser person(const QString &userid);
+
+    QHash<QString, CheckUser> m_persons;
+};
