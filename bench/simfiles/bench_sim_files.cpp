@@ -1,8 +1,8 @@
 // Copies the same 200 files through a simulated monitor whose image holds 200 files and
-// through one whose image holds 20,000, and prints the CPU time per file of the large image
-// as a ratio to that of the small one (the baseline, measured in the same run). A monitor
-// that lists its image for every request makes the ratio grow with the image (about 100
-// here); one that keeps its list keeps it near 1.
+// through one whose image holds 20,000, after the file count a download asks first, and
+// prints the CPU time of the large image as a ratio to that of the small one (the baseline,
+// measured in the same run). A monitor that lists its image for every request makes the
+// ratio grow with the image; one that keeps its list keeps it near 1.
 
 #include "app/LogHelper.h"
 #include "device/HidClass.h"
@@ -65,7 +65,8 @@ double copyFirstFiles(const QString &image, const QString &out)
     dumper.setLog(&log);
     QDir().mkpath(out);
     char record[30];
-    if (!dumper.getDeviceInfo(record))
+    // A download asks for the file count first, which lists the image once.
+    if (!dumper.getDeviceInfo(record) || dumper.getFileCount() <= 0)
         return -1;
     const double start = cpuSeconds();
     for (int i = 0; i < Copied; ++i) {
