@@ -505,6 +505,20 @@
         <source>This monitor is being downloaded by another program. Try again when it has finished.</source>
         <translation>This monitor is being downloaded by another program. Try again when it has finished.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be read (damaged file %1); see the log.</source>
+        <translation>
+            <numerusform>%n record could not be read (damaged file %1); see the log.</numerusform>
+            <numerusform>%n records could not be read (damaged file %1); see the log.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be read (damaged files %1); see the log.</source>
+        <translation>
+            <numerusform>%n record could not be read (damaged files %1); see the log.</numerusform>
+            <numerusform>%n records could not be read (damaged files %1); see the log.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EcgAnalyseDlg</name>
@@ -732,6 +746,26 @@
     <message>
         <source>User-defined</source>
         <translation>User-defined</translation>
+    </message>
+    <message>
+        <source>no Holter recording file given</source>
+        <translation>no Holter recording file given</translation>
+    </message>
+    <message>
+        <source>The Holter recording is damaged: it holds %1 bytes, less than its %2-byte header.</source>
+        <translation>The Holter recording is damaged: it holds %1 bytes, less than its %2-byte header.</translation>
+    </message>
+    <message>
+        <source>The Holter recording is damaged: its header places the wave at bytes %1 to %2, the file holds %3 bytes.</source>
+        <translation>The Holter recording is damaged: its header places the wave at bytes %1 to %2, the file holds %3 bytes.</translation>
+    </message>
+    <message>
+        <source>The Holter recording is damaged: its header claims %1 minutes, the file holds %2.</source>
+        <translation>The Holter recording is damaged: its header claims %1 minutes, the file holds %2.</translation>
+    </message>
+    <message>
+        <source>not enough memory for the Holter recording of %1 bytes</source>
+        <translation>not enough memory for the Holter recording of %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1100,25 @@
     <message>
         <source>Recordings not printed, their files could not be read: %1</source>
         <translation>Recordings not printed, their files could not be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorFile</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a monitor file: it holds %2 bytes, a monitor records at most %3</source>
+        <translation>%1 is not a monitor file: it holds %2 bytes, a monitor records at most %3</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not enough memory for %2 bytes</source>
+        <translation>cannot read %1: not enough memory for %2 bytes</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it ended after %2 of %3 bytes</source>
+        <translation>cannot read %1: it ended after %2 of %3 bytes</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,20 @@
         <source>This monitor is being downloaded by another program. Try again when it has finished.</source>
         <translation>Dieses Gerät wird gerade von einem anderen Programm heruntergeladen. Versuchen Sie es erneut, wenn es fertig ist.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be read (damaged file %1); see the log.</source>
+        <translation>
+            <numerusform>%n Messung konnte nicht gelesen werden (beschädigte Datei %1); siehe Protokoll.</numerusform>
+            <numerusform>%n Messungen konnten nicht gelesen werden (beschädigte Datei %1); siehe Protokoll.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be read (damaged files %1); see the log.</source>
+        <translation>
+            <numerusform>%n Messung konnte nicht gelesen werden (beschädigte Dateien %1); siehe Protokoll.</numerusform>
+            <numerusform>%n Messungen konnten nicht gelesen werden (beschädigte Dateien %1); siehe Protokoll.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EcgAnalyseDlg</name>
@@ -732,6 +746,26 @@
     <message>
         <source>User-defined</source>
         <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>no Holter recording file given</source>
+        <translation>keine Holter-Aufzeichnungsdatei angegeben</translation>
+    </message>
+    <message>
+        <source>The Holter recording is damaged: it holds %1 bytes, less than its %2-byte header.</source>
+        <translation>Die Holter-Aufzeichnung ist beschädigt: sie enthält %1 Bytes, weniger als ihr %2 Bytes langer Kopf.</translation>
+    </message>
+    <message>
+        <source>The Holter recording is damaged: its header places the wave at bytes %1 to %2, the file holds %3 bytes.</source>
+        <translation>Die Holter-Aufzeichnung ist beschädigt: ihr Kopf legt die Kurve auf die Bytes %1 bis %2, die Datei enthält %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>The Holter recording is damaged: its header claims %1 minutes, the file holds %2.</source>
+        <translation>Die Holter-Aufzeichnung ist beschädigt: ihr Kopf gibt %1 Minuten an, die Datei enthält %2.</translation>
+    </message>
+    <message>
+        <source>not enough memory for the Holter recording of %1 bytes</source>
+        <translation>nicht genug Arbeitsspeicher für die Holter-Aufzeichnung von %1 Bytes</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1100,25 @@
     <message>
         <source>Recordings not printed, their files could not be read: %1</source>
         <translation>Nicht gedruckte Aufzeichnungen, ihre Dateien konnten nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorFile</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a monitor file: it holds %2 bytes, a monitor records at most %3</source>
+        <translation>%1 ist keine Gerätedatei: sie enthält %2 Bytes, ein Gerät zeichnet höchstens %3 auf</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not enough memory for %2 bytes</source>
+        <translation>%1 kann nicht gelesen werden: nicht genug Arbeitsspeicher für %2 Bytes</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it ended after %2 of %3 bytes</source>
+        <translation>%1 kann nicht gelesen werden: sie endete nach %2 von %3 Bytes</translation>
     </message>
 </context>
 <context>

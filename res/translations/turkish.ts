@@ -504,6 +504,18 @@
         <source>This monitor is being downloaded by another program. Try again when it has finished.</source>
         <translation>Bu cihaz şu anda başka bir program tarafından indiriliyor. Bittiğinde tekrar deneyin.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be read (damaged file %1); see the log.</source>
+        <translation>
+            <numerusform>%n kayıt okunamadı (hasarlı dosya %1); günlüğe bakın.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be read (damaged files %1); see the log.</source>
+        <translation>
+            <numerusform>%n kayıt okunamadı (hasarlı dosyalar %1); günlüğe bakın.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EcgAnalyseDlg</name>
@@ -731,6 +743,26 @@
     <message>
         <source>User-defined</source>
         <translation>Kullanıcı Tanımlı</translation>
+    </message>
+    <message>
+        <source>no Holter recording file given</source>
+        <translation>Holter kayıt dosyası belirtilmedi</translation>
+    </message>
+    <message>
+        <source>The Holter recording is damaged: it holds %1 bytes, less than its %2-byte header.</source>
+        <translation>Holter kaydı hasarlı: %1 bayt içeriyor, %2 baytlık başlığından daha az.</translation>
+    </message>
+    <message>
+        <source>The Holter recording is damaged: its header places the wave at bytes %1 to %2, the file holds %3 bytes.</source>
+        <translation>Holter kaydı hasarlı: başlığı dalgayı %1 ile %2 baytları arasına yerleştiriyor, dosya %3 bayt içeriyor.</translation>
+    </message>
+    <message>
+        <source>The Holter recording is damaged: its header claims %1 minutes, the file holds %2.</source>
+        <translation>Holter kaydı hasarlı: başlığı %1 dakika bildiriyor, dosya %2 dakika içeriyor.</translation>
+    </message>
+    <message>
+        <source>not enough memory for the Holter recording of %1 bytes</source>
+        <translation>%1 baytlık Holter kaydı için yeterli bellek yok</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1097,25 @@
     <message>
         <source>Recordings not printed, their files could not be read: %1</source>
         <translation>Yazdırılmayan kayıtlar, dosyaları okunamadı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorFile</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a monitor file: it holds %2 bytes, a monitor records at most %3</source>
+        <translation>%1 bir cihaz dosyası değil: %2 bayt içeriyor, bir cihaz en fazla %3 bayt kaydeder</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not enough memory for %2 bytes</source>
+        <translation>%1 okunamıyor: %2 bayt için yeterli bellek yok</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it ended after %2 of %3 bytes</source>
+        <translation>%1 okunamıyor: %3 baytın %2 baytından sonra sona erdi</translation>
     </message>
 </context>
 <context>

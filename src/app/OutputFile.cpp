@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#include <cerrno>
+
 // What the writers write to: hands every write on to the file and remembers the first one
 // that did not go out whole. A write cut short (a file size limit, a full disk) returns a
 // short count without any error of its own, and QSaveFile::commit() would not notice it.
@@ -16,6 +18,8 @@ public:
     bool isSequential() const override { return true; }
     bool failed() const { return m_failed; }
     qint64 written() const { return m_written; }
+    // Why the first failed write failed, in the system's words (empty when it did not say).
+    QString reason() const { return m_reason; }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -23,9 +27,21 @@ protected:
     {
         if (m_failed)
             return -1;
-        if (m_file->write(data, len) != len) {
-            m_failed = true;
-            return -1;
+        qint64 done = qMax<qint64>(m_file->write(data, len), 0);
+        if (done < len) {
+            // A write cut short (or a flush of earlier bytes cut short) gives no error of its
+            // own; the next attempt fails with the cause (EFBIG, ENOSPC, ...).
+            errno = 0;
+            const qint64 more = m_file->write(data + done, len - done);
+            const int cause = errno;
+            if (more > 0)
+                done += more;
+            if (done != len) {
+                m_failed = true;
+                if (cause != 0)
+                    m_reason = qt_error_string(cause);
+                return -1;
+            }
         }
         m_written += len;
         return len;
@@ -35,6 +51,7 @@ private:
     QIODevice *m_file;
     bool m_failed = false;
     qint64 m_written = 0;
+    QString m_reason;
 };
 
 OutputFile::OutputFile(const QString &path) : m_path(path) {}
@@ -110,10 +127,20 @@ bool OutputFile::commit()
     }
     // QSaveFile::commit() ignores an error of its final flush: flush here and check.
     const bool flushed = m_file->flush() && m_file->error() == QFileDevice::NoError;
+    QString reason = m_sink->reason();
+    if (!flushed && reason.isEmpty()) {
+        // A flush cut short gives no cause of its own; a second attempt fails with it.
+        errno = 0;
+        m_file->flush();
+        if (errno != 0)
+            reason = qt_error_string(errno);
+    }
     if (m_sink->failed() || !flushed) {
-        fail(m_file->error() != QFileDevice::NoError
-                 ? m_file->errorString()
-                 : QStringLiteral("%1 was not written whole").arg(m_path));
+        if (reason.isEmpty())
+            reason = m_file->error() != QFileDevice::NoError
+                         ? m_file->errorString()
+                         : QStringLiteral("%1 was not written whole").arg(m_path);
+        fail(reason);
         return false;
     }
     if (!m_inPlace && m_file->size() != m_sink->written()) {

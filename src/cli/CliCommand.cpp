@@ -50,6 +50,16 @@ void CliCommand::reportSharedStartTimes(const QString &sn, int records)
     err().flush();
 }
 
+void CliCommand::reportUnreadRecords(const QString &sn, int records, const QStringList &files)
+{
+    if (records <= 0)
+        return;
+    err() << "vexa-cli: " << sn << ": " << records << " records could not be read (damaged "
+          << (files.size() == 1 ? "file " : "files ") << files.join(QStringLiteral(", "))
+          << "); see the log\n";
+    err().flush();
+}
+
 int CliCommand::usageError(const QString &message) const
 {
     err() << "vexa-cli: " << message << '\n' << "usage: vexa-cli [OPTIONS] " << synopsis() << '\n';

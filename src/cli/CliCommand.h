@@ -7,7 +7,8 @@ class QTextStream;
 class QTranslator;
 
 // One vexa-cli command. run() gets the arguments after the command name and returns the
-// exit status: 0 success, 1 failure (one line on stderr says what failed), 2 usage error.
+// exit status: 0 success, 1 failure (one line on stderr says what failed), 2 usage error,
+// 3 imported with records left out (download and import: stderr says how many and why).
 // Global options (--data-dir, --simulate) have been applied before run() is called.
 class CliCommand
 {
@@ -16,7 +17,8 @@ public:
     {
         Success = 0,
         Failure = 1,
-        UsageError = 2
+        UsageError = 2,
+        RecordsLeftOut = 3
     };
 
     virtual ~CliCommand();
@@ -35,6 +37,10 @@ protected:
     // After an import: how many records of sn were not stored for a start time that another
     // record of the same import has (nothing when none).
     static void reportSharedStartTimes(const QString &sn, int records);
+    // After an import: how many records of sn could not be read and the files blamed,
+    //   "vexa-cli: SN: N records could not be read (damaged file usr.dat); see the log"
+    // (nothing when none).
+    static void reportUnreadRecords(const QString &sn, int records, const QStringList &files);
     // Writes "vexa-cli: <message>" and the command's synopsis on stderr; returns UsageError.
     int usageError(const QString &message) const;
     // Reads "--name VALUE" pairs and positional arguments; false (with *error set) for an

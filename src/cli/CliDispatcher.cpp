@@ -52,7 +52,8 @@ QString CliDispatcher::usage() const
                                   "COMMAND [ARGS]\n\ncommands:\n");
     for (const auto &command : m_commands)
         text += QStringLiteral("  %1\n      %2\n").arg(command->synopsis(), command->summary());
-    text += QStringLiteral("\nexit status: 0 success, 1 failure, 2 usage error\n");
+    text += QStringLiteral("\nexit status: 0 success, 1 failure, 2 usage error, 3 imported "
+                           "with records left out (download, import)\n");
     return text;
 }
 

@@ -55,6 +55,7 @@ int DownloadCommand::run(const QStringList &args)
     }
     // Monitors another program has open are refused, never talked to.
     QStringList failures;
+    bool leftOut = false; // some monitor imported with records left out
     const QMap<QByteArray, QString> held = monitors.manager()->heldElsewhere();
     for (auto it = held.cbegin(); it != held.cend(); ++it) {
         if (wanted.isEmpty() || it.value() == wanted)
@@ -129,10 +130,12 @@ int DownloadCommand::run(const QStringList &args)
         }
         bar.finish(QStringLiteral("done"));
         reportSharedStartTimes(sn, importer.sharedStartTimes());
+        reportUnreadRecords(sn, importer.unreadRecords(), importer.damagedFiles());
+        leftOut = leftOut || importer.sharedStartTimes() + importer.unreadRecords() > 0;
         out() << "imported " << sn << '\n';
         out().flush();
     }
     if (!failures.isEmpty())
         return fail(failures.join(QStringLiteral("; ")));
-    return Success;
+    return leftOut ? RecordsLeftOut : Success;
 }

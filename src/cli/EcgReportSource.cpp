@@ -2,6 +2,7 @@
 
 #include "app/ConfigHelper.h"
 #include "cli/StoredRecordKey.h"
+#include "records/MonitorFile.h"
 #include "records/WaveFile.h"
 #include "store/DbOperator.h"
 #include "store/ReportPerson.h"
@@ -40,12 +41,15 @@ bool EcgReportSource::load(const QString &flowid, QString *error)
     }
 
     const QString path = key.filePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("the wave file %1 of record %2 is missing").arg(path, flowid);
+    QByteArray bytes;
+    QString why;
+    if (!MonitorFile::read(path, &bytes, &why)) {
+        *error =
+            QFile::exists(path)
+                ? QStringLiteral("the wave file of record %1 cannot be used: %2").arg(flowid, why)
+                : QStringLiteral("the wave file %1 of record %2 is missing").arg(path, flowid);
         return false;
     }
-    const QByteArray bytes = file.readAll();
     const bool parsed = checkType() == 256
                             ? WaveFile::parseHeartCheck(bytes, &m_heartCheckHeader, &m_samples)
                             : WaveFile::parseEcg(bytes, &m_ecgHeader, &m_samples);

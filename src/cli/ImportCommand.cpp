@@ -62,7 +62,8 @@ int ImportCommand::run(const QStringList &args)
     if (!imported)
         return fail(QStringLiteral("import of %1 failed: %2").arg(sn, importer.errorText()));
     reportSharedStartTimes(sn, importer.sharedStartTimes());
+    reportUnreadRecords(sn, importer.unreadRecords(), importer.damagedFiles());
     out() << "imported " << sn << '\n';
     out().flush();
-    return Success;
+    return importer.sharedStartTimes() + importer.unreadRecords() > 0 ? RecordsLeftOut : Success;
 }

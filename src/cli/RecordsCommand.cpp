@@ -8,6 +8,37 @@
 
 #include <algorithm>
 
+namespace {
+
+// A field of one output line: backslash, tab, CR and LF written as \\, \t, \r and \n, so
+// that a record is one line and its fields are split at real tabs only.
+QString escaped(const QString &field)
+{
+    QString out;
+    out.reserve(field.size());
+    for (const QChar c : field) {
+        switch (c.unicode()) {
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 QString RecordsCommand::summary() const
 {
     return QStringLiteral("one line per stored record, tab-separated: flowid, sn, type code, "
@@ -54,8 +85,9 @@ int RecordsCommand::run(const QStringList &args)
         for (const int type : types) {
             for (const CheckEntry &entry : store->queryChecks(sn, type, QString())) {
                 const QString checktime = entry.checktime();
-                text << DbOperator::flowid(checktime, sn) << '\t' << sn << '\t' << type << '\t'
-                     << checktime << '\t' << entry.userid() << '\n';
+                text << escaped(DbOperator::flowid(checktime, sn)) << '\t' << escaped(sn) << '\t'
+                     << type << '\t' << escaped(checktime) << '\t' << escaped(entry.userid())
+                     << '\n';
             }
             if (!store->status().isOk())
                 return fail(store->status().text());

@@ -40,12 +40,12 @@ int SleepReportCommand::run(const QStringList &args)
     const SlmReportData data = source.data();
     bool written = false;
     if (kind == pdf)
-        written = SlmReportOutput::writePdf(target, data);
+        written = SlmReportOutput::writePdf(target, data, &error);
     else if (kind == jpg)
-        written = SlmReportOutput::writeJpg(target, data);
+        written = SlmReportOutput::writeJpg(target, data, &error);
     else
-        written = SlmReportOutput::writeCsv(target, data);
+        written = SlmReportOutput::writeCsv(target, data, &error);
     if (!written)
-        return fail(QStringLiteral("cannot write %1").arg(target));
+        return fail(QStringLiteral("cannot write %1: %2").arg(target, error));
     return Success;
 }

@@ -18,7 +18,8 @@ public:
     ~SleepReportSource();
 
     // False with *error set (one line) when the key is malformed, the record is not a
-    // Sleep Monitor record of the store, or its oximetry file is missing.
+    // Sleep Monitor record of the store, or its oximetry file is missing, cannot be read
+    // or is larger than any monitor file.
     bool load(const QString &flowid, QString *error);
 
     // Valid after a successful load() while this object lives.

@@ -3,6 +3,7 @@
 #include "app/OutputFile.h"
 
 #include <QIODevice>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -20,9 +21,25 @@ void appendRecord(QByteArray *out, const QStringList &fields)
 
 } // namespace
 
-QString CsvTable::field(const QString &value)
+QString CsvTable::spreadsheetSafe(const QString &value)
+{
+    if (value.isEmpty())
+        return value;
+    const QChar first = value.at(0);
+    if (first != QLatin1Char('=') && first != QLatin1Char('+') && first != QLatin1Char('-') &&
+        first != QLatin1Char('@') && first != QLatin1Char('\t') && first != QLatin1Char('\r'))
+        return value;
+    // A sign, digits and at most one decimal point with digits after it: a number.
+    static const QRegularExpression number(QStringLiteral("\\A[+-][0-9]+(\\.[0-9]+)?\\z"));
+    if (number.match(value).hasMatch())
+        return value;
+    return QLatin1Char('\'') + value;
+}
+
+QString CsvTable::field(const QString &input)
 {
     static const QString special = QStringLiteral(",\"\r\n");
+    const QString value = spreadsheetSafe(input);
     const bool quote =
         std::any_of(value.begin(), value.end(), [](QChar c) { return special.contains(c); });
     if (!quote)

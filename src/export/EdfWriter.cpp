@@ -9,8 +9,10 @@
 #include <edflib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -36,6 +38,14 @@ bool fail(QString *error, const QString &message)
     return false;
 }
 
+// "cannot write <path>: <cause>", the cause from errno when the C library left one.
+bool failWrite(QString *error, const QString &path, int savedErrno, const QString &otherwise)
+{
+    const QString cause =
+        savedErrno != 0 ? QString::fromLocal8Bit(std::strerror(savedErrno)) : otherwise;
+    return fail(error, QStringLiteral("cannot write %1: %2").arg(path, cause));
+}
+
 // Writes the recording to an open EDFlib handle; the caller closes it.
 bool writeOpen(int handle, const EdfRecording &rec, QString *error)
 {
@@ -56,6 +66,8 @@ bool writeOpen(int handle, const EdfRecording &rec, QString *error)
         return fail(error, QStringLiteral("the data record duration was refused"));
     const QDate date = rec.start.date();
     const QTime time = rec.start.time();
+    if (!rec.start.isValid())
+        return fail(error, QStringLiteral("the recording has no valid start time"));
     if (edf_set_startdatetime(handle, date.year(), date.month(), date.day(), time.hour(),
                               time.minute(), time.second())) {
         return fail(
@@ -122,6 +134,12 @@ bool EdfWriter::write(const QString &path, const EdfRecording &recording, QStrin
 {
     if (recording.signalList.isEmpty() || recording.sampleRate <= 0 || recording.recordSeconds <= 0)
         return fail(error, QStringLiteral("nothing to write"));
+    size_t longest = 0;
+    for (const EdfRecording::Signal &signal : recording.signalList)
+        longest = std::max(longest, signal.size());
+    if (longest == 0)
+        return fail(
+            error, QStringLiteral("%1 not written: the recording holds no wave samples").arg(path));
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
         return fail(error, QStringLiteral("%1 is not a regular file").arg(path));
@@ -134,35 +152,44 @@ bool EdfWriter::write(const QString &path, const EdfRecording &recording, QStrin
     temporary.close();
     const QByteArray nativePath = QFile::encodeName(temporaryPath);
 
+    errno = 0;
     const int handle = edfopen_file_writeonly(nativePath.constData(), EDFLIB_FILETYPE_EDFPLUS,
                                               recording.signalList.size());
     if (handle < 0)
-        return fail(error, QStringLiteral("cannot write %1").arg(path));
+        return failWrite(error, path, errno,
+                         QStringLiteral("the EDF library refused it (code %1)").arg(handle));
+    errno = 0;
     const bool written = writeOpen(handle, recording, error);
+    const int writeErrno = errno;
     const bool closed = edfclose_file(handle) == 0;
-    if (!written)
+    const int closeErrno = writeErrno != 0 ? writeErrno : errno;
+    if (!written) {
+        if (writeErrno != 0 && error)
+            *error += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(writeErrno));
         return false;
+    }
     if (!closed)
-        return fail(error, QStringLiteral("cannot write %1").arg(path));
+        return failWrite(error, path, closeErrno, QStringLiteral("closing the file failed"));
 
     // Read the header back: a disk that filled up leaves a short file behind.
     edf_hdr_struct header;
-    size_t longest = 0;
-    for (const EdfRecording::Signal &signal : recording.signalList)
-        longest = std::max(longest, signal.size());
     const long long perRecord = qint64(recording.sampleRate) * recording.recordSeconds;
     const long long expected = (qint64(longest) + perRecord - 1) / perRecord;
     if (edfopen_file_readonly(nativePath.constData(), &header, EDFLIB_DO_NOT_READ_ANNOTATIONS))
-        return fail(error, QStringLiteral("cannot write %1").arg(path));
+        return failWrite(error, path, closeErrno,
+                         QStringLiteral("the written file does not read back (the disk may be "
+                                        "full)"));
     const bool complete = header.datarecords_in_file == expected;
     edfclose_file(header.handle);
     if (!complete)
-        return fail(error, QStringLiteral("cannot write %1").arg(path));
+        return failWrite(error, path, closeErrno,
+                         QStringLiteral("the written file came out short (the disk may be "
+                                        "full)"));
     // The temporary file was created private; the export gets the mode the user's umask
     // gives a new file (or the mode of the file it replaces).
     QFile::setPermissions(temporaryPath, target.exists() ? target.permissions()
                                                          : OutputFile::newFilePermissions());
     if (std::rename(nativePath.constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(error, QStringLiteral("cannot write %1").arg(path));
+        return failWrite(error, path, errno, QStringLiteral("the rename failed"));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "holter/HolterDuration.h"
 #include "holter/PackedWave.h"
+#include "records/MonitorFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -38,30 +39,21 @@ void HolterReport::clear()
     m_matches = {};
     m_startTime = QDateTime();
     m_header = HolterHeader();
+    m_error.clear();
 }
 
 bool HolterReport::load(const QString &path)
 {
     clear();
     m_filePath = path;
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    if (size < 0 || size > MaxFileSize)
-        return false;
-    QByteArray data;
-    try {
-        data = file.read(size);
-    } catch (const std::bad_alloc &) {
+    if (path.isEmpty()) {
+        m_error = tr("no Holter recording file given");
         return false;
     }
-    file.close();
-    qDebug() << "HolterFile :" << data.size();
-    if (data.size() != size)
+    QByteArray data;
+    if (!MonitorFile::read(path, &data, &m_error))
         return false;
+    qDebug() << "HolterFile :" << data.size();
     return parse(data);
 }
 
@@ -70,24 +62,47 @@ bool HolterReport::parse(const QByteArray &data)
     clear();
     const qint64 size = data.size();
     HolterHeader header;
-    if (!header.fromBytes(data))
+    if (!header.fromBytes(data)) {
+        m_error = tr("The Holter recording is damaged: it holds %1 bytes, less than its "
+                     "%2-byte header.")
+                      .arg(size)
+                      .arg(HolterHeader::Size);
         return false;
-    if (quint64(header.waveOffset) + header.waveLength != quint64(size))
+    }
+    const quint64 waveEnd = quint64(header.waveOffset) + header.waveLength;
+    if (waveEnd != quint64(size)) {
+        m_error = tr("The Holter recording is damaged: its header places the wave at bytes %1 "
+                     "to %2, the file holds %3 bytes.")
+                      .arg(header.waveOffset)
+                      .arg(waveEnd)
+                      .arg(size);
         return false;
+    }
+    // The summaries lie between the header and the wave; a header claiming more minutes
+    // than fit there would have them read out of the wave bytes.
+    const qint64 claimed = header.duration / 60;
+    const qint64 held = header.waveOffset > quint32(HolterHeader::Size)
+                            ? (qint64(header.waveOffset) - HolterHeader::Size) / HolterMinute::Size
+                            : 0;
+    if (claimed > held) {
+        m_error = tr("The Holter recording is damaged: its header claims %1 minutes, the file "
+                     "holds %2.")
+                      .arg(claimed)
+                      .arg(held);
+        return false;
+    }
     m_header = header;
     const RecordTime &t = header.start;
     m_startTime = QDateTime::fromString(
         QString::asprintf("%d-%d-%d %d:%d:%d", t.year, t.month, t.day, t.hour, t.minute, t.second),
         QStringLiteral("yyyy-M-d h:m:s"));
 
-    const qint64 wanted = header.duration / 60;
-    const qint64 present = (size - HolterHeader::Size) / HolterMinute::Size;
-    const qint64 count = qMin(wanted, present);
     try {
-        m_minutes.resize(size_t(count));
-        if (count > 0)
+        m_minutes.resize(size_t(claimed));
+        if (claimed > 0)
             std::memcpy(static_cast<void *>(m_minutes.data()),
-                        data.constData() + HolterHeader::Size, size_t(count) * HolterMinute::Size);
+                        data.constData() + HolterHeader::Size,
+                        size_t(claimed) * HolterMinute::Size);
 
         const char *wave = data.constData() + header.waveOffset;
         if (header.encoding == HolterHeader::PackedEncoding) {
@@ -103,6 +118,7 @@ bool HolterReport::parse(const QByteArray &data)
         }
     } catch (const std::bad_alloc &) {
         clear();
+        m_error = tr("not enough memory for the Holter recording of %1 bytes").arg(size);
         return false;
     }
     m_loaded = true;

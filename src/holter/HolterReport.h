@@ -17,7 +17,9 @@
 //
 // The file layout (little-endian): header (HolterHeader), duration / 60 minute summaries
 // from byte 62, then waveLength bytes of wave data at waveOffset; the file ends exactly
-// there. Every offset and length is checked in 64-bit arithmetic before it is used.
+// there. Every offset and length is checked in 64-bit arithmetic before it is used, and a
+// header that claims more minutes than lie between byte 62 and the wave is a damaged
+// recording: it is refused whole, so no view or report shows values read out of the wave.
 //
 // Each load() replaces the previous recording completely, also when it fails. GUI thread.
 class HolterReport : public QObject
@@ -27,18 +29,18 @@ public:
     static constexpr int SamplesPerSecond = 125;
     static constexpr int SamplesPerMinute = 7500;
     static constexpr double UnitsPerMv = 779.9732209273494;
-    // Larger files are refused unread (a day of plain samples is about 22 MB).
-    static constexpr qint64 MaxFileSize = qint64(1) << 30;
-
     explicit HolterReport(QObject *parent = nullptr);
 
-    // Reads and parses the file. False (and nothing loaded) for an empty path, a file that
-    // cannot be read, a header shorter than 62 bytes or a size other than
-    // waveOffset + waveLength. Summaries past the end of the file and a trailing partial
-    // group of packed bytes are left out.
+    // Reads and parses the file. False (and nothing loaded, errorString() saying why) for an
+    // empty path, a file that cannot be read or is larger than any monitor file
+    // (MonitorFile), a header shorter than 62 bytes, a size other than
+    // waveOffset + waveLength, or more minutes in the header than summaries before the
+    // wave. A trailing partial group of packed bytes is left out.
     bool load(const QString &path);
     // The same for bytes already in memory (filePath() is left as it is).
     bool parse(const QByteArray &data);
+    // Why the last load() or parse() failed, in words; empty after a success.
+    QString errorString() const { return m_error; }
 
     bool isLoaded() const { return m_loaded; }
     QString filePath() const { return m_filePath; }
@@ -46,8 +48,8 @@ public:
     // Start of minute m: the start time plus 60 s per minute.
     QDateTime minuteStart(int minute) const { return m_startTime.addSecs(qint64(minute) * 60); }
     quint32 durationSeconds() const { return m_header.duration; }
-    // Whole minutes of the recording (duration / 60); the summaries may be fewer.
-    int minuteCount() const { return int(m_header.duration / 60); }
+    // Whole minutes of the recording (duration / 60); a loaded file holds a summary for each.
+    int minuteCount() const { return int(m_minutes.size()); }
     int leadCode() const { return m_header.lead; }
     // 192 (packed) as read; 0 once the wave is decoded.
     int encoding() const { return m_header.encoding; }
@@ -98,6 +100,7 @@ private:
     QString m_filePath;
     QDateTime m_startTime;
     HolterHeader m_header;
+    QString m_error;
     CheckUser m_patient;
     CheckUser m_reportUser;
 };

@@ -27,7 +27,7 @@ bool StoredHolter::load(HolterReport *report, const QString &sn, const QString &
         QStringLiteral("%1/%2/%3").arg(ConfigHelper::instance()->dataDir(), sn, checktime);
     if (!report->load(path)) {
         if (error)
-            *error = QStringLiteral("cannot read the Holter recording %1").arg(path);
+            *error = report->errorString();
         return false;
     }
     const CheckUser person = db->queryUser(userid);

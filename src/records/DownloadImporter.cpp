@@ -40,6 +40,16 @@ int DownloadImporter::sharedStartTimes() const
     return m_strategy ? m_strategy->sharedStartTimes() : 0;
 }
 
+int DownloadImporter::unreadRecords() const
+{
+    return m_strategy ? m_strategy->unreadRecords() : 0;
+}
+
+QStringList DownloadImporter::damagedFiles() const
+{
+    return m_strategy ? m_strategy->damagedFiles() : QStringList();
+}
+
 bool DownloadImporter::fail(Failure failure, const QString &text)
 {
     m_failure = failure;

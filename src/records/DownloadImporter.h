@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -45,6 +46,10 @@ public:
     // Records of the last import that were not stored because another record of it had the
     // same start time (see SyncStrategy::sharedStartTimes).
     int sharedStartTimes() const;
+    // Records of the last import that could not be read, and the files blamed for them (see
+    // SyncStrategy::unreadRecords).
+    int unreadRecords() const;
+    QStringList damagedFiles() const;
     // Why the last import() failed (English, for logs and the CLI).
     QString errorText() const { return m_error; }
 

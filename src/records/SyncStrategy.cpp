@@ -17,12 +17,31 @@ void SyncStrategy::log(const QString &message)
     (m_log ? m_log : LogHelper::instance())->write(message);
 }
 
+void SyncStrategy::countUnread(int records, const QString &file, const QString &reason)
+{
+    if (records <= 0)
+        return;
+    m_unreadRecords += records;
+    if (!m_damagedFiles.contains(file))
+        m_damagedFiles.append(file);
+    log(QStringLiteral("%1 of %2: %3 record(s) could not be read: %4")
+            .arg(file, m_serialNumber)
+            .arg(records)
+            .arg(reason));
+}
+
 bool SyncStrategy::claimKey(const RecordTime &time, const QString &list)
 {
     const QString checktime = time.toText();
     if (checktime.isEmpty()) {
-        log(QStringLiteral("%1 of %2: a record whose time is not a valid date was skipped")
-                .arg(list, m_serialNumber));
+        countUnread(1, list,
+                    QStringLiteral("its time %1-%2-%3 %4:%5:%6 is not a valid date")
+                        .arg(time.year)
+                        .arg(time.month)
+                        .arg(time.day)
+                        .arg(time.hour)
+                        .arg(time.minute)
+                        .arg(time.second));
         return false;
     }
     if (m_keys.contains(checktime)) {

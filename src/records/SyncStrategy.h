@@ -1,9 +1,11 @@
 #pragma once
 
+#include "records/RecordReader.h"
 #include "records/RecordTime.h"
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -32,6 +34,23 @@ public:
     // Records of this sync that were not stored because another record of it has the same
     // key (start time and serial number): another type, or another person, in the same second.
     int sharedStartTimes() const { return m_sharedStartTimes; }
+    // Records of this sync that could not be read: a time that is not a valid date, a
+    // record cut off at the end of its list, a person's list whose person the user file
+    // does not name (a damaged usr.dat or xusr.dat). Each is logged with its file and why.
+    int unreadRecords() const { return m_unreadRecords; }
+    // The files blamed for them, in the order first met.
+    QStringList damagedFiles() const { return m_damagedFiles; }
+
+    // The records of one list file of directory; a record cut off at the end counts as one
+    // that could not be read.
+    template <typename Record>
+    QVector<Record> readList(const QString &directory, const QString &list)
+    {
+        const QByteArray bytes = RecordReader::readAll(directory + list);
+        if (bytes.size() % int(sizeof(Record)) != 0)
+            countUnread(1, list, QStringLiteral("its last record is cut off"));
+        return RecordReader::parse<Record>(bytes);
+    }
 
     // The records of one list that can be stored. A record whose time is not a valid date is
     // skipped (its key would be the bare serial number, shared with every such record); one
@@ -53,6 +72,8 @@ public:
 
 protected:
     void log(const QString &message);
+    // Counts records that could not be read, blames file for them and logs reason.
+    void countUnread(int records, const QString &file, const QString &reason);
 
     QString m_serialNumber;
     int m_modelCode = 0;
@@ -61,6 +82,8 @@ protected:
 private:
     QSet<QString> m_keys;
     int m_sharedStartTimes = 0;
+    int m_unreadRecords = 0;
+    QStringList m_damagedFiles;
 };
 
 // TactisSyncStrategy for the Tactis model code, VexaProSyncStrategy for every other code.

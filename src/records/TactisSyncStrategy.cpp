@@ -6,7 +6,6 @@
 void TactisSyncStrategy::sync(const QString &directory)
 {
     const QString list = QStringLiteral("1dlc.dat");
-    const auto records =
-        storable(RecordReader::readFile<DailyTactisRecord>(directory + list), list);
+    const auto records = storable(readList<DailyTactisRecord>(directory, list), list);
     DbOperator::instance()->insertDailyTactis(m_serialNumber, records);
 }

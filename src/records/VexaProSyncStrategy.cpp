@@ -8,7 +8,13 @@
 #include "records/RecordReader.h"
 #include "store/DbOperator.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <climits>
 
 namespace {
 
@@ -32,16 +38,25 @@ void importPerUser(SyncStrategy &strategy, const QString &directory,
     for (int i = 0; i < fileUsers.size(); ++i) {
         const QString list = perUserList(fileUsers.at(i).index, baseName);
         (store->*insert)(strategy.serialNumber(), checkUsers.at(i).userid(),
-                         strategy.storable(RecordReader::readFile<Record>(directory + list), list));
+                         strategy.storable(strategy.readList<Record>(directory, list), list));
     }
 }
 
 // One list of the device, every record kept that can be stored.
 template <typename Record>
-QVector<Record> readList(SyncStrategy &strategy, const QString &directory, const char *list)
+QVector<Record> storableList(SyncStrategy &strategy, const QString &directory, const char *list)
 {
-    return strategy.storable(RecordReader::readFile<Record>(directory + QLatin1String(list)),
+    return strategy.storable(strategy.readList<Record>(directory, QLatin1String(list)),
                              QLatin1String(list));
+}
+
+// Indices of the people of a user file.
+template <typename FileUser> QSet<int> indicesOf(const QVector<FileUser> &users)
+{
+    QSet<int> indices;
+    for (const FileUser &user : users)
+        indices.insert(user.index);
+    return indices;
 }
 
 } // namespace
@@ -51,8 +66,10 @@ void VexaProSyncStrategy::sync(const QString &directory)
     DbOperator *store = DbOperator::instance();
     const QString &sn = m_serialNumber;
 
-    const auto users = RecordReader::readFile<UserFileRecord>(directory + "usr.dat");
-    const auto extUsers = RecordReader::readFile<ExtUserFileRecord>(directory + "xusr.dat");
+    // A person cut off at the end of a user file counts as a record that could not be read:
+    // the download fetches no lists for that person.
+    const auto users = readList<UserFileRecord>(directory, QStringLiteral("usr.dat"));
+    const auto extUsers = readList<ExtUserFileRecord>(directory, QStringLiteral("xusr.dat"));
     QVector<CheckUser> checkUsers;
     for (const UserFileRecord &user : users)
         checkUsers.append(CheckUser::fromUserFile(user, sn));
@@ -66,13 +83,13 @@ void VexaProSyncStrategy::sync(const QString &directory)
         return DevFilter::isSupport(m_modelCode, unsigned(checkType));
     };
     if (supports(CheckType::Ecg))
-        store->insertEcg(sn, readList<EcgRecord>(*this, directory, "ecg.dat"));
+        store->insertEcg(sn, storableList<EcgRecord>(*this, directory, "ecg.dat"));
     if (supports(CheckType::Oxi))
-        store->insertOxi(sn, readList<OxiRecord>(*this, directory, "oxi.dat"));
+        store->insertOxi(sn, storableList<OxiRecord>(*this, directory, "oxi.dat"));
     if (supports(CheckType::Temperature))
-        store->insertTemperature(sn, readList<TempRecord>(*this, directory, "tmp.dat"));
+        store->insertTemperature(sn, storableList<TempRecord>(*this, directory, "tmp.dat"));
     if (supports(CheckType::Slm))
-        store->insertSlm(sn, readList<SlmRecord>(*this, directory, "slm.dat"));
+        store->insertSlm(sn, storableList<SlmRecord>(*this, directory, "slm.dat"));
     if (supports(CheckType::Pedo))
         importPerUser<PedoRecord>(*this, directory, users, checkUsers, "ped.dat",
                                   &DbOperator::insertPedo);
@@ -87,14 +104,61 @@ void VexaProSyncStrategy::sync(const QString &directory)
                                   &DbOperator::insertSpot);
     if (supports(CheckType::Holter))
         syncHolter(directory, users);
+
+    // A person's list that no person of the user file names is lost with its records when
+    // the user file is damaged, cut short or empty: count them, blaming the user file.
+    const QSet<int> plain = indicesOf(users);
+    const QSet<int> extended = indicesOf(extUsers);
+    struct PersonList
+    {
+        int type;
+        const char *baseName;
+        int recordSize;
+        bool extended;
+    };
+    const PersonList lists[] = {
+        {CheckType::Pedo, "ped.dat", int(sizeof(PedoRecord)), false},
+        {CheckType::Nibp, "nibp.dat", int(sizeof(NibpRecord)), false},
+        {CheckType::Daily, "dlc.dat", int(sizeof(DailyRecord)), false},
+        {CheckType::Spot, "spc.dat", int(sizeof(SpotRecord)), true},
+    };
+    const QDir folder(directory);
+    for (const PersonList &list : lists) {
+        if (!supports(list.type))
+            continue;
+        const QString baseName = QLatin1String(list.baseName);
+        const QRegularExpression pattern(QStringLiteral("\\A([0-9]+)") +
+                                         QRegularExpression::escape(baseName) +
+                                         QStringLiteral("\\z"));
+        for (const QFileInfo &file :
+             folder.entryInfoList({QLatin1Char('*') + baseName}, QDir::Files, QDir::Name)) {
+            const QRegularExpressionMatch match = pattern.match(file.fileName());
+            bool number = false;
+            const int index = match.hasMatch() ? match.captured(1).toInt(&number) : -1;
+            if (!number || (list.extended ? extended : plain).contains(index))
+                continue;
+            const QString userFile =
+                list.extended ? QStringLiteral("xusr.dat") : QStringLiteral("usr.dat");
+            const qint64 records = (file.size() + list.recordSize - 1) / list.recordSize;
+            countUnread(int(qMin<qint64>(records, INT_MAX)), userFile,
+                        QStringLiteral("%1 holds them, but %2 names no person %3")
+                            .arg(file.fileName(), userFile)
+                            .arg(index));
+        }
+    }
 }
 
 void VexaProSyncStrategy::syncHolter(const QString &directory, const QVector<UserFileRecord> &users)
 {
     const QString wavePath = directory + QStringLiteral("waveFile");
     HolterHeader header;
-    if (!header.readFile(wavePath))
+    if (!header.readFile(wavePath)) {
+        if (QFile::exists(wavePath))
+            countUnread(1, QStringLiteral("waveFile"),
+                        QStringLiteral("the Holter recording was not stored, it is shorter than "
+                                       "its 62-byte header"));
         return;
+    }
     CheckUser user;
     for (const UserFileRecord &record : users) {
         if (qint8(record.index) == header.userIndex) {
@@ -104,9 +168,10 @@ void VexaProSyncStrategy::syncHolter(const QString &directory, const QVector<Use
     }
     // A header without a valid start, or with the "none" duration, cannot name a record.
     if (!header.start.isValid() || header.duration == 0xFFFFFFFFu) {
-        log(QStringLiteral("waveFile of %1: the Holter recording was not stored, its header is "
-                           "damaged (start %2, duration %3)")
-                .arg(m_serialNumber, header.checktime(), QString::number(header.duration)));
+        countUnread(1, QStringLiteral("waveFile"),
+                    QStringLiteral("the Holter recording was not stored, its header is damaged "
+                                   "(start %1, duration %2)")
+                        .arg(header.checktime(), QString::number(header.duration)));
         return;
     }
     if (!claimKey(header.start, QStringLiteral("waveFile")))

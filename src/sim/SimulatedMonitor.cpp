@@ -3,6 +3,7 @@
 #include "device/Crc8.h"
 #include "device/LinkProtocol.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QMutexLocker>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 #include <thread>
+
+#include <sys/stat.h>
 
 using namespace LinkProtocol;
 
@@ -255,17 +258,46 @@ QByteArray SimulatedMonitor::answerFrame(const QByteArray &frame)
     }
 }
 
+void SimulatedMonitor::refreshFileList() const
+{
+    // Listing the folder for every request made a download quadratic in the image's file
+    // count, so the list is kept and read again only when the folder changed: adding,
+    // removing or renaming an entry moves its modification and change times. A folder
+    // changed within the last two seconds is listed every time, as its time stamps may not
+    // have ticked yet for a change that follows at once.
+    QByteArray stamp;
+    struct stat st;
+    if (::stat(QFile::encodeName(m_dir).constData(), &st) == 0) {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        if (now - qint64(st.st_mtim.tv_sec) > 2 && now - qint64(st.st_ctim.tv_sec) > 2) {
+            stamp = QByteArray::number(qulonglong(st.st_ino)) + ':' +
+                    QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+                    QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ':' +
+                    QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' +
+                    QByteArray::number(qint64(st.st_ctim.tv_nsec));
+        }
+    }
+    if (stamp.isEmpty() || stamp != m_listStamp) {
+        m_fileList = QDir(m_dir).entryList(QDir::Files, QDir::Name);
+        m_fileList.removeAll(DevInfoFile);
+        m_fileSet = QSet<QString>(m_fileList.begin(), m_fileList.end());
+        m_listStamp = stamp;
+    }
+}
+
 QStringList SimulatedMonitor::deviceFiles() const
 {
-    QStringList files = QDir(m_dir).entryList(QDir::Files, QDir::Name);
-    files.removeAll(DevInfoFile);
-    return files;
+    QMutexLocker lock(&m_listMutex);
+    refreshFileList();
+    return m_fileList;
 }
 
 bool SimulatedMonitor::isDeviceFile(const QString &name) const
 {
     // Membership in the listing also keeps names like "../x" from leaving the image.
-    return !name.isEmpty() && deviceFiles().contains(name);
+    QMutexLocker lock(&m_listMutex);
+    refreshFileList();
+    return !name.isEmpty() && m_fileSet.contains(name);
 }
 
 QByteArray SimulatedMonitor::openFile(const QString &name, bool large, quint32 blockCount)

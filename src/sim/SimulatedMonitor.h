@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
@@ -67,6 +68,8 @@ private:
     QByteArray readBlock(const QString &name, quint32 blockCount);
     void closeFile();
     bool isDeviceFile(const QString &name) const;
+    // Lists the folder again unless it is unchanged since the last listing; m_listMutex held.
+    void refreshFileList() const;
     void sleepLatency(int latencyUs) const;
 
     const QString m_dir;
@@ -91,4 +94,10 @@ private:
     qint64 m_reportsSent = 0;
     qint64 m_commandCounts[256] = {};
     int m_waitingReaders = 0;
+
+    // The image's file list, kept while the folder stays as it was listed (see deviceFiles).
+    mutable QMutex m_listMutex;
+    mutable QStringList m_fileList;
+    mutable QSet<QString> m_fileSet;
+    mutable QByteArray m_listStamp; // the folder's inode and change times when listed
 };

@@ -216,7 +216,7 @@ SlmReportContent *CheckDispController::slmContent(int row, QObject *parent)
         return nullptr;
     if (auto *item = dynamic_cast<SlmWidget *>(m_widgets.value(row))) {
         const auto *record = item->recordAs<SlmRecord>();
-        if (!record || !item->canReview())
+        if (!record || !item->canReview() || !item->loadError().isEmpty())
             return nullptr;
         return new SlmReportContent(*record, item->oximetry(), item->user(), parent);
     }
@@ -324,6 +324,11 @@ void CheckDispController::onReviewCheckItem(CheckItemBase *item)
     const int type = item->checkType();
     QWidget *parent = m_list ? m_list->window() : nullptr;
     if (const auto *sleep = dynamic_cast<const SlmWidget *>(item)) {
+        if (!sleep->loadError().isEmpty()) {
+            // An oximetry file that cannot be read is no empty report: say why.
+            DialogSeam::messageBox(parent, QMessageBox::Warning, tr("Message"), sleep->loadError());
+            return;
+        }
         const auto *record = sleep->recordAs<SlmRecord>();
         if (record)
             openSleepReport(new SlmReportContent(*record, sleep->oximetry(), sleep->user()),
@@ -448,7 +453,14 @@ void CheckDispController::onReviewHolterItem(HolterWidget *item)
     auto *summary = new SummaryDlg(m_list ? m_list->window() : nullptr);
     summary->setAttribute(Qt::WA_DeleteOnClose);
     summary->setModal(true);
-    summary->setRecording(item->user(), item->sn(), item->checktime());
+    if (!summary->setRecording(item->user(), item->sn(), item->checktime())) {
+        // A recording that cannot be read or is damaged shows why, not an empty summary.
+        const QString why = summary->loadError();
+        delete summary;
+        DialogSeam::messageBox(m_list ? m_list->window() : nullptr, QMessageBox::Warning,
+                               tr("Message"), why);
+        return;
+    }
     // Every visible item rereads its person: the item may have been recreated by a scroll
     // while the summary was open.
     connect(summary, &SummaryDlg::userInfoChanged, this, &CheckDispController::onUpdateUser);

@@ -101,6 +101,8 @@ private slots:
     void monitorHeldByTheBrowser();
     void killedRunIsClearedAtNextStart();
     void sharedStartTimesOnStderr();
+    void damagedFilesAreCounted_data();
+    void damagedFilesAreCounted();
     void stoppedBySignal_data();
     void stoppedBySignal();
 };
@@ -500,7 +502,7 @@ void TestAcquisitionCli::sharedStartTimesOnStderr()
     QTemporaryDir dir;
 
     const Run run = cli({"--data-dir", dir.path(), "--simulate", image.dir(), "download"});
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.status, 3); // imported, records left out
     QCOMPARE(run.out, QStringLiteral("imported SAME2\n"));
     QCOMPARE(run.err.split('\n', Qt::SkipEmptyParts).filter("vexa-cli:"),
              QStringList{"vexa-cli: SAME2: 1 records share a start time with another record "
@@ -511,6 +513,99 @@ void TestAcquisitionCli::sharedStartTimesOnStderr()
     QCOMPARE(records.size(), 2);
     QCOMPARE(records.filter("\tSAME2\t1\t").size(), 1);
     QCOMPARE(records.filter("\tSAME2\t4\t").size(), 1);
+}
+
+void TestAcquisitionCli::damagedFilesAreCounted_data()
+{
+    // The full image: Ada (1) and Ben (2) in usr.dat own 4 records (1dlc, 2dlc, 1nibp,
+    // 2ped), Cleo (7) in xusr.dat 1 (7spc); ecg.dat 2, oxi, tmp, slm 1 each.
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("message"); // on stderr; empty: none, exit 0
+    QTest::addColumn<QString>("logged");  // a line of the log holds this
+
+    QTest::newRow("intact") << "none" << 11 << ""
+                            << "";
+    QTest::newRow("usr.dat empty")
+        << "usr.dat empty" << 7
+        << "DMG1: 4 records could not be read (damaged file usr.dat); see the log"
+        << "1dlc.dat holds them, but usr.dat names no person 1";
+    // Ada cut off in usr.dat counts too: 1 + her and Ben's 4 records.
+    QTest::newRow("usr.dat cut to 26 bytes")
+        << "usr.dat cut" << 7
+        << "DMG1: 5 records could not be read (damaged file usr.dat); see the log"
+        << "2ped.dat holds them, but usr.dat names no person 2";
+    QTest::newRow("usr.dat garbage")
+        << "usr.dat garbage" << 7
+        << "DMG1: 4 records could not be read (damaged file usr.dat); see the log"
+        << "1nibp.dat holds them, but usr.dat names no person 1";
+    QTest::newRow("xusr.dat empty")
+        << "xusr.dat empty" << 10
+        << "DMG1: 1 records could not be read (damaged file xusr.dat); see the log"
+        << "7spc.dat holds them, but xusr.dat names no person 7";
+    QTest::newRow("every list garbage")
+        << "lists garbage" << 1 // the Holter recording has no list
+        << "DMG1: 10 records could not be read (damaged files ecg.dat, oxi.dat, tmp.dat, "
+           "slm.dat, 2ped.dat, 1nibp.dat, 1dlc.dat, 2dlc.dat, 7spc.dat); see the log"
+        << "is not a valid date";
+    QTest::newRow("a record with an invalid date")
+        << "invalid date" << 11
+        << "DMG1: 1 records could not be read (damaged file oxi.dat); see the log"
+        << "oxi.dat of DMG1: 1 record(s) could not be read: its time 0-0-0 0:0:0 is not a "
+           "valid date";
+    QTest::newRow("a list cut in its last record")
+        << "list cut" << 10
+        << "DMG1: 1 records could not be read (damaged file 1dlc.dat); see the log"
+        << "1dlc.dat of DMG1: 1 record(s) could not be read: its last record is cut off";
+}
+
+void TestAcquisitionCli::damagedFilesAreCounted()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, stored);
+    QFETCH(QString, message);
+    QFETCH(QString, logged);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("m", "DMG1");
+    const QString dir = image.dir() + "/";
+    const auto garbage = [&](const QString &name) {
+        QFile file(dir + name);
+        const qint64 size = file.size();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(int(size), '\xEE'));
+    };
+    if (damage == "usr.dat empty")
+        QVERIFY(QFile(dir + "usr.dat").resize(0));
+    else if (damage == "usr.dat cut")
+        QVERIFY(QFile(dir + "usr.dat").resize(26));
+    else if (damage == "usr.dat garbage")
+        garbage("usr.dat");
+    else if (damage == "xusr.dat empty")
+        QVERIFY(QFile(dir + "xusr.dat").resize(0));
+    else if (damage == "invalid date")
+        image.appendRaw("oxi.dat", QByteArray(12, '\0'));
+    else if (damage == "list cut")
+        QVERIFY(QFile(dir + "1dlc.dat").resize(QFile(dir + "1dlc.dat").size() - 3));
+    else if (damage == "lists garbage") {
+        for (const char *list : {"ecg.dat", "oxi.dat", "tmp.dat", "slm.dat", "1dlc.dat", "2dlc.dat",
+                                 "1nibp.dat", "2ped.dat", "7spc.dat"})
+            garbage(list);
+    }
+    QTemporaryDir data;
+    const Run run = cli({"--data-dir", data.path(), "import", image.dir()});
+    QCOMPARE(run.out, QStringLiteral("imported DMG1\n"));
+    QCOMPARE(run.status, message.isEmpty() ? 0 : 3);
+    const QStringList said = run.err.split('\n', Qt::SkipEmptyParts).filter("vexa-cli:");
+    QCOMPARE(said, message.isEmpty() ? QStringList() : QStringList{"vexa-cli: " + message});
+    const QStringList records =
+        cli({"--data-dir", data.path(), "records"}).out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(records.size(), stored);
+    if (!logged.isEmpty()) {
+        QFile log(data.path() + "/VexaBrowser.log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY2(text.contains(logged), qPrintable(text));
+    }
 }
 
 void TestAcquisitionCli::stoppedBySignal_data()

@@ -354,6 +354,15 @@ void TestSyncDlg::rowEndState_data()
         << "two pairs of records in one second"
         << "Download completed"
         << "2 records share a start time with another record and were not stored." << 1;
+    // The download fetches no lists for a person that usr.dat does not hold whole.
+    QTest::newRow("user file cut short")
+        << "usr.dat cut in its first person"
+        << "Download completed"
+        << "1 record could not be read (damaged file usr.dat); see the log." << 1;
+    QTest::newRow("list with a record of no valid date")
+        << "oxi.dat record of no valid date"
+        << "Download completed"
+        << "1 record could not be read (damaged file oxi.dat); see the log." << 1;
 }
 
 void TestSyncDlg::rowEndState()
@@ -374,6 +383,14 @@ void TestSyncDlg::rowEndState()
         f.attach(image);
     } else if (setup == "two pairs of records in one second") {
         f.attach(f.sharedStartImage("m", "END1", kTime));
+    } else if (setup == "usr.dat cut in its first person") {
+        MonitorImageWriter image = f.fullImage("m", "END1");
+        QVERIFY(QFile(image.dir() + "/usr.dat").resize(26));
+        f.attach(image);
+    } else if (setup == "oxi.dat record of no valid date") {
+        MonitorImageWriter image = f.fullImage("m", "END1");
+        image.appendRaw("oxi.dat", QByteArray(12, '\0'));
+        f.attach(image);
     } else {
         f.attach(smallImage(f, "m", "END1"));
     }

@@ -12,6 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -113,6 +116,8 @@ private slots:
     void csvOfEachKind_data();
     void csvOfEachKind();
     void csvToAFullDiskLeavesNoFile();
+    void csvCellsASpreadsheetWouldRunAreText();
+    void recordsAreOneLineEach();
 
 private:
     void storeListRecords();
@@ -503,6 +508,114 @@ void TestCliExport::csvToAFullDiskLeavesNoFile()
     QVERIFY2(run.err.contains(path), qPrintable(run.err));
     QCOMPARE(filesizelimit::readFile(path), QByteArray("earlier table"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"ecg.csv"});
+}
+
+void TestCliExport::csvCellsASpreadsheetWouldRunAreText()
+{
+    // People whose names and ids a spreadsheet would run as formulas, each with a Holter
+    // recording; the recordings' total times are numbers the program writes, one negative.
+    struct Case
+    {
+        const char *text;  // name and id as stored
+        const char *shown; // the cell as a spreadsheet should get it
+        int seconds;
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"http://e/\")", "'=HYPERLINK(\"http://e/\")", 60},
+        {"=cmd|\"/C calc\"!A", "'=cmd|\"/C calc\"!A", 61},
+        {"@SUM(1,2)", "'@SUM(1,2)", 62},
+        {"+1+2", "'+1+2", 63},
+        {"-2+3", "'-2+3", 64},
+        {"\tTab", "'\tTab", 65},
+        {"\rReturn", "'\rReturn", 66},
+        {"Ann Lee", "Ann Lee", -5},
+    };
+    const QString evil = QStringLiteral("EVIL1");
+    DbOperator *store = DbOperator::instance();
+    DeviceFileBlock device;
+    device.hwMajor = 3;
+    device.setSerialNumber(evil.toLatin1());
+    QVERIFY(store->insertDevice(device));
+    int minute = 0;
+    for (const Case &c : cases) {
+        CheckUser user;
+        user.setUserid(evil + QString::number(minute));
+        user.setName(QString::fromUtf8(c.text));
+        user.setMedicalid(QString::fromUtf8(c.text));
+        user.setIsXUser(1);
+        user.setIsEmpty(false);
+        QVERIFY(store->insertUsers(evil, {user}));
+        QVERIFY(store->insertHolter(
+            evil, user, QStringLiteral("202603010800%1").arg(minute, 2, 10, QLatin1Char('0')),
+            c.seconds));
+        ++minute;
+    }
+    const QString path = m_dir.filePath(QStringLiteral("hostile.csv"));
+    const CliRun run =
+        cli({QStringLiteral("export"), QStringLiteral("--type"), QStringLiteral("512"),
+             QStringLiteral("--sn"), evil, QStringLiteral("--csv"), path});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+
+    // Read back by Python's csv module, as a spreadsheet import would split it.
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                 "    print(json.dumps(list(csv.reader(f))))\n"),
+                  path});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    const QJsonArray table = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    QCOMPARE(table.size(), 1 + int(sizeof(cases) / sizeof(cases[0])));
+    const QJsonArray header = table.at(0).toArray();
+    const int name = header.toVariantList().indexOf(QStringLiteral("Name"));
+    const int id = header.toVariantList().indexOf(QStringLiteral("Patient ID"));
+    const int total = header.toVariantList().indexOf(QStringLiteral("Total time (s)"));
+    QVERIFY(name >= 0 && id >= 0 && total >= 0);
+    for (int i = 0; i < table.size() - 1; ++i) {
+        const QJsonArray row = table.at(1 + i).toArray();
+        QCOMPARE(row.size(), header.size());
+        // Oldest first: the rows are in the order of the cases.
+        QCOMPARE(row.at(name).toString(), QString::fromUtf8(cases[i].shown));
+        QCOMPARE(row.at(id).toString(), QString::fromUtf8(cases[i].shown));
+        QCOMPARE(row.at(total).toString(), QString::number(cases[i].seconds));
+    }
+}
+
+void TestCliExport::recordsAreOneLineEach()
+{
+    // A person whose id (serial number + name) holds a tab, a line feed, a carriage return
+    // and a backslash.
+    const QString sn = QStringLiteral("TAB1");
+    DbOperator *store = DbOperator::instance();
+    DeviceFileBlock device;
+    device.hwMajor = 3;
+    device.setSerialNumber(sn.toLatin1());
+    QVERIFY(store->insertDevice(device));
+    const QString userid = sn + QStringLiteral("An\tn\nB\re\\l");
+    CheckUser user;
+    user.setUserid(userid);
+    user.setName(userid.mid(sn.size()));
+    user.setIsEmpty(false);
+    QVERIFY(store->insertUsers(sn, {user}));
+    NibpRecord first;
+    first.recordTime = RecordTime::fromText(QStringLiteral("20260301070000"));
+    NibpRecord second = first;
+    second.recordTime = RecordTime::fromText(QStringLiteral("20260301080000"));
+    QVERIFY(store->insertNibp(sn, userid, {first, second}));
+
+    const CliRun run = cli({QStringLiteral("records"), QStringLiteral("--sn"), sn});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), 5);
+        QCOMPARE(fields.at(1), sn);
+        QCOMPARE(fields.at(2), QStringLiteral("128"));
+        QCOMPARE(fields.at(4), QStringLiteral("TAB1An\\tn\\nB\\re\\\\l"));
+    }
 }
 
 QTEST_MAIN(TestCliExport)

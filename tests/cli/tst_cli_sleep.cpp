@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 namespace {
 
 const QString Sn = QStringLiteral("SL42");
@@ -41,6 +43,10 @@ private slots:
     void failures();
     void usageErrors_data();
     void usageErrors();
+    void unusableOximetryFileFailsEveryOutput_data();
+    void unusableOximetryFileFailsEveryOutput();
+    void outputFailuresSayWhy_data();
+    void outputFailuresSayWhy();
     void diskFullMidWriteKeepsTheEarlierFile_data();
     void diskFullMidWriteKeepsTheEarlierFile();
 
@@ -147,7 +153,8 @@ void TestCliSleep::failures_data()
     QTest::addColumn<QString>("flowid");
     QTest::addColumn<QString>("message");
     QTest::newRow("oximetry file missing") << "20260106220000SL42"
-                                           << "is missing";
+                                           << "the oximetry file of record 20260106220000SL42 "
+                                              "cannot be used: cannot read";
     QTest::newRow("unknown record") << "20200101000000SL42"
                                     << "no record";
     QTest::newRow("not a sleep record") << "20260109080000SL42"
@@ -187,6 +194,92 @@ void TestCliSleep::usageErrors()
     QVERIFY(run.err.contains(QLatin1String("sleep-report FLOWID")));
 }
 
+void TestCliSleep::unusableOximetryFileFailsEveryOutput_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("why"); // after "<file> "
+    for (const char *option : {"--pdf", "--jpg", "--csv"}) {
+        // 2^31 bytes: one more than the link can report for a monitor file.
+        QTest::addRow("larger than any monitor file, %s", option)
+            << "oversized" << option << "is not a monitor file: it holds 2147483648 bytes";
+        // A file that is there but cannot be read: a folder in its place.
+        QTest::addRow("unreadable, %s", option) << "folder" << option << "";
+    }
+}
+
+void TestCliSleep::unusableOximetryFileFailsEveryOutput()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, option);
+    QFETCH(QString, why);
+    DbOperator *store = DbOperator::instance();
+    SlmRecord night;
+    night.recordTime = RecordTime::fromText(QStringLiteral("20260110220000"));
+    night.totalTime = 3600;
+    QVERIFY(store->insertSlm(Sn, {night}));
+    const QString file = dataDir() + QLatin1Char('/') + Sn + QStringLiteral("/20260110220000");
+    QFile::remove(file);
+    QDir(file).removeRecursively();
+    if (damage == QLatin1String("oversized")) {
+        QFile sparse(file);
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(qint64(1) << 31));
+    } else
+        QVERIFY(QDir().mkpath(file));
+    const auto cleanup = qScopeGuard([&] {
+        QFile::remove(file);
+        QDir(file).removeRecursively();
+    });
+
+    const QString path = out(QStringLiteral("unusable.") + option.mid(2));
+    const CliRun run =
+        cli({QStringLiteral("sleep-report"), QStringLiteral("20260110220000") + Sn, option, path});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    const QString prefix = QStringLiteral("vexa-cli: the oximetry file of record 20260110220000") +
+                           Sn + QStringLiteral(" cannot be used: ");
+    QVERIFY2(run.err.startsWith(prefix), qPrintable(run.err));
+    if (!why.isEmpty())
+        QVERIFY2(run.err.startsWith(prefix + file + QLatin1Char(' ') + why), qPrintable(run.err));
+    else // the system's words after the file's name
+        QVERIFY2(run.err.startsWith(prefix + QStringLiteral("cannot read ") + file +
+                                    QStringLiteral(": ")) &&
+                     run.err.size() > prefix.size() + file.size() + 16,
+                 qPrintable(run.err));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestCliSleep::outputFailuresSayWhy_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("target");
+    for (const char *option : {"--pdf", "--jpg", "--csv"}) {
+        QTest::addRow("a folder, %s", option) << option << "folder";
+        QTest::addRow("below a regular file, %s", option) << option << "plain/night";
+    }
+}
+
+void TestCliSleep::outputFailuresSayWhy()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, target);
+    QVERIFY(QDir().mkpath(out(QStringLiteral("folder"))));
+    {
+        QFile plain(out(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+    }
+    const QString path = out(target);
+    const CliRun run =
+        cli({QStringLiteral("sleep-report"), QStringLiteral("20260105223015") + Sn, option, path});
+    QCOMPARE(run.status, 1);
+    // "cannot write <path>: <cause>", the cause in the file system's words.
+    const QString prefix = QStringLiteral("vexa-cli: cannot write ") + path + QStringLiteral(": ");
+    QVERIFY2(run.err.startsWith(prefix), qPrintable(run.err));
+    QVERIFY2(run.err.trimmed().size() > prefix.size() + 3, qPrintable(run.err));
+    QVERIFY(QFileInfo(out(QStringLiteral("folder"))).isDir());
+}
+
 void TestCliSleep::diskFullMidWriteKeepsTheEarlierFile_data()
 {
     QTest::addColumn<QString>("option");
@@ -214,7 +307,10 @@ void TestCliSleep::diskFullMidWriteKeepsTheEarlierFile()
         Cli, args, 16 * 1024, CliRun::environment(m_dir.filePath(QStringLiteral("run"))));
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QLatin1String("cannot write")), qPrintable(run.err));
+    // The cause in the system's own words (EFBIG), after the file's name.
+    QVERIFY2(run.err.contains(QStringLiteral("cannot write ") + path + QStringLiteral(": ")),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(qt_error_string(EFBIG)), qPrintable(run.err));
     QCOMPARE(readAll(path), QByteArray("earlier report"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              QStringList{path.section('/', -1)});

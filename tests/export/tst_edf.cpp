@@ -112,6 +112,8 @@ private slots:
     void noBirthdayLeavesBirthDateUnknown_data();
     void noBirthdayLeavesBirthDateUnknown();
     void diskFullMidWriteLeavesNoFile();
+    void refusalsSayWhy_data();
+    void refusalsSayWhy();
 
 private:
     QTemporaryDir m_dir;
@@ -373,6 +375,39 @@ void TestEdf::diskFullMidWriteLeavesNoFile()
     QCOMPARE(status, 1);
     QCOMPARE(readAll(path), QByteArray("earlier export"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"ecg.edf"});
+}
+
+void TestEdf::refusalsSayWhy_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    // Two minutes of summaries and no wave at all.
+    HolterFileBuilder noWave = HolterFileBuilder::plainMinutes(2);
+    noWave.wave.clear();
+    QTest::newRow("Holter recording without wave")
+        << noWave.bytes() << "%1 not written: the recording holds no wave samples";
+    // A start on February 30th.
+    HolterFileBuilder badStart = HolterFileBuilder::plainMinutes(1);
+    badStart.month = 2;
+    badStart.day = 30;
+    QTest::newRow("start time that is no date")
+        << badStart.bytes() << "the recording has no valid start time";
+}
+
+void TestEdf::refusalsSayWhy()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    HolterReport report;
+    QVERIFY(report.parse(bytes));
+    const QString path = m_dir.filePath(QStringLiteral("refused.edf"));
+    QString error;
+    QVERIFY(!HolterEdfBuilder::write(path, report, QStringLiteral("Vexa"), &error));
+    QCOMPARE(error, why.contains(QLatin1String("%1")) ? why.arg(path) : why);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(
+        QDir(m_dir.path()).entryList({QStringLiteral(".refused*")}, QDir::Files | QDir::Hidden),
+        QStringList());
 }
 
 QTEST_MAIN(TestEdf)

@@ -16,6 +16,9 @@ private slots:
     void load_data();
     void load();
     void failedLoadReplacesPreviousRecording();
+    void damagedHeaders_data();
+    void damagedHeaders();
+    void fileLargerThanAnyMonitorFile();
     void packedValues();
     void headerTexts();
     void durationText_data();
@@ -81,11 +84,11 @@ void TestHolterReport::load_data()
         << overflow.bytes() << true << false << 0 << 0;
 
     // The header claims an hour of summaries, the file holds the header, 2 summaries and a
-    // 40-byte wave: 2 + 2 (the wave bytes) summaries lie wholly in the file.
+    // 40-byte wave: no summary is read out of the wave bytes, the recording is damaged.
     HolterFileBuilder truncated = HolterFileBuilder::plainMinutes(2);
     truncated.duration = 3600;
     truncated.wave = QByteArray(40, '\0');
-    QTest::newRow("summaries past the end") << truncated.bytes() << true << true << 4 << 20;
+    QTest::newRow("summaries past the wave offset") << truncated.bytes() << true << false << 0 << 0;
 
     QTest::newRow("header only, 61 bytes") << QByteArray(61, '\0') << true << false << 0 << 0;
     QTest::newRow("empty path") << plain.bytes() << false << false << 0 << 0;
@@ -128,6 +131,81 @@ void TestHolterReport::failedLoadReplacesPreviousRecording()
     QVERIFY(report.minutes().empty());
     QVERIFY(report.matches().empty());
     QCOMPARE(report.durationText(), QStringLiteral("0s"));
+}
+
+void TestHolterReport::damagedHeaders_data()
+{
+    // Each a 16-minute recording (16 summaries, 2 s of wave) with one header field damaged.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+
+    HolterFileBuilder longer = HolterFileBuilder::plainMinutes(16);
+    longer.wave.resize(500);
+    longer.duration = 20 * 60;
+    QTest::newRow("20 minutes claimed, 16 held")
+        << longer.bytes()
+        << "The Holter recording is damaged: its header claims 20 minutes, the file holds 16.";
+    HolterFileBuilder none = longer;
+    none.duration = 0xFFFFFFFF; // 4294967295 s: 71582788 whole minutes
+    QTest::newRow("duration 0xFFFFFFFF")
+        << none.bytes()
+        << "The Holter recording is damaged: its header claims 71582788 minutes, the file holds "
+           "16.";
+    // The wave said to start 8 bytes into the summaries: 15 of them before it, 16 claimed.
+    HolterFileBuilder early = HolterFileBuilder::plainMinutes(16);
+    early.wave.resize(500);
+    early.waveOffsetOverride = 62 + 15 * 20 + 8;
+    early.waveLengthOverride = early.bytes().size() - early.waveOffsetOverride;
+    QTest::newRow("wave offset inside the summaries")
+        << early.bytes()
+        << "The Holter recording is damaged: its header claims 16 minutes, the file holds 15.";
+    HolterFileBuilder past = HolterFileBuilder::plainMinutes(16);
+    past.wave.resize(500);
+    const int size = past.bytes().size(); // 62 + 320 + 500 = 882
+    past.waveOffsetOverride = size + 100;
+    past.waveLengthOverride = 0;
+    QTest::newRow("wave offset past the end")
+        << past.bytes()
+        << "The Holter recording is damaged: its header places the wave at bytes 982 to 982, the "
+           "file holds 882 bytes.";
+    QTest::newRow("header cut short")
+        << QByteArray(40, '\0')
+        << "The Holter recording is damaged: it holds 40 bytes, less than its 62-byte header.";
+}
+
+void TestHolterReport::damagedHeaders()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    HolterReport report;
+    QVERIFY(report.load(write(QStringLiteral("good"), HolterFileBuilder::plainMinutes(2).bytes())));
+    QVERIFY(!report.load(write(QStringLiteral("damaged"), bytes)));
+    QCOMPARE(report.errorString(), why);
+    // Nothing of it, and nothing of the recording before, is left to show.
+    QVERIFY(!report.isLoaded());
+    QCOMPARE(report.minuteCount(), 0);
+    QCOMPARE(int(report.minutes().size()), 0);
+    QCOMPARE(int(report.samples().size()), 0);
+    QCOMPARE(report.pauseCount(), 0);
+    QCOMPARE(report.durationText(), QStringLiteral("0s"));
+}
+
+void TestHolterReport::fileLargerThanAnyMonitorFile()
+{
+    // 2^31 bytes, one more than a monitor can hand over; sparse, so it takes no disk space.
+    const QString path = m_dir.filePath(QStringLiteral("huge"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(HolterFileBuilder::plainMinutes(1).bytes()) > 0);
+    QVERIFY(file.resize(qint64(1) << 31));
+    file.close();
+    HolterReport report;
+    QVERIFY(!report.load(path));
+    QVERIFY(!report.isLoaded());
+    QVERIFY2(report.errorString().startsWith(path + QStringLiteral(" is not a monitor file: it "
+                                                                   "holds 2147483648 bytes")),
+             qPrintable(report.errorString()));
+    QFile::remove(path);
 }
 
 void TestHolterReport::packedValues()
@@ -188,7 +266,8 @@ void TestHolterReport::durationText()
     QFETCH(int, seconds);
     QFETCH(QString, text);
     HolterFileBuilder b;
-    b.duration = quint32(seconds); // no summaries in the file: they are cut to what is there
+    b.duration = quint32(seconds);
+    b.minutes.resize(seconds / 60); // one summary per whole minute, no wave
     HolterReport report;
     QVERIFY(report.load(write(QStringLiteral("duration"), b.bytes())));
     QCOMPARE(report.durationText(), text);

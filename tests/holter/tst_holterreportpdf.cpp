@@ -77,6 +77,8 @@ private slots:
     void cliWritesTheReport();
     void cliFailures_data();
     void cliFailures();
+    void cliRefusesDamagedRecordings_data();
+    void cliRefusesDamagedRecordings();
 
 private:
     QString writePdf(BasePaintHelper &helper, const QString &name);
@@ -126,8 +128,9 @@ void TestHolterReportPdf::pageCounts()
     QFETCH(int, seconds);
     QFETCH(int, rows);
     QFETCH(int, pages);
-    HolterFileBuilder b; // the duration alone decides the count
+    HolterFileBuilder b; // the minutes decide the count, whatever wave there is
     b.duration = quint32(seconds);
+    b.minutes.resize(seconds / 60);
     HolterReport report;
     QVERIFY(report.parse(b.bytes()));
     HolterReportHelper helper;
@@ -142,6 +145,7 @@ void TestHolterReportPdf::settingChoosesRows()
 {
     HolterFileBuilder b;
     b.duration = 86400;
+    b.minutes.resize(1440);
     HolterReport report;
     QVERIFY(report.parse(b.bytes()));
     HolterReportData data;
@@ -451,6 +455,64 @@ void TestHolterReportPdf::cliFailures()
     QCOMPARE(cli(args, &err), status);
     QVERIFY(!err.trimmed().isEmpty());
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("out.pdf"))));
+}
+
+void TestHolterReportPdf::cliRefusesDamagedRecordings_data()
+{
+    // Stored recordings whose file header claims more than the file holds: 16 summaries and
+    // 2 s of wave each.
+    QTest::addColumn<QString>("checktime");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    HolterFileBuilder longer = sixteenMinutes();
+    longer.hour = 12;
+    longer.wave.resize(500);
+    longer.duration = 20 * 60;
+    QTest::newRow("20 minutes claimed, 16 held")
+        << "20160603120000" << longer.bytes()
+        << "The Holter recording is damaged: its header claims 20 minutes, the file holds 16.";
+    HolterFileBuilder none = longer;
+    none.hour = 13;
+    none.duration = 0xFFFFFFFF;
+    QTest::newRow("duration 0xFFFFFFFF")
+        << "20160603130000" << none.bytes()
+        << "The Holter recording is damaged: its header claims 71582788 minutes, the file holds "
+           "16.";
+    HolterFileBuilder past = sixteenMinutes();
+    past.hour = 14;
+    past.wave.resize(500);
+    past.waveOffsetOverride = past.bytes().size() + 100;
+    past.waveLengthOverride = 0;
+    QTest::newRow("wave offset past the end")
+        << "20160603140000" << past.bytes()
+        << "The Holter recording is damaged: its header places the wave at bytes 982 to 982, the "
+           "file holds 882 bytes.";
+}
+
+void TestHolterReportPdf::cliRefusesDamagedRecordings()
+{
+    QFETCH(QString, checktime);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    QVERIFY(DbOperator::instance()->insertHolter(Sn, ann(), checktime, 16 * 60));
+    QFile file(dataDir() + QLatin1Char('/') + Sn + QLatin1Char('/') + checktime);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+
+    // No report of millions of pages, no EDF+ file: exit 1 with the reason, no file left.
+    const QString pdf = m_dir.filePath(QStringLiteral("damaged.pdf"));
+    QString err;
+    QCOMPARE(
+        cli({QStringLiteral("holter-report"), checktime + Sn, QStringLiteral("--pdf"), pdf}, &err),
+        1);
+    QCOMPARE(err, QStringLiteral("vexa-cli: ") + why + QLatin1Char('\n'));
+    QVERIFY(!QFile::exists(pdf));
+    const QString edf = m_dir.filePath(QStringLiteral("damaged.edf"));
+    QCOMPARE(cli({QStringLiteral("export"), checktime + Sn, QStringLiteral("--edf"), edf}, &err),
+             1);
+    QCOMPARE(err, QStringLiteral("vexa-cli: ") + why + QLatin1Char('\n'));
+    QVERIFY(!QFile::exists(edf));
 }
 
 QTEST_MAIN(TestHolterReportPdf)

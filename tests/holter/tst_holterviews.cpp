@@ -123,6 +123,8 @@ private slots:
     void init();
     void summaryFields();
     void summaryOfMissingFileStaysEmpty();
+    void summaryOfDamagedRecordingShowsNoValues_data();
+    void summaryOfDamagedRecordingShowsNoValues();
     void summaryCountsStripsOfADay();
     void screeningLists();
     void stripOpensItsMinute();
@@ -231,11 +233,45 @@ void TestHolterViews::summaryOfMissingFileStaysEmpty()
     QCOMPARE(dlg.stripModel()->rowCount(), 0);
 }
 
+void TestHolterViews::summaryOfDamagedRecordingShowsNoValues_data()
+{
+    QTest::addColumn<quint32>("duration");
+    QTest::addColumn<QString>("why");
+    // 16 summaries with a pause in minute 4; the wave bytes would read as huge values.
+    QTest::newRow("20 minutes claimed, 16 held")
+        << quint32(20 * 60)
+        << "The Holter recording is damaged: its header claims 20 minutes, the file holds 16.";
+    QTest::newRow("duration 0xFFFFFFFF")
+        << quint32(0xFFFFFFFF)
+        << "The Holter recording is damaged: its header claims 71582788 minutes, the file holds "
+           "16.";
+}
+
+void TestHolterViews::summaryOfDamagedRecordingShowsNoValues()
+{
+    QFETCH(quint32, duration);
+    QFETCH(QString, why);
+    HolterFileBuilder b = HolterFileBuilder::plainMinutes(16);
+    b.minutes[4].flags = 0x4000;
+    b.wave = QByteArray(7500 * 2, '\xFC'); // a minute of samples of 0xFCFC
+    b.duration = duration;
+    writeRecording(b);
+    SummaryDlg dlg;
+    QVERIFY(!dlg.setRecording(patient(), Sn, Checktime));
+    QCOMPARE(dlg.loadError(), why);
+    QVERIFY(!dlg.report());
+    for (const char *field : {"editStrips", "editTotalTime", "editPause", "editMaxHR"})
+        QCOMPARE(text(&dlg, field), QString());
+    child<QCheckBox>(&dlg, "checkBoxPause")->setChecked(true);
+    QCOMPARE(dlg.stripModel()->rowCount(), 0);
+}
+
 void TestHolterViews::summaryCountsStripsOfADay()
 {
-    // A day by its header; the file holds only what the test needs.
+    // A day by its header and its summaries; no wave.
     HolterFileBuilder b;
     b.duration = 86400;
+    b.minutes.resize(1440);
     QScopedPointer<SummaryDlg> dlg(openSummary(b));
     QCOMPARE(text(dlg.data(), "editStrips"), QStringLiteral("1440 (1 minute)"));
     QCOMPARE(text(dlg.data(), "editTotalTime"), QStringLiteral("24h0m"));

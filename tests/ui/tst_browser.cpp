@@ -1,3 +1,4 @@
+#include "../holter/HolterFileBuilder.h"
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
 #include "HolterDurationTable.h"
@@ -65,6 +66,7 @@ private slots:
     void deleteKeyDeletesFiveSelected();
     void lastRecordLeavesNoDataAndZero();
     void deleteKeyIgnoredForHolterList();
+    void damagedHolterRecordingSaysWhy();
     void holterItemDurationText_data();
     void holterItemDurationText();
     void enterWithoutReviewableContentDoesNothing();
@@ -546,6 +548,35 @@ void TestBrowser::deleteKeyIgnoredForHolterList()
     QCOMPARE(DialogSeam::requests().last().title, QStringLiteral("Tips"));
     QCOMPARE(DialogSeam::requests().last().text, shown);
     QTRY_COMPARE(node(snVexa, 512, ann.userid()).data().toString(), QStringLiteral("Ann  (0)"));
+}
+
+void TestBrowser::damagedHolterRecordingSaysWhy()
+{
+    const CheckUser ann = person(snVexa, QStringLiteral("Ann"));
+    DbOperator::instance()->insertHolter(snVexa, ann, QStringLiteral("20160603100000"), 1200);
+    // 16 summaries; the header claims 20 minutes.
+    HolterFileBuilder b = HolterFileBuilder::plainMinutes(16);
+    b.wave.resize(500);
+    b.duration = 1200;
+    writeFile(ConfigHelper::instance()->dataDir() + QStringLiteral("/") + snVexa +
+                  QStringLiteral("/20160603100000"),
+              b.bytes());
+    openWindow();
+    select(node(snVexa, 512, ann.userid()));
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    auto *holter = list->viewport()->findChild<HolterWidget *>(QStringLiteral("HolterWidget"));
+    QVERIFY(holter);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QVERIFY(act::pressHoverButton(holter, "btnReview"));
+    QTRY_COMPARE(DialogSeam::requests().size(), 1);
+    const DialogSeam::Request shown = DialogSeam::requests().first();
+    QCOMPARE(shown.kind, DialogSeam::MessageBox);
+    QCOMPARE(shown.text, QStringLiteral("The Holter recording is damaged: its header claims 20 "
+                                        "minutes, the file holds 16."));
+    // No summary of invented values behind it.
+    QCoreApplication::sendPostedEvents();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY(!(top->isVisible() && top->inherits("SummaryDlg")));
 }
 
 void TestBrowser::holterItemDurationText_data()

@@ -33,6 +33,7 @@ private slots:
 
     void reviewOpensTheSleepReport();
     void recordWithoutOximetryFileIsNotReviewed();
+    void unusableOximetryFileSaysWhy();
     void batchPdfHasOnePagePerRecordInListOrder();
     void batchPrintGivesTheSamePages();
 
@@ -160,6 +161,23 @@ void TestSleepReview::recordWithoutOximetryFileIsNotReviewed()
     QTest::keyClick(m_list, Qt::Key_Enter);
     QVERIFY(!m_window->findChild<SlmReportViewer *>());
     QVERIFY(!m_window->controller()->viewerOpen());
+}
+
+void TestSleepReview::unusableOximetryFileSaysWhy()
+{
+    // Row 1's file: 2^31 bytes (sparse), more than a monitor can hand over.
+    const QString path = recordPath(snVexa, timeOf(FirstSleep + 1));
+    QVERIFY(QFile(path).resize(qint64(1) << 31));
+    openSleepList();
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QVERIFY(act::pressHoverButton(m_list->indexWidget(m_list->model()->index(1, 0)), "btnReview"));
+    QTRY_COMPARE(DialogSeam::requests().size(), 1);
+    const QString text = DialogSeam::requests().first().text;
+    QVERIFY2(text.startsWith(path + QStringLiteral(" is not a monitor file: it holds 2147483648 "
+                                                   "bytes")),
+             qPrintable(text));
+    QVERIFY(!m_window->findChild<SlmReportViewer *>());
+    QFile::remove(path);
 }
 
 void TestSleepReview::batchPdfHasOnePagePerRecordInListOrder()

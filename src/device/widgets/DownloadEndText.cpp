@@ -50,3 +50,26 @@ QString DownloadEndText::sharedStartTimes(int records)
     return tr("%n record(s) share a start time with another record and were not stored.", "",
               records);
 }
+
+QString DownloadEndText::unreadRecords(int records, const QStringList &files)
+{
+    if (records <= 0)
+        return QString();
+    const QString names = files.join(QStringLiteral(", "));
+    if (files.size() == 1)
+        return tr("%n record(s) could not be read (damaged file %1); see the log.", "", records)
+            .arg(names);
+    return tr("%n record(s) could not be read (damaged files %1); see the log.", "", records)
+        .arg(names);
+}
+
+QString DownloadEndText::leftOut(const DownloadImporter &importer)
+{
+    QStringList lines;
+    for (const QString &line : {sharedStartTimes(importer.sharedStartTimes()),
+                                unreadRecords(importer.unreadRecords(), importer.damagedFiles())}) {
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}

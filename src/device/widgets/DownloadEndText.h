@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // The translated words a download row shows in its tooltip when a download or its import
 // ends: why it failed, and how many records could not be stored.
@@ -18,4 +19,8 @@ public:
     static QString downloadedElsewhere();
     // Empty for 0.
     static QString sharedStartTimes(int records);
+    // "N records could not be read (damaged file usr.dat); see the log."; empty for 0.
+    static QString unreadRecords(int records, const QStringList &files);
+    // Everything an import that stored its records left out, one sentence a line.
+    static QString leftOut(const DownloadImporter &importer);
 };

@@ -217,9 +217,8 @@ void SyncDlg::onDownloadEnd(QString path)
         else
             LogHelper::instance()->write(QStringLiteral("Import failed: ") + importer.errorText());
         if (DownloadDeviceWidget *widget = rowWidget(m_currentSerialNumber)) {
-            widget->showEndState(
-                imported, imported ? DownloadEndText::sharedStartTimes(importer.sharedStartTimes())
-                                   : DownloadEndText::import(importer.failure()));
+            widget->showEndState(imported, imported ? DownloadEndText::leftOut(importer)
+                                                    : DownloadEndText::import(importer.failure()));
         }
     }
     endDownload();

@@ -54,8 +54,11 @@ bool SummaryDlg::setRecording(const CheckUser &patient, const QString &sn, const
     HolterReport *shared = mySingleton::instance()->holterReport();
     const QString path =
         QStringLiteral("%1/%2/%3").arg(ConfigHelper::instance()->dataDir(), sn, checktime);
-    if (!shared->load(path))
+    m_loadError.clear();
+    if (!shared->load(path)) {
+        m_loadError = shared->errorString();
         return false;
+    }
     m_report = shared;
     m_reportUser = DbOperator::instance()->queryReportUser(m_flowid);
     m_report->setUsers(m_patient, m_reportUser.isEmpty() ? m_patient : m_reportUser);

@@ -30,9 +30,10 @@ public:
     explicit SummaryDlg(QWidget *parent = nullptr);
     ~SummaryDlg() override;
 
-    // Loads "<data dir>/<sn>/<checktime>"; on failure the fields stay empty and false is
-    // returned.
+    // Loads "<data dir>/<sn>/<checktime>"; on failure the fields stay empty, loadError()
+    // says why and false is returned.
     bool setRecording(const CheckUser &patient, const QString &sn, const QString &checktime);
+    QString loadError() const { return m_loadError; }
 
     bool isEditing() const { return m_editing; }
     const HolterReport *report() const { return m_report; }
@@ -64,6 +65,7 @@ private:
     QStandardItemModel *m_strips;
     bool m_editing = false;
     HolterReport *m_report = nullptr;
+    QString m_loadError;
     CheckUser m_patient;
     CheckUser m_reportUser;
     QString m_flowid;

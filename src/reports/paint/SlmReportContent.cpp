@@ -1,8 +1,9 @@
 #include "reports/paint/SlmReportContent.h"
 
+#include "records/MonitorFile.h"
 #include "records/WaveFile.h"
 
-#include <QFile>
+#include <new>
 
 SlmReportContent::SlmReportContent(const SlmRecord &record, QVector<SlmSample> samples,
                                    const CheckUser &user, QObject *parent)
@@ -10,12 +11,26 @@ SlmReportContent::SlmReportContent(const SlmRecord &record, QVector<SlmSample> s
 {}
 
 SlmReportContent *SlmReportContent::load(const SlmRecord &record, const QString &path,
-                                         const CheckUser &user, QObject *parent)
+                                         const CheckUser &user, QObject *parent, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString why;
+    QVector<SlmSample> samples;
+    if (MonitorFile::read(path, &bytes, &why)) {
+        try {
+            samples = WaveFile::parseSleep(bytes);
+        } catch (const std::bad_alloc &) {
+            why = MonitorFile::tr("cannot read %1: not enough memory for %2 bytes")
+                      .arg(path)
+                      .arg(bytes.size());
+        }
+    }
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
         return nullptr;
-    return new SlmReportContent(record, WaveFile::parseSleep(file.readAll()), user, parent);
+    }
+    return new SlmReportContent(record, std::move(samples), user, parent);
 }
 
 SlmReportData SlmReportContent::reportData() const

@@ -21,9 +21,11 @@ public:
                      QObject *parent = nullptr);
 
     // Reads the oximetry file at path (the record's file in the device folder); null
-    // when it cannot be read.
+    // when it cannot be read or is larger than any monitor file (MonitorFile), with
+    // *error (if given) saying why.
     static SlmReportContent *load(const SlmRecord &record, const QString &path,
-                                  const CheckUser &user, QObject *parent = nullptr);
+                                  const CheckUser &user, QObject *parent = nullptr,
+                                  QString *error = nullptr);
 
     const SlmRecord *record() const { return &m_record; }
     const SlmSample *samples() const { return m_samples.constData(); }

@@ -10,18 +10,21 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-bool SlmReportOutput::writePdf(const QString &path, const SlmReportData &data)
+bool SlmReportOutput::writePdf(const QString &path, const SlmReportData &data, QString *error)
 {
-    return PagedReportWriter::writePdfFile(path, [&data](QPdfWriter *pdf) {
-        SlmReportHelper helper;
-        if (!helper.setRecord(data))
-            return -1;
-        PagedReportWriter writer(pdf, true);
-        if (!writer.begin())
-            return -1;
-        writer.append(helper);
-        return writer.end() ? writer.pagesWritten() : -1;
-    });
+    return PagedReportWriter::writePdfFile(
+        path,
+        [&data](QPdfWriter *pdf) {
+            SlmReportHelper helper;
+            if (!helper.setRecord(data))
+                return -1;
+            PagedReportWriter writer(pdf, true);
+            if (!writer.begin())
+                return -1;
+            writer.append(helper);
+            return writer.end() ? writer.pagesWritten() : -1;
+        },
+        error);
 }
 
 QImage SlmReportOutput::render(const SlmReportData &data)
@@ -45,21 +48,27 @@ QImage SlmReportOutput::render(const SlmReportData &data)
     return image;
 }
 
-bool SlmReportOutput::writeJpg(const QString &path, const SlmReportData &data)
+bool SlmReportOutput::writeJpg(const QString &path, const SlmReportData &data, QString *error)
 {
     const QImage image = render(data);
-    return !image.isNull() && ReportImage::saveJpg(image, path);
-}
-
-bool SlmReportOutput::writeCsv(const QString &path, const SlmReportData &data)
-{
-    const QByteArray bytes = SlmCsv::build(data);
-    OutputFile file(path);
-    if (!file.open())
-        return false;
-    if (file.device()->write(bytes) != bytes.size()) {
-        file.cancel();
+    if (image.isNull()) {
+        if (error)
+            *error = QStringLiteral("not enough memory for the page image");
         return false;
     }
-    return file.commit();
+    return ReportImage::saveJpg(image, path, error);
+}
+
+bool SlmReportOutput::writeCsv(const QString &path, const SlmReportData &data, QString *error)
+{
+    OutputFile file(path);
+    bool ok = file.open();
+    if (ok) {
+        // A short write is seen again by commit(), which then fails with the cause.
+        SlmCsv::write(data, file.device());
+        ok = file.commit();
+    }
+    if (!ok && error)
+        *error = file.errorString();
+    return ok;
 }

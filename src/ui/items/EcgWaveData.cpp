@@ -1,5 +1,6 @@
 #include "ui/items/EcgWaveData.h"
 
+#include "records/MonitorFile.h"
 #include "records/WaveFile.h"
 
 #include <QFile>
@@ -7,10 +8,10 @@
 bool EcgWaveData::load(const QString &path)
 {
     clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    QString error;
+    if (!MonitorFile::read(path, &data, &error))
         return false;
-    const QByteArray data = file.readAll();
     m_loaded = m_layout == Ecg ? WaveFile::parseEcg(data, &m_ecg, &m_samples)
                                : WaveFile::parseHeartCheck(data, &m_heartCheck, &m_samples);
     if (!m_loaded)

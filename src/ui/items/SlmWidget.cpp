@@ -3,6 +3,7 @@
 
 #include "app/ConfigHelper.h"
 #include "records/CheckRecords.h"
+#include "records/MonitorFile.h"
 #include "records/WaveFile.h"
 #include "reports/paint/CheckHelper.h"
 #include "ui/items/CheckItemSignal.h"
@@ -27,9 +28,13 @@ void SlmWidget::fill()
     if (!r)
         return;
     fillTime(ui->labelTimeIcon, ui->labelTime);
-    QFile file(recordFilePath());
-    m_loaded = file.open(QIODevice::ReadOnly);
-    m_samples = m_loaded ? WaveFile::parseSleep(file.readAll()) : QVector<SlmSample>();
+    const QString path = recordFilePath();
+    QByteArray bytes;
+    m_loadError.clear();
+    m_loaded = MonitorFile::read(path, &bytes, &m_loadError);
+    if (!m_loaded && !QFile::exists(path))
+        m_loadError.clear(); // no oximetry file: nothing to review
+    m_samples = m_loaded ? WaveFile::parseSleep(bytes) : QVector<SlmSample>();
     const int average = r->averageOxi;
     const int lowest = r->lowestOxi;
     const quint32 total = r->totalTime;

@@ -12,7 +12,9 @@ class SlmWidget;
 }
 
 // One Sleep Monitor record (type 64): durations, drops below 90 %, average and lowest SpO2
-// and verdict. Reviewable once its oximetry file is loaded.
+// and verdict. Reviewable once its oximetry file is loaded; a file that is there but cannot
+// be read (or is larger than any monitor file) keeps the review button, which then shows
+// why (loadError()).
 class SlmWidget : public QWidget, public CheckItemBase
 {
     Q_OBJECT
@@ -21,11 +23,14 @@ public:
     ~SlmWidget() override;
 
     int checkType() const override { return 64; }
-    bool canReview() const override { return m_loaded; }
+    bool canReview() const override { return m_loaded || !m_loadError.isEmpty(); }
     void fill() override;
 
     // The oximetry samples of the record (one every 2 s).
     const QVector<SlmSample> &oximetry() const { return m_samples; }
+    // Why the oximetry file that is there could not be read; empty when it was read or is
+    // missing.
+    QString loadError() const { return m_loadError; }
 
 private slots:
     void on_btnDelete_clicked();
@@ -34,5 +39,6 @@ private slots:
 private:
     Ui::SlmWidget *ui;
     bool m_loaded = false;
+    QString m_loadError;
     QVector<SlmSample> m_samples;
 };
