@@ -10,18 +10,21 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-bool SlmReportOutput::writePdf(const QString &path, const SlmReportData &data)
+bool SlmReportOutput::writePdf(const QString &path, const SlmReportData &data, QString *error)
 {
-    return PagedReportWriter::writePdfFile(path, [&data](QPdfWriter *pdf) {
-        SlmReportHelper helper;
-        if (!helper.setRecord(data))
-            return -1;
-        PagedReportWriter writer(pdf, true);
-        if (!writer.begin())
-            return -1;
-        writer.append(helper);
-        return writer.end() ? writer.pagesWritten() : -1;
-    });
+    return PagedReportWriter::writePdfFile(
+        path,
+        [&data](QPdfWriter *pdf) {
+            SlmReportHelper helper;
+            if (!helper.setRecord(data))
+                return -1;
+            PagedReportWriter writer(pdf, true);
+            if (!writer.begin())
+                return -1;
+            writer.append(helper);
+            return writer.end() ? writer.pagesWritten() : -1;
+        },
+        error);
 }
 
 QImage SlmReportOutput::render(const SlmReportData &data)
@@ -45,21 +48,30 @@ QImage SlmReportOutput::render(const SlmReportData &data)
     return image;
 }
 
-bool SlmReportOutput::writeJpg(const QString &path, const SlmReportData &data)
+bool SlmReportOutput::writeJpg(const QString &path, const SlmReportData &data, QString *error)
 {
     const QImage image = render(data);
-    return !image.isNull() && ReportImage::saveJpg(image, path);
+    if (image.isNull()) {
+        if (error)
+            *error = QStringLiteral("not enough memory for the image");
+        return false;
+    }
+    return ReportImage::saveJpg(image, path, error);
 }
 
-bool SlmReportOutput::writeCsv(const QString &path, const SlmReportData &data)
+bool SlmReportOutput::writeCsv(const QString &path, const SlmReportData &data, QString *error)
 {
     const QByteArray bytes = SlmCsv::build(data);
     OutputFile file(path);
-    if (!file.open())
-        return false;
-    if (file.device()->write(bytes) != bytes.size()) {
+    bool saved = file.open();
+    if (saved && file.device()->write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.device()->errorString();
         file.cancel();
         return false;
     }
-    return file.commit();
+    saved = saved && file.commit();
+    if (!saved && error)
+        *error = file.errorString();
+    return saved;
 }

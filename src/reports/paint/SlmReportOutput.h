@@ -13,9 +13,9 @@ struct SlmReportData;
 class SlmReportOutput
 {
 public:
-    static bool writePdf(const QString &path, const SlmReportData &data);
-    static bool writeJpg(const QString &path, const SlmReportData &data);
-    static bool writeCsv(const QString &path, const SlmReportData &data);
+    static bool writePdf(const QString &path, const SlmReportData &data, QString *error = nullptr);
+    static bool writeJpg(const QString &path, const SlmReportData &data, QString *error = nullptr);
+    static bool writeCsv(const QString &path, const SlmReportData &data, QString *error = nullptr);
 
     // The page on an image of 1050 x 1485 pixels, background (238, 243, 250).
     static QImage render(const SlmReportData &data);
