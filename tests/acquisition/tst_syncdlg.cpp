@@ -450,7 +450,8 @@ void TestSyncDlg::monitorDownloadedElsewhere()
     other.reset();
     click(dlg, "btnDownload");
     waitForDownloadEnd(dlg);
-    QTRY_COMPARE(label(widget, "labelProgress"), QStringLiteral("Download completed"));
+    QTRY_COMPARE(label(widget, "labelProgress"),
+                 QStringLiteral("Download completed: %1 new records").arg(storedRecords("BUSY1")));
     QCOMPARE(DbOperator::instance()->countChecks("BUSY1", CheckType::Ecg), 1);
     QVERIFY(f.tempFolders().isEmpty());
 }

@@ -85,7 +85,7 @@ void TestLanguages::browserSpeaksTheLanguage_data()
     QTest::newRow("Turkish")
         << 1 << "turkish" << QString::fromUtf8("SpO2 <%90: 3 desatürasyon, toplam süre: 00:10:00")
         << QString::fromUtf8("Ortalama: %95")
-        << QString::fromUtf8("3 Şub 2024 14:05:33 tarihli Holter EKG kaydı silinsin mi? Bu "
+        << QString::fromUtf8("3 Şub 2024 14:05:33 tarihli EKG Holter kaydı silinsin mi? Bu "
                              "işlem geri alınamaz.")
         << QString::fromUtf8("Toplam Süre: 1 sa 1 dk");
 }

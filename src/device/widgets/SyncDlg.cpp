@@ -91,7 +91,8 @@ void SyncDlg::refreshDevList()
         auto *item = new QListWidgetItem(ui->listWidget);
         auto *row = new DownloadDeviceWidget(device, ui->listWidget);
         // A larger system font makes the row taller, never cut.
-        item->setSizeHint(row->sizeHint().expandedTo(kRowSizeHint));
+        item->setSizeHint(
+            QSize(kRowSizeHint.width(), qMax(kRowSizeHint.height(), row->sizeHint().height())));
         // Screen readers name the row after the monitor it shows.
         item->setData(Qt::AccessibleTextRole,
                       tr("%1, %2, serial number %3")
