@@ -45,29 +45,57 @@
         <translation>Message</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete all selected items?</source>
-        <translation>Are you sure you want to delete all selected items?</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Tips</translation>
-    </message>
-    <message>
         <source>Nothing was deleted: the record store did not accept the change.</source>
         <translation>Nothing was deleted: the record store did not accept the change.</translation>
     </message>
     <message>
-        <source>The voice note cannot be played.</source>
-        <translation>The voice note cannot be played.</translation>
+        <source>Its sound file is missing from the data directory.</source>
+        <translation>Its sound file is missing from the data directory.</translation>
     </message>
     <message>
-        <source>Delete %1 item: &quot;%2&quot;?</source>
+        <source>No sound output is available on this computer.</source>
+        <translation>No sound output is available on this computer.</translation>
+    </message>
+    <message>
+        <source>The sound file could not be read.</source>
+        <translation>The sound file could not be read.</translation>
+    </message>
+    <message>
+        <source>The voice note cannot be played. %1</source>
+        <extracomment>%1 says why: the file is missing, or there is no sound output.</extracomment>
+        <translation>The voice note cannot be played. %1</translation>
+    </message>
+    <message>
+        <source>Delete the %1 record of %2? This cannot be undone.</source>
         <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
-        <translation>Delete %1 item: &quot;%2&quot;?</translation>
+        <translation>Delete the %1 record of %2? This cannot be undone.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected records? This cannot be undone.</source>
+        <translation>
+            <numerusform>Delete %n selected record? This cannot be undone.</numerusform>
+            <numerusform>Delete %n selected records? This cannot be undone.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>ECG Holter &quot;%1&quot; item delete?</source>
-        <translation>ECG Holter &quot;%1&quot; item delete?</translation>
+        <source>The monitor keeps its own copy: the next download brings deleted records back unless they are also deleted on the monitor.</source>
+        <translation>The monitor keeps its own copy: the next download brings deleted records back unless they are also deleted on the monitor.</translation>
+    </message>
+    <message>
+        <source>Delete records</source>
+        <translation>Delete records</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Review</translation>
+    </message>
+    <message>
+        <source>Play &amp;voice note</source>
+        <translation>Play &amp;voice note</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Delete...</translation>
     </message>
 </context>
 <context>
@@ -463,6 +491,13 @@
         <source>Download failed</source>
         <translation>Download failed</translation>
     </message>
+    <message numerus="yes">
+        <source>Download completed: %n new records</source>
+        <translation>
+            <numerusform>Download completed: %n new record</numerusform>
+            <numerusform>Download completed: %n new records</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadEndText</name>
@@ -542,6 +577,18 @@
         <source>Show Ruler</source>
         <translation>Show Ruler</translation>
     </message>
+    <message>
+        <source>Put the active cursor on the highest point of the next beat</source>
+        <translation>Put the active cursor on the highest point of the next beat</translation>
+    </message>
+    <message>
+        <source>Put the active cursor on the lowest point of the next beat</source>
+        <translation>Put the active cursor on the lowest point of the next beat</translation>
+    </message>
+    <message>
+        <source>Show or hide the measuring ruler</source>
+        <translation>Show or hide the measuring ruler</translation>
+    </message>
 </context>
 <context>
     <name>EcgDetailDlg</name>
@@ -604,6 +651,17 @@
     <message>
         <source>%1 %2-%3</source>
         <translation>%1 %2-%3</translation>
+    </message>
+</context>
+<context>
+    <name>EcgRulerView</name>
+    <message>
+        <source>ECG wave with measuring cursors</source>
+        <translation>ECG wave with measuring cursors</translation>
+    </message>
+    <message>
+        <source>Left and Right move the active cursor, Shift moves it faster, Space switches cursors.</source>
+        <translation>Left and Right move the active cursor, Shift moves it faster, Space switches cursors.</translation>
     </message>
 </context>
 <context>
@@ -693,6 +751,21 @@
     <message>
         <source>Holter recordings whose file could not be read (no values exported): %1.</source>
         <translation>Holter recordings whose file could not be read (no values exported): %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartWidget</name>
+    <message>
+        <source>Connect a monitor with its USB cable, then choose Download.</source>
+        <translation>Connect a monitor with its USB cable, then choose Download.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Download records from an attached monitor</source>
+        <translation>Download records from an attached monitor</translation>
     </message>
 </context>
 <context>
@@ -912,14 +985,6 @@
         <source>Save as</source>
         <translation>Save as</translation>
     </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Create PDF file failed.</source>
-        <translation>Create PDF file failed.</translation>
-    </message>
 </context>
 <context>
     <name>HolterReportViewer</name>
@@ -966,16 +1031,98 @@
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
+    <message>
+        <source>Delete recording</source>
+        <translation>Delete recording</translation>
+    </message>
+    <message>
+        <source>Review recording</source>
+        <translation>Review recording</translation>
+    </message>
+</context>
+<context>
+    <name>ItemHover</name>
+    <message>
+        <source>Delete record</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Review record</source>
+        <translation>Review record</translation>
+    </message>
+    <message>
+        <source>Play voice note</source>
+        <translation>Play voice note</translation>
+    </message>
+    <message>
+        <source>This record has a voice note</source>
+        <translation>This record has a voice note</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Download from monitor...</source>
+        <translation>&amp;Download from monitor...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Save as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Export EDF+...</source>
+        <translation>&amp;Export EDF+...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>Se&amp;ttings...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Record</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Review</translation>
+    </message>
+    <message>
+        <source>Play &amp;voice note</source>
+        <translation>Play &amp;voice note</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Delete...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>A download is running. Stop it and quit?</source>
         <translation>A download is running. Stop it and quit?</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Connect</translation>
     </message>
     <message>
         <source>Print</source>
@@ -988,10 +1135,6 @@
     <message>
         <source>Setting</source>
         <translation>Setting</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
     </message>
     <message>
         <source>Select multiple records using CTRL and SHIFT key</source>
@@ -1012,10 +1155,6 @@
     <message>
         <source>Message</source>
         <translation>Message</translation>
-    </message>
-    <message>
-        <source>create pdf failed</source>
-        <translation>create pdf failed</translation>
     </message>
     <message>
         <source>Select one or more records that have a report.</source>
@@ -1101,6 +1240,42 @@
         <source>Recordings not printed, their files could not be read: %1</source>
         <translation>Recordings not printed, their files could not be read: %1</translation>
     </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Download</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF</source>
+        <translation>&amp;Save as PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Export EDF+</source>
+        <translation>&amp;Export EDF+</translation>
+    </message>
+    <message>
+        <source>Se&amp;tting</source>
+        <translation>Se&amp;tting</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Monitors and kinds of records</source>
+        <translation>Monitors and kinds of records</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Download records from an attached monitor</source>
+        <translation>Download records from an attached monitor</translation>
+    </message>
 </context>
 <context>
     <name>MonitorFile</name>
@@ -1138,6 +1313,10 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
     </message>
 </context>
 <context>
@@ -1595,20 +1774,8 @@
         <translation>PDF File(*.pdf)</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>create pdf failed</source>
-        <translation>create pdf failed</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>Save as</translation>
-    </message>
-    <message>
-        <source>create jpg failed</source>
-        <translation>create jpg failed</translation>
     </message>
     <message>
         <source>Export EDF+</source>
@@ -1619,8 +1786,36 @@
         <translation>EDF+ File(*.edf)</translation>
     </message>
     <message>
-        <source>Create file failed.</source>
-        <translation>Create file failed.</translation>
+        <source>ECG analysis of %1</source>
+        <extracomment>%1 is the record&apos;s date and time.</extracomment>
+        <translation>ECG analysis of %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveMessage</name>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>The file %1 could not be saved.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Folder: %1</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1909,101 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>Message</source>
         <translation>Message</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>The new language is used from the next start. Restart now?</source>
+        <translation>The new language is used from the next start. Restart now?</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutHelpDlg</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Download records from an attached monitor</source>
+        <translation>Download records from an attached monitor</translation>
+    </message>
+    <message>
+        <source>Print the selected records</source>
+        <translation>Print the selected records</translation>
+    </message>
+    <message>
+        <source>Save the selected records as PDF</source>
+        <translation>Save the selected records as PDF</translation>
+    </message>
+    <message>
+        <source>Export the selected records as EDF+</source>
+        <translation>Export the selected records as EDF+</translation>
+    </message>
+    <message>
+        <source>Review the selected record</source>
+        <translation>Review the selected record</translation>
+    </message>
+    <message>
+        <source>Play the voice note of the record</source>
+        <translation>Play the voice note of the record</translation>
+    </message>
+    <message>
+        <source>Delete the selected records</source>
+        <translation>Delete the selected records</translation>
+    </message>
+    <message>
+        <source>Select all records of the list</source>
+        <translation>Select all records of the list</translation>
+    </message>
+    <message>
+        <source>Open the context menu</source>
+        <translation>Open the context menu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>This help</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Next and previous page, first and last page of a recording</source>
+        <translation>Next and previous page, first and last page of a recording</translation>
+    </message>
+    <message>
+        <source>Left / Right, Shift+Left / Shift+Right</source>
+        <translation>Left / Right, Shift+Left / Shift+Right</translation>
+    </message>
+    <message>
+        <source>Move the active measuring cursor of the analysis window</source>
+        <translation>Move the active measuring cursor of the analysis window</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Switch to the other measuring cursor</source>
+        <translation>Switch to the other measuring cursor</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1832,10 +2122,6 @@ The data directory is still %4, but these files could not be put back and are st
         <translation>Zoom out</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Save As</translation>
     </message>
@@ -1844,20 +2130,8 @@ The data directory is still %4, but these files could not be put back and are st
         <translation>PDF File(*.pdf)</translation>
     </message>
     <message>
-        <source>create pdf failed</source>
-        <translation>create pdf failed</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>Save as</translation>
-    </message>
-    <message>
-        <source>Create file failed.</source>
-        <translation>Create file failed.</translation>
-    </message>
-    <message>
-        <source>create jpg failed</source>
-        <translation>create jpg failed</translation>
     </message>
 </context>
 <context>
@@ -2149,8 +2423,8 @@ The data directory is still %4, but these files could not be put back and are st
         <translation>EDF+ File(*.edf)</translation>
     </message>
     <message>
-        <source>Create file failed.</source>
-        <translation>Create file failed.</translation>
+        <source>ECG strips</source>
+        <translation>ECG strips</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2453,14 @@ The data directory is still %4, but these files could not be put back and are st
         <source>No monitor found. Connect a monitor with its USB cable.</source>
         <translation>No monitor found. Connect a monitor with its USB cable.</translation>
     </message>
+    <message>
+        <source>Attached monitors</source>
+        <translation>Attached monitors</translation>
+    </message>
+    <message>
+        <source>%1, %2, serial number %3</source>
+        <translation>%1, %2, serial number %3</translation>
+    </message>
 </context>
 <context>
     <name>TempWidget</name>
@@ -2204,6 +2486,18 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>Next page</source>
         <translation>Next page</translation>
+    </message>
+    <message>
+        <source>ECG of the recording, 15 minutes a page</source>
+        <translation>ECG of the recording, 15 minutes a page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Page number</translation>
     </message>
 </context>
 </TS>

@@ -45,29 +45,57 @@
         <translation>Meldung</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete all selected items?</source>
-        <translation>Möchten Sie wirklich alle ausgewählten Einträge löschen?</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
         <source>Nothing was deleted: the record store did not accept the change.</source>
         <translation>Es wurde nichts gelöscht: Die Datenbank hat die Änderung nicht angenommen.</translation>
     </message>
     <message>
-        <source>The voice note cannot be played.</source>
-        <translation>Die Sprachnotiz kann nicht abgespielt werden.</translation>
+        <source>Its sound file is missing from the data directory.</source>
+        <translation>Die Tondatei fehlt im Datenverzeichnis.</translation>
     </message>
     <message>
-        <source>Delete %1 item: &quot;%2&quot;?</source>
+        <source>No sound output is available on this computer.</source>
+        <translation>An diesem Computer ist keine Tonausgabe verfügbar.</translation>
+    </message>
+    <message>
+        <source>The sound file could not be read.</source>
+        <translation>Die Tondatei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The voice note cannot be played. %1</source>
+        <extracomment>%1 says why: the file is missing, or there is no sound output.</extracomment>
+        <translation>Die Sprachnotiz kann nicht abgespielt werden. %1</translation>
+    </message>
+    <message>
+        <source>Delete the %1 record of %2? This cannot be undone.</source>
         <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
-        <translation>%1-Eintrag vom „%2“ löschen?</translation>
+        <translation>%1-Datensatz vom %2 löschen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected records? This cannot be undone.</source>
+        <translation>
+            <numerusform>%n ausgewählten Datensatz löschen? Das kann nicht rückgängig gemacht werden.</numerusform>
+            <numerusform>%n ausgewählte Datensätze löschen? Das kann nicht rückgängig gemacht werden.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>ECG Holter &quot;%1&quot; item delete?</source>
-        <translation>Langzeit-EKG vom %1 löschen?</translation>
+        <source>The monitor keeps its own copy: the next download brings deleted records back unless they are also deleted on the monitor.</source>
+        <translation>Der Monitor behält seine eigene Kopie: Der nächste Download bringt gelöschte Datensätze zurück, sofern sie nicht auch auf dem Monitor gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Delete records</source>
+        <translation>Datensätze löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Ansehen</translation>
+    </message>
+    <message>
+        <source>Play &amp;voice note</source>
+        <translation>&amp;Sprachnotiz abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
     </message>
 </context>
 <context>
@@ -463,6 +491,13 @@
         <source>Download failed</source>
         <translation>Herunterladen fehlgeschlagen</translation>
     </message>
+    <message numerus="yes">
+        <source>Download completed: %n new records</source>
+        <translation>
+            <numerusform>Download abgeschlossen: %n neuer Datensatz</numerusform>
+            <numerusform>Download abgeschlossen: %n neue Datensätze</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadEndText</name>
@@ -542,6 +577,18 @@
         <source>Show Ruler</source>
         <translation>Lineal einblenden</translation>
     </message>
+    <message>
+        <source>Put the active cursor on the highest point of the next beat</source>
+        <translation>Den aktiven Cursor auf den höchsten Punkt des nächsten Schlags setzen</translation>
+    </message>
+    <message>
+        <source>Put the active cursor on the lowest point of the next beat</source>
+        <translation>Den aktiven Cursor auf den tiefsten Punkt des nächsten Schlags setzen</translation>
+    </message>
+    <message>
+        <source>Show or hide the measuring ruler</source>
+        <translation>Messlineal ein- oder ausblenden</translation>
+    </message>
 </context>
 <context>
     <name>EcgDetailDlg</name>
@@ -604,6 +651,17 @@
     <message>
         <source>%1 %2-%3</source>
         <translation>%1, %2–%3 Uhr</translation>
+    </message>
+</context>
+<context>
+    <name>EcgRulerView</name>
+    <message>
+        <source>ECG wave with measuring cursors</source>
+        <translation>EKG-Kurve mit Messcursorn</translation>
+    </message>
+    <message>
+        <source>Left and Right move the active cursor, Shift moves it faster, Space switches cursors.</source>
+        <translation>Links und Rechts bewegen den aktiven Cursor, mit Umschalt schneller, die Leertaste wechselt den Cursor.</translation>
     </message>
 </context>
 <context>
@@ -693,6 +751,21 @@
     <message>
         <source>Holter recordings whose file could not be read (no values exported): %1.</source>
         <translation>Holter-Aufzeichnungen, deren Datei nicht gelesen werden konnte (keine Werte exportiert): %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartWidget</name>
+    <message>
+        <source>Connect a monitor with its USB cable, then choose Download.</source>
+        <translation>Schließen Sie einen Monitor mit seinem USB-Kabel an und wählen Sie dann Herunterladen.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Download records from an attached monitor</source>
+        <translation>Datensätze von einem angeschlossenen Monitor herunterladen</translation>
     </message>
 </context>
 <context>
@@ -912,14 +985,6 @@
         <source>Save as</source>
         <translation>Speichern unter</translation>
     </message>
-    <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
-        <source>Create PDF file failed.</source>
-        <translation>PDF-Datei konnte nicht erstellt werden.</translation>
-    </message>
 </context>
 <context>
     <name>HolterReportViewer</name>
@@ -966,16 +1031,98 @@
         <source>ID:</source>
         <translation>Patienten-ID:</translation>
     </message>
+    <message>
+        <source>Delete recording</source>
+        <translation>Aufzeichnung löschen</translation>
+    </message>
+    <message>
+        <source>Review recording</source>
+        <translation>Aufzeichnung ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>ItemHover</name>
+    <message>
+        <source>Delete record</source>
+        <translation>Datensatz löschen</translation>
+    </message>
+    <message>
+        <source>Review record</source>
+        <translation>Datensatz ansehen</translation>
+    </message>
+    <message>
+        <source>Play voice note</source>
+        <translation>Sprachnotiz abspielen</translation>
+    </message>
+    <message>
+        <source>This record has a voice note</source>
+        <translation>Dieser Datensatz hat eine Sprachnotiz</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Download from monitor...</source>
+        <translation>Vom Monitor &amp;herunterladen...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Export EDF+...</source>
+        <translation>Als &amp;EDF+ exportieren...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>Daten&amp;satz</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Ansehen</translation>
+    </message>
+    <message>
+        <source>Play &amp;voice note</source>
+        <translation>&amp;Sprachnotiz abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>A download is running. Stop it and quit?</source>
         <translation>Ein Herunterladen läuft noch. Abbrechen und beenden?</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Print</source>
@@ -988,10 +1135,6 @@
     <message>
         <source>Setting</source>
         <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
     </message>
     <message>
         <source>Select multiple records using CTRL and SHIFT key</source>
@@ -1012,10 +1155,6 @@
     <message>
         <source>Message</source>
         <translation>Meldung</translation>
-    </message>
-    <message>
-        <source>create pdf failed</source>
-        <translation>PDF konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Select one or more records that have a report.</source>
@@ -1101,6 +1240,42 @@
         <source>Recordings not printed, their files could not be read: %1</source>
         <translation>Nicht gedruckte Aufzeichnungen, ihre Dateien konnten nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>Herunter&amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF</source>
+        <translation>Als &amp;PDF speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Export EDF+</source>
+        <translation>Als &amp;EDF+ exportieren</translation>
+    </message>
+    <message>
+        <source>Se&amp;tting</source>
+        <translation>Einstellunge&amp;n</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Monitors and kinds of records</source>
+        <translation>Monitore und Arten von Datensätzen</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <source>Download records from an attached monitor</source>
+        <translation>Datensätze von einem angeschlossenen Monitor herunterladen</translation>
+    </message>
 </context>
 <context>
     <name>MonitorFile</name>
@@ -1138,6 +1313,10 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
@@ -1595,20 +1774,8 @@
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
-        <source>create pdf failed</source>
-        <translation>PDF konnte nicht erstellt werden</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>create jpg failed</source>
-        <translation>JPG konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Export EDF+</source>
@@ -1619,8 +1786,36 @@
         <translation>EDF+-Datei(*.edf)</translation>
     </message>
     <message>
-        <source>Create file failed.</source>
-        <translation>Datei konnte nicht erstellt werden.</translation>
+        <source>ECG analysis of %1</source>
+        <extracomment>%1 is the record&apos;s date and time.</extracomment>
+        <translation>EKG-Analyse vom %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveMessage</name>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1909,101 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>Message</source>
         <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The new language is used from the next start. Restart now?</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start. Jetzt neu starten?</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutHelpDlg</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Download records from an attached monitor</source>
+        <translation>Datensätze von einem angeschlossenen Monitor herunterladen</translation>
+    </message>
+    <message>
+        <source>Print the selected records</source>
+        <translation>Die ausgewählten Datensätze drucken</translation>
+    </message>
+    <message>
+        <source>Save the selected records as PDF</source>
+        <translation>Die ausgewählten Datensätze als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Export the selected records as EDF+</source>
+        <translation>Die ausgewählten Datensätze als EDF+ exportieren</translation>
+    </message>
+    <message>
+        <source>Review the selected record</source>
+        <translation>Den ausgewählten Datensatz ansehen</translation>
+    </message>
+    <message>
+        <source>Play the voice note of the record</source>
+        <translation>Die Sprachnotiz des Datensatzes abspielen</translation>
+    </message>
+    <message>
+        <source>Delete the selected records</source>
+        <translation>Die ausgewählten Datensätze löschen</translation>
+    </message>
+    <message>
+        <source>Select all records of the list</source>
+        <translation>Alle Datensätze der Liste auswählen</translation>
+    </message>
+    <message>
+        <source>Open the context menu</source>
+        <translation>Das Kontextmenü öffnen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Diese Hilfe</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Next and previous page, first and last page of a recording</source>
+        <translation>Nächste und vorige Seite, erste und letzte Seite einer Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Left / Right, Shift+Left / Shift+Right</source>
+        <translation>Links / Rechts, Umschalt+Links / Umschalt+Rechts</translation>
+    </message>
+    <message>
+        <source>Move the active measuring cursor of the analysis window</source>
+        <translation>Den aktiven Messcursor des Analysefensters bewegen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Switch to the other measuring cursor</source>
+        <translation>Zum anderen Messcursor wechseln</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1832,10 +2122,6 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
@@ -1844,20 +2130,8 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
-        <source>create pdf failed</source>
-        <translation>PDF konnte nicht erstellt werden</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Create file failed.</source>
-        <translation>Datei konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>create jpg failed</source>
-        <translation>JPG konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
@@ -2149,8 +2423,8 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
         <translation>EDF+-Datei(*.edf)</translation>
     </message>
     <message>
-        <source>Create file failed.</source>
-        <translation>Datei konnte nicht erstellt werden.</translation>
+        <source>ECG strips</source>
+        <translation>EKG-Streifen</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2453,14 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
         <source>No monitor found. Connect a monitor with its USB cable.</source>
         <translation>Kein Messgerät gefunden. Schließen Sie ein Messgerät mit seinem USB-Kabel an.</translation>
     </message>
+    <message>
+        <source>Attached monitors</source>
+        <translation>Angeschlossene Monitore</translation>
+    </message>
+    <message>
+        <source>%1, %2, serial number %3</source>
+        <translation>%1, %2, Seriennummer %3</translation>
+    </message>
 </context>
 <context>
     <name>TempWidget</name>
@@ -2204,6 +2486,18 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>Next page</source>
         <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>ECG of the recording, 15 minutes a page</source>
+        <translation>EKG der Aufzeichnung, 15 Minuten je Seite</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Seitenzahl</translation>
     </message>
 </context>
 </TS>

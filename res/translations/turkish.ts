@@ -45,29 +45,56 @@
         <translation>Mesaj</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete all selected items?</source>
-        <translation>Seçilen tüm kayıtları silmek istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Bilgi</translation>
-    </message>
-    <message>
         <source>Nothing was deleted: the record store did not accept the change.</source>
         <translation>Hiçbir şey silinmedi: Kayıt veritabanı değişikliği kabul etmedi.</translation>
     </message>
     <message>
-        <source>The voice note cannot be played.</source>
-        <translation>Sesli not oynatılamıyor.</translation>
+        <source>Its sound file is missing from the data directory.</source>
+        <translation>Ses dosyası veri klasöründe yok.</translation>
     </message>
     <message>
-        <source>Delete %1 item: &quot;%2&quot;?</source>
+        <source>No sound output is available on this computer.</source>
+        <translation>Bu bilgisayarda kullanılabilir ses çıkışı yok.</translation>
+    </message>
+    <message>
+        <source>The sound file could not be read.</source>
+        <translation>Ses dosyası okunamadı.</translation>
+    </message>
+    <message>
+        <source>The voice note cannot be played. %1</source>
+        <extracomment>%1 says why: the file is missing, or there is no sound output.</extracomment>
+        <translation>Sesli not çalınamıyor. %1</translation>
+    </message>
+    <message>
+        <source>Delete the %1 record of %2? This cannot be undone.</source>
         <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
-        <translation>%1 öğesi silinsin mi: &quot;%2&quot;?</translation>
+        <translation>%2 tarihli %1 kaydı silinsin mi? Bu işlem geri alınamaz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected records? This cannot be undone.</source>
+        <translation>
+            <numerusform>Seçili %n kayıt silinsin mi? Bu işlem geri alınamaz.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>ECG Holter &quot;%1&quot; item delete?</source>
-        <translation>%1 tarihli Holter EKG kaydı silinsin mi?</translation>
+        <source>The monitor keeps its own copy: the next download brings deleted records back unless they are also deleted on the monitor.</source>
+        <translation>Monitör kendi kopyasını saklar: kayıtlar monitörde de silinmezse bir sonraki indirme silinen kayıtları geri getirir.</translation>
+    </message>
+    <message>
+        <source>Delete records</source>
+        <translation>Kayıtları sil</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;İncele</translation>
+    </message>
+    <message>
+        <source>Play &amp;voice note</source>
+        <translation>&amp;Sesli notu çal</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>S&amp;il...</translation>
     </message>
 </context>
 <context>
@@ -463,6 +490,12 @@
         <source>Download failed</source>
         <translation>İndirme başarısız oldu</translation>
     </message>
+    <message numerus="yes">
+        <source>Download completed: %n new records</source>
+        <translation>
+            <numerusform>İndirme tamamlandı: %n yeni kayıt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadEndText</name>
@@ -539,6 +572,18 @@
         <source>Show Ruler</source>
         <translation>Cetveli Göster</translation>
     </message>
+    <message>
+        <source>Put the active cursor on the highest point of the next beat</source>
+        <translation>Etkin imleci bir sonraki atımın en yüksek noktasına koy</translation>
+    </message>
+    <message>
+        <source>Put the active cursor on the lowest point of the next beat</source>
+        <translation>Etkin imleci bir sonraki atımın en düşük noktasına koy</translation>
+    </message>
+    <message>
+        <source>Show or hide the measuring ruler</source>
+        <translation>Ölçüm cetvelini göster veya gizle</translation>
+    </message>
 </context>
 <context>
     <name>EcgDetailDlg</name>
@@ -601,6 +646,17 @@
     <message>
         <source>%1 %2-%3</source>
         <translation>%1 %2-%3</translation>
+    </message>
+</context>
+<context>
+    <name>EcgRulerView</name>
+    <message>
+        <source>ECG wave with measuring cursors</source>
+        <translation>Ölçüm imleçli EKG dalgası</translation>
+    </message>
+    <message>
+        <source>Left and Right move the active cursor, Shift moves it faster, Space switches cursors.</source>
+        <translation>Sol ve Sağ etkin imleci taşır, Shift ile daha hızlı; Boşluk imleçler arasında geçiş yapar.</translation>
     </message>
 </context>
 <context>
@@ -690,6 +746,21 @@
     <message>
         <source>Holter recordings whose file could not be read (no values exported): %1.</source>
         <translation>Dosyası okunamayan Holter kayıtları (değer dışa aktarılmadı): %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartWidget</name>
+    <message>
+        <source>Connect a monitor with its USB cable, then choose Download.</source>
+        <translation>Bir monitörü USB kablosuyla bağlayın, ardından İndir&apos;i seçin.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>İndir</translation>
+    </message>
+    <message>
+        <source>Download records from an attached monitor</source>
+        <translation>Bağlı bir monitörden kayıtları indir</translation>
     </message>
 </context>
 <context>
@@ -909,14 +980,6 @@
         <source>Save as</source>
         <translation>Farklı Kaydet</translation>
     </message>
-    <message>
-        <source>Message</source>
-        <translation>Mesaj</translation>
-    </message>
-    <message>
-        <source>Create PDF file failed.</source>
-        <translation>PDF dosyası oluşturulamadı.</translation>
-    </message>
 </context>
 <context>
     <name>HolterReportViewer</name>
@@ -963,16 +1026,98 @@
         <source>ID:</source>
         <translation>Hasta No:</translation>
     </message>
+    <message>
+        <source>Delete recording</source>
+        <translation>Kaydı sil</translation>
+    </message>
+    <message>
+        <source>Review recording</source>
+        <translation>Kaydı incele</translation>
+    </message>
+</context>
+<context>
+    <name>ItemHover</name>
+    <message>
+        <source>Delete record</source>
+        <translation>Kaydı sil</translation>
+    </message>
+    <message>
+        <source>Review record</source>
+        <translation>Kaydı incele</translation>
+    </message>
+    <message>
+        <source>Play voice note</source>
+        <translation>Sesli notu çal</translation>
+    </message>
+    <message>
+        <source>This record has a voice note</source>
+        <translation>Bu kaydın sesli notu var</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Download from monitor...</source>
+        <translation>Monitörden &amp;indir...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Yazdır...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>&amp;PDF olarak kaydet...</translation>
+    </message>
+    <message>
+        <source>&amp;Export EDF+...</source>
+        <translation>&amp;EDF+ olarak dışa aktar...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>&amp;Ayarlar...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Kayıt</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;İncele</translation>
+    </message>
+    <message>
+        <source>Play &amp;voice note</source>
+        <translation>&amp;Sesli notu çal</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>S&amp;il...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ya&amp;rdım</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Klavye kısayolları</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Hakkında</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>A download is running. Stop it and quit?</source>
         <translation>Bir indirme sürüyor. Durdurup çıkılsın mı?</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Bağlan</translation>
     </message>
     <message>
         <source>Print</source>
@@ -985,10 +1130,6 @@
     <message>
         <source>Setting</source>
         <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Select multiple records using CTRL and SHIFT key</source>
@@ -1009,10 +1150,6 @@
     <message>
         <source>Message</source>
         <translation>Mesaj</translation>
-    </message>
-    <message>
-        <source>create pdf failed</source>
-        <translation>PDF oluşturulamadı</translation>
     </message>
     <message>
         <source>Select one or more records that have a report.</source>
@@ -1098,6 +1235,42 @@
         <source>Recordings not printed, their files could not be read: %1</source>
         <translation>Yazdırılmayan kayıtlar, dosyaları okunamadı: %1</translation>
     </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;İndir</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Yazdır</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF</source>
+        <translation>&amp;PDF Olarak Kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Export EDF+</source>
+        <translation>&amp;EDF+ olarak dışa aktar</translation>
+    </message>
+    <message>
+        <source>Se&amp;tting</source>
+        <translation>Ayar&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Hakkında</translation>
+    </message>
+    <message>
+        <source>Monitors and kinds of records</source>
+        <translation>Monitörler ve kayıt türleri</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Kayıtlar</translation>
+    </message>
+    <message>
+        <source>Download records from an attached monitor</source>
+        <translation>Bağlı bir monitörden kayıtları indir</translation>
+    </message>
 </context>
 <context>
     <name>MonitorFile</name>
@@ -1135,6 +1308,10 @@
     <message>
         <source>No</source>
         <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Klasörü aç</translation>
     </message>
 </context>
 <context>
@@ -1592,32 +1769,48 @@
         <translation>PDF dosyası (*.pdf)</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Mesaj</translation>
-    </message>
-    <message>
-        <source>create pdf failed</source>
-        <translation>PDF oluşturulamadı</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>Farklı Kaydet</translation>
-    </message>
-    <message>
-        <source>create jpg failed</source>
-        <translation>JPG oluşturulamadı</translation>
     </message>
     <message>
         <source>EDF+ File(*.edf)</source>
         <translation>EDF+ Dosyası(*.edf)</translation>
     </message>
     <message>
-        <source>Create file failed.</source>
-        <translation>Dosya oluşturulamadı.</translation>
-    </message>
-    <message>
         <source>Export EDF+</source>
         <translation>EDF+ Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>ECG analysis of %1</source>
+        <extracomment>%1 is the record&apos;s date and time.</extracomment>
+        <translation>%1 tarihli EKG analizi</translation>
+    </message>
+</context>
+<context>
+    <name>SaveMessage</name>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Kaydedildi</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>%1 dosyası kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Neden: %1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Kaydetme başarısız</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Klasör: %1</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1904,101 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>Message</source>
         <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>The new language is used from the next start. Restart now?</source>
+        <translation>Yeni dil bir sonraki başlatmada kullanılır. Şimdi yeniden başlatılsın mı?</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutHelpDlg</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Klavye kısayolları</translation>
+    </message>
+    <message>
+        <source>Download records from an attached monitor</source>
+        <translation>Bağlı bir monitörden kayıtları indir</translation>
+    </message>
+    <message>
+        <source>Print the selected records</source>
+        <translation>Seçili kayıtları yazdır</translation>
+    </message>
+    <message>
+        <source>Save the selected records as PDF</source>
+        <translation>Seçili kayıtları PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Export the selected records as EDF+</source>
+        <translation>Seçili kayıtları EDF+ olarak dışa aktar</translation>
+    </message>
+    <message>
+        <source>Review the selected record</source>
+        <translation>Seçili kaydı incele</translation>
+    </message>
+    <message>
+        <source>Play the voice note of the record</source>
+        <translation>Kaydın sesli notunu çal</translation>
+    </message>
+    <message>
+        <source>Delete the selected records</source>
+        <translation>Seçili kayıtları sil</translation>
+    </message>
+    <message>
+        <source>Select all records of the list</source>
+        <translation>Listedeki tüm kayıtları seç</translation>
+    </message>
+    <message>
+        <source>Open the context menu</source>
+        <translation>Bağlam menüsünü aç</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Bu yardım</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Next and previous page, first and last page of a recording</source>
+        <translation>Bir kaydın sonraki ve önceki sayfası, ilk ve son sayfası</translation>
+    </message>
+    <message>
+        <source>Left / Right, Shift+Left / Shift+Right</source>
+        <translation>Sol / Sağ, Shift+Sol / Shift+Sağ</translation>
+    </message>
+    <message>
+        <source>Move the active measuring cursor of the analysis window</source>
+        <translation>Analiz penceresinin etkin ölçüm imlecini taşı</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Boşluk</translation>
+    </message>
+    <message>
+        <source>Switch to the other measuring cursor</source>
+        <translation>Diğer ölçüm imlecine geç</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tuş</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -1828,10 +2116,6 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <translation>Uzaklaştır</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Mesaj</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Farklı Kaydet</translation>
     </message>
@@ -1840,20 +2124,8 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <translation>PDF dosyası (*.pdf)</translation>
     </message>
     <message>
-        <source>create pdf failed</source>
-        <translation>PDF oluşturulamadı</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>Farklı Kaydet</translation>
-    </message>
-    <message>
-        <source>Create file failed.</source>
-        <translation>Dosya oluşturulamadı.</translation>
-    </message>
-    <message>
-        <source>create jpg failed</source>
-        <translation>JPG oluşturulamadı</translation>
     </message>
 </context>
 <context>
@@ -2142,8 +2414,8 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <translation>EDF+ Dosyası(*.edf)</translation>
     </message>
     <message>
-        <source>Create file failed.</source>
-        <translation>Dosya oluşturulamadı.</translation>
+        <source>ECG strips</source>
+        <translation>EKG şeritleri</translation>
     </message>
 </context>
 <context>
@@ -2172,6 +2444,14 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <source>No monitor found. Connect a monitor with its USB cable.</source>
         <translation>Cihaz bulunamadı. Bir cihazı USB kablosuyla bağlayın.</translation>
     </message>
+    <message>
+        <source>Attached monitors</source>
+        <translation>Bağlı monitörler</translation>
+    </message>
+    <message>
+        <source>%1, %2, serial number %3</source>
+        <translation>%1, %2, seri numarası %3</translation>
+    </message>
 </context>
 <context>
     <name>TempWidget</name>
@@ -2197,6 +2477,18 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>Next page</source>
         <translation>Sonraki Sayfa</translation>
+    </message>
+    <message>
+        <source>ECG of the recording, 15 minutes a page</source>
+        <translation>Kaydın EKG&apos;si, sayfa başına 15 dakika</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Önceki sayfa</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Sayfa numarası</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,10 @@ bool AppOptions::parse(const QStringList &args)
             m_help = true;
             continue;
         }
+        if (name == QLatin1String("--version") || name == QLatin1String("-v")) {
+            m_version = true;
+            continue;
+        }
         if (name != QLatin1String("--data-dir") && name != QLatin1String("--simulate"))
             continue;
         if (!hasValue) {
@@ -43,5 +47,12 @@ QString AppOptions::usage()
     return QStringLiteral("Usage: vexa-browser [--data-dir DIR] [--simulate DIR]...\n"
                           "  --data-dir DIR   use DIR as the data directory for this run\n"
                           "  --simulate DIR   attach the simulated monitor image DIR "
-                          "(repeatable)\n");
+                          "(repeatable)\n"
+                          "  --version        print the version and exit\n"
+                          "  --help           print this help and exit\n");
+}
+
+QString AppOptions::versionText()
+{
+    return QStringLiteral("vexa-browser " VEXA_VERSION "\n");
 }

@@ -7,6 +7,7 @@
 //   --data-dir DIR     use DIR as the data directory for this run (configuration unchanged)
 //   --simulate DIR     serve the monitor image DIR instead of USB (repeatable)
 //   --help             print the usage
+//   --version          print the program's version
 // Arguments this parser does not know (Qt's own, such as -platform) are left alone.
 class AppOptions
 {
@@ -17,12 +18,16 @@ public:
     QString dataDir() const { return m_dataDir; }
     QStringList simulateDirs() const { return m_simulateDirs; }
     bool helpRequested() const { return m_help; }
+    bool versionRequested() const { return m_version; }
     QString errorText() const { return m_error; }
     static QString usage();
+    // "vexa-browser" and the version, one line.
+    static QString versionText();
 
 private:
     QString m_dataDir;
     QStringList m_simulateDirs;
     bool m_help = false;
+    bool m_version = false;
     QString m_error;
 };

@@ -95,6 +95,8 @@ void ConfigHelper::read(const QString &dir)
     m_firstStart = readBool(s, "firstStart", true);
     m_lastSaveDir = s.value(QStringLiteral("lastSaveDir"), documentsDir()).toString();
     m_maxSize = readBool(s, "maxSize", false);
+    m_treeExpanded = s.value(QStringLiteral("treeExpanded")).toStringList();
+    m_deleteNoteShown = readBool(s, "deleteNoteShown", false);
     const QVariant pos = s.value(QStringLiteral("mainwindowPos"));
     m_mainwindowPos = pos.type() == QVariant::Point ? pos.toPoint() : QPoint(0, 0);
     const QVariant size = s.value(QStringLiteral("mainwindowSize"));
@@ -145,6 +147,8 @@ void ConfigHelper::save() const
         s.setValue(QStringLiteral("firstStart"), m_firstStart);
         s.setValue(QStringLiteral("lastSaveDir"), m_lastSaveDir);
         s.setValue(QStringLiteral("maxSize"), m_maxSize);
+        s.setValue(QStringLiteral("treeExpanded"), m_treeExpanded);
+        s.setValue(QStringLiteral("deleteNoteShown"), m_deleteNoteShown);
         s.setValue(QStringLiteral("mainwindowPos"), m_mainwindowPos);
         s.setValue(QStringLiteral("mainwindowSize"), m_mainwindowSize);
         s.setValue(QStringLiteral("totalLinesPerPage"), m_totalLinesPerPage);

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // The user's settings, kept in "config.ini" (QSettings INI format) in the data directory.
 // The data directory is created 0700 and "config.ini" 0600 (OwnerOnly).
@@ -57,6 +58,12 @@ public:
     void setMainwindowPos(const QPoint &pos) { m_mainwindowPos = pos; }
     bool maxSize() const { return m_maxSize; }
     void setMaxSize(bool maximised) { m_maxSize = maximised; }
+    // The tree nodes that were open when the main window closed ("sn/kind/type/userid").
+    QStringList treeExpanded() const { return m_treeExpanded; }
+    void setTreeExpanded(const QStringList &nodes) { m_treeExpanded = nodes; }
+    // Whether the user has been told once that deleted records stay on the monitor.
+    bool deleteNoteShown() const { return m_deleteNoteShown; }
+    void setDeleteNoteShown(bool shown) { m_deleteNoteShown = shown; }
     int totalLinesPerPage() const { return m_totalLinesPerPage; }
     void setTotalLinesPerPage(int lines) { m_totalLinesPerPage = lines; }
     QString dbPassword() const { return m_dbPassword; }
@@ -77,6 +84,8 @@ private:
     QSize m_mainwindowSize;
     QPoint m_mainwindowPos;
     bool m_maxSize = false;
+    QStringList m_treeExpanded;
+    bool m_deleteNoteShown = false;
     int m_totalLinesPerPage = 30;
     QString m_dbPassword = QStringLiteral("tarn");
     QString m_defaultDataDir;

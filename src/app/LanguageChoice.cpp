@@ -1,5 +1,8 @@
 #include "app/LanguageChoice.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 LanguageChoice::LanguageChoice(int code)
 {
     switch (code) {
@@ -24,4 +27,12 @@ LanguageChoice::LanguageChoice(int code)
 QLocale LanguageChoice::locale() const
 {
     return QLocale(m_language, m_country);
+}
+
+bool LanguageChoice::loadQtTranslation(QTranslator *translator) const
+{
+    if (m_language == QLocale::English || !translator)
+        return false;
+    return translator->load(locale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTranslator>
 
 #include <cstdio>
@@ -33,8 +34,16 @@ int main(int argc, char *argv[])
         std::fprintf(stdout, "%s", qPrintable(AppOptions::usage()));
         return 0;
     }
+    // Both leave before the configuration (and with it the data directory) is touched.
+    if (options.versionRequested()) {
+        std::fprintf(stdout, "%s", qPrintable(AppOptions::versionText()));
+        return 0;
+    }
 
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    // Icons (SVG, and the message boxes' own) drawn at the screen's pixel density: sharp at
+    // 1.5x and 2x instead of scaled-up 1x pixmaps.
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
 
     ConfigHelper *config = ConfigHelper::instance();
     if (!options.dataDir().isEmpty())
@@ -48,9 +57,13 @@ int main(int argc, char *argv[])
     auto translator = std::make_unique<QTranslator>();
     if (translator->load(language.translationPath()))
         QApplication::installTranslator(translator.get());
+    // Qt's own texts (file and print dialogs, standard buttons) in the same language.
+    auto qtTranslator = std::make_unique<QTranslator>();
+    if (language.loadQtTranslation(qtTranslator.get()))
+        QApplication::installTranslator(qtTranslator.get());
 
-    SingleInstanceGuard guard;
-    if (guard.isRunning()) {
+    auto guard = std::make_unique<SingleInstanceGuard>();
+    if (guard->isRunning()) {
         auto message = std::make_unique<AlreadyRunMessage>();
         MyMessageBox::information(nullptr, message->title(), message->text(), QMessageBox::Ok);
         return 0;
@@ -88,8 +101,18 @@ int main(int argc, char *argv[])
     const int code = app->exec();
 
     window.reset();
+    // A language change asked for a new start: the settings are written and the lock let go
+    // first, so that the new process reads them and is not refused as a second copy.
+    const bool restart = app->property("vexaRestart").toBool();
+    if (restart) {
+        config->save();
+        guard.reset();
+        QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                QCoreApplication::arguments().mid(1));
+    }
     styleFile.reset();
     translator.reset();
+    qtTranslator.reset();
     app.reset();
     return code;
 }

@@ -49,7 +49,8 @@ CliCommand *CliDispatcher::find(const QString &name) const
 QString CliDispatcher::usage() const
 {
     QString text = QStringLiteral("usage: vexa-cli [--data-dir DIR] [--simulate DIR]... "
-                                  "COMMAND [ARGS]\n\ncommands:\n");
+                                  "COMMAND [ARGS]\n"
+                                  "       vexa-cli --help | --version\n\ncommands:\n");
     for (const auto &command : m_commands)
         text += QStringLiteral("  %1\n      %2\n").arg(command->synopsis(), command->summary());
     text += QStringLiteral("\nexit status: 0 success, 1 failure, 2 usage error, 3 imported "
@@ -67,6 +68,10 @@ int CliDispatcher::run(const QStringList &arguments)
         const QString &arg = arguments.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             QTextStream(stdout) << usage();
+            return CliCommand::Success;
+        }
+        if (arg == QLatin1String("--version")) {
+            QTextStream(stdout) << "vexa-cli " VEXA_VERSION "\n";
             return CliCommand::Success;
         }
         if (arg != QLatin1String("--data-dir") && arg != QLatin1String("--simulate"))

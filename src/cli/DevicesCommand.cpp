@@ -27,6 +27,9 @@ int DevicesCommand::run(const QStringList &args)
     for (auto it = inaccessible.cbegin(); it != inaccessible.cend(); ++it)
         out() << QString::fromLocal8Bit(it.key()) << "\tno access\n";
     out().flush();
+    // An empty listing alone looks like a failure to report anything.
+    if (monitors.devices().isEmpty() && inaccessible.isEmpty())
+        err() << "No monitor attached.\n";
     for (auto it = inaccessible.cbegin(); it != inaccessible.cend(); ++it)
         err() << "vexa-cli: " << DeviceManager::accessHint(QString::fromLocal8Bit(it.key()))
               << '\n';

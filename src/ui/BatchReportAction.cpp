@@ -12,6 +12,7 @@
 #include "ui/HolterBatchOutput.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
+#include "ui/SaveMessage.h"
 #include "ui/TreeModelHelper.h"
 
 #include <QApplication>
@@ -136,7 +137,8 @@ void BatchReportAction::saveHolterPdfs(const QList<int> &rows, const QString &sn
         {batchOutcome(
              output, result,
              QCoreApplication::translate("MainWindow", "PDF files saved: %1.")
-                 .arg(output.written()),
+                     .arg(output.written()) +
+                 QLatin1Char('\n') + SaveMessage::folderLine(dir),
              QT_TRANSLATE_NOOP("MainWindow", "Create PDF file failed."),
              QT_TRANSLATE_NOOP("MainWindow", "Saving stopped. Recordings not written: %1.")),
          unreadableLine(output, QT_TRANSLATE_NOOP(
@@ -198,13 +200,22 @@ void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn
     if (path.isEmpty())
         return;
 
-    const BusyCursor busy;
-    const bool saved = PagedReportWriter::writePdfFile(path, [&output](QPdfWriter *pdf) {
-        PagedReportWriter writer(pdf, true);
-        return output->paint(writer);
-    });
-    if (!saved)
-        failed();
+    QString error;
+    bool saved = false;
+    {
+        const BusyCursor busy;
+        saved = PagedReportWriter::writePdfFile(
+            path,
+            [&output](QPdfWriter *pdf) {
+                PagedReportWriter writer(pdf, true);
+                return output->paint(writer);
+            },
+            &error);
+    }
+    if (saved)
+        SaveMessage::saved(m_parent, path);
+    else
+        SaveMessage::failed(m_parent, path, error);
 }
 
 void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
@@ -269,8 +280,9 @@ void BatchReportAction::exportEdf(const QStandardItem *treeNode, const QString &
         batchOutcome(output, result,
                      QCoreApplication::translate(
                          "MainWindow", "EDF+ files saved: %1. Records without ECG skipped: %2.")
-                         .arg(output.written())
-                         .arg(output.skipped()),
+                             .arg(output.written())
+                             .arg(output.skipped()) +
+                         QLatin1Char('\n') + SaveMessage::folderLine(dir),
                      QT_TRANSLATE_NOOP("MainWindow", "Create file failed."),
                      QT_TRANSLATE_NOOP("MainWindow", "Export stopped. Records not written: %1.")));
 }
@@ -280,10 +292,4 @@ void BatchReportAction::nothingToReport() const
     MyMessageBox::information(m_parent, QCoreApplication::translate("MainWindow", "Message"),
                               QCoreApplication::translate(
                                   "MainWindow", "Select one or more records that have a report."));
-}
-
-void BatchReportAction::failed() const
-{
-    MyMessageBox::information(m_parent, QCoreApplication::translate("MainWindow", "Message"),
-                              QCoreApplication::translate("MainWindow", "create pdf failed"));
 }

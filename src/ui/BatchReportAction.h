@@ -39,7 +39,6 @@ private:
     std::optional<BatchReportOutput> reportSelection(const QStandardItem *treeNode,
                                                      const QString &sn) const;
     void nothingToReport() const;
-    void failed() const;
     // The selected rows of a Holter list, or none.
     QList<int> holterSelection(const QStandardItem *treeNode) const;
     // One PDF per recording into a chosen folder, with a progress dialog

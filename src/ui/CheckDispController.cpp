@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 
 CheckDispController::CheckDispController(QObject *parent)
@@ -42,8 +43,9 @@ CheckDispController::CheckDispController(QObject *parent)
 {
     connect(this, &CheckDispController::playSound, m_sound, &SoundPlay::playSound);
     connect(m_sound, &SoundPlay::playFinish, this, &CheckDispController::onPlayFinish);
-    connect(m_sound, &SoundPlay::cannotPlay, this, &CheckDispController::onCannotPlay,
-            Qt::QueuedConnection);
+    connect(
+        m_sound, &SoundPlay::cannotPlay, this,
+        [this](SoundPlay::Failure reason) { onCannotPlay(reason); }, Qt::QueuedConnection);
 }
 
 CheckDispController::~CheckDispController() = default;
@@ -115,6 +117,18 @@ void CheckDispController::showDevice(const QString &sn, bool online)
     DeviceRecord record = DbOperator::instance()->queryDevice(sn);
     record.setOnline(online);
     showCard(new DeviceWidget(record, m_list->viewport()));
+}
+
+void CheckDispController::showHintCard(QWidget *card)
+{
+    if (!m_list) {
+        delete card;
+        return;
+    }
+    dropItemWidgets();
+    m_model->showCard();
+    card->setParent(m_list->viewport());
+    showCard(card);
 }
 
 void CheckDispController::updateDeviceState(bool online)
@@ -281,10 +295,138 @@ void CheckDispController::onPlayFinish()
     m_playing = false;
 }
 
-void CheckDispController::onCannotPlay()
+void CheckDispController::onCannotPlay(int reason)
 {
-    DialogSeam::messageBox(m_list ? m_list->window() : nullptr, QMessageBox::Information,
-                           tr("Message"), tr("The voice note cannot be played."));
+    QString why;
+    switch (reason) {
+    case SoundPlay::FileMissing:
+        why = tr("Its sound file is missing from the data directory.");
+        break;
+    case SoundPlay::NoOutput:
+        why = tr("No sound output is available on this computer.");
+        break;
+    default:
+        why = tr("The sound file could not be read.");
+        break;
+    }
+    //: %1 says why: the file is missing, or there is no sound output.
+    const QString text = tr("The voice note cannot be played. %1").arg(why);
+    DialogSeam::messageBox(m_list ? m_list->window() : nullptr, QMessageBox::Warning, tr("Message"),
+                           text);
+}
+
+bool CheckDispController::confirmDelete(const QList<int> &rows)
+{
+    if (rows.isEmpty())
+        return false;
+    QString text;
+    if (rows.size() == 1 && rows.first() >= 0 && rows.first() < m_model->recordCount()) {
+        const QString checktime = m_model->entry(rows.first()).checktime();
+        const QDateTime at = QDateTime::fromString(checktime, QStringLiteral("yyyyMMddHHmmss"));
+        //: %1 is the kind of record ("ECG Recorder"), %2 its date and time.
+        text = tr("Delete the %1 record of %2? This cannot be undone.")
+                   .arg(CheckHelper::checkTypeName(m_model->checkType()),
+                        CheckHelper::dateTimeText(at, true));
+    } else {
+        text = tr("Delete %n selected records? This cannot be undone.", nullptr, rows.size());
+    }
+    ConfigHelper *config = ConfigHelper::instance();
+    const bool tellOnce = !config->deleteNoteShown();
+    if (tellOnce) {
+        text += QStringLiteral("\n\n") +
+                tr("The monitor keeps its own copy: the next download brings deleted records "
+                   "back unless they are also deleted on the monitor.");
+    }
+    const auto answer = DialogSeam::messageBox(m_list ? m_list->window() : nullptr,
+                                               QMessageBox::Question, tr("Delete records"), text,
+                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) // a closed box or any other answer keeps the records
+        return false;
+    if (tellOnce)
+        config->setDeleteNoteShown(true);
+    return true;
+}
+
+QList<int> CheckDispController::targetRows() const
+{
+    if (!m_list || !m_model->hasRecords())
+        return {};
+    QList<int> rows = selectedRows();
+    if (rows.isEmpty() && m_list->currentIndex().isValid())
+        rows.append(m_list->currentIndex().row());
+    return rows;
+}
+
+bool CheckDispController::canReviewTarget()
+{
+    const QList<int> rows = targetRows();
+    return !rows.isEmpty() && canReview(rows.first());
+}
+
+bool CheckDispController::targetHasVoice()
+{
+    const QList<int> rows = targetRows();
+    if (rows.isEmpty())
+        return false;
+    const auto *item = dynamic_cast<CheckItemBase *>(itemWidget(rows.first()));
+    return item && item->hasVoice();
+}
+
+void CheckDispController::reviewTarget()
+{
+    const QList<int> rows = targetRows();
+    if (!rows.isEmpty())
+        reviewRow(rows.first());
+}
+
+void CheckDispController::playTargetVoice()
+{
+    const QList<int> rows = targetRows();
+    if (rows.isEmpty())
+        return;
+    auto *item = dynamic_cast<CheckItemBase *>(itemWidget(rows.first()));
+    if (item && item->hasVoice())
+        onPlayVoice(item);
+}
+
+void CheckDispController::deleteTarget()
+{
+    const QList<int> rows = targetRows();
+    if (rows.isEmpty())
+        return;
+    // The rows are read again after the question: they are keys, not widgets.
+    QStringList checktimes;
+    for (const int row : rows)
+        checktimes.append(m_model->entry(row).checktime());
+    if (!confirmDelete(rows))
+        return;
+    QList<int> now;
+    for (int r = 0; r < m_model->recordCount(); ++r) {
+        if (checktimes.contains(m_model->entry(r).checktime()))
+            now.append(r);
+    }
+    if (!now.isEmpty())
+        deleteRecords(now);
+}
+
+QMenu *CheckDispController::recordContextMenu(QWidget *parent)
+{
+    if (!m_model->hasRecords() || targetRows().isEmpty())
+        return nullptr;
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("recordContextMenu"));
+    QAction *review = menu->addAction(tr("&Review"), this, &CheckDispController::reviewTarget);
+    review->setObjectName(QStringLiteral("actionReview"));
+    review->setEnabled(canReviewTarget());
+    QAction *voice =
+        menu->addAction(tr("Play &voice note"), this, &CheckDispController::playTargetVoice);
+    voice->setObjectName(QStringLiteral("actionPlayVoice"));
+    voice->setEnabled(targetHasVoice() && !m_playing);
+    menu->addSeparator();
+    QAction *remove = menu->addAction(tr("&Delete..."), this, &CheckDispController::deleteTarget);
+    remove->setObjectName(QStringLiteral("actionDelete"));
+    remove->setShortcut(QKeySequence::Delete);
+    return menu;
 }
 
 void CheckDispController::onDeleteCheckItem(CheckItemBase *item)
@@ -294,14 +436,7 @@ void CheckDispController::onDeleteCheckItem(CheckItemBase *item)
         return;
     const int row = item->row();
     const QString checktime = item->checktime();
-    //: %1 is the kind of record ("ECG Recorder"), %2 its date and time.
-    const QString text = tr("Delete %1 item: \"%2\"?")
-                             .arg(CheckHelper::checkTypeName(item->checkType()),
-                                  CheckHelper::dateTimeText(item->recordDateTime(), true));
-    const auto answer = DialogSeam::messageBox(
-        m_list ? m_list->window() : nullptr, QMessageBox::Question, tr("Message"), text,
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes) // a closed box or any other answer keeps the record
+    if (!confirmDelete({row}))
         return;
     // Find the row again: the list may have changed while the question was open.
     int target = row;
@@ -387,18 +522,9 @@ void CheckDispController::onKeyDown(QKeyEvent *event)
     if (!m_list || !event || !m_model->hasRecords() || selectedRows().isEmpty())
         return;
     switch (event->key()) {
-    case Qt::Key_Delete: {
-        if (m_model->checkType() == 512)
-            return;
-        const auto answer =
-            DialogSeam::messageBox(m_list->window(), QMessageBox::Question, tr("Message"),
-                                   tr("Are you sure you want to delete all selected items?"),
-                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        if (answer != QMessageBox::Yes)
-            return;
-        deleteRecords(selectedRows());
+    case Qt::Key_Delete:
+        deleteTarget();
         break;
-    }
     case Qt::Key_Enter:
     case Qt::Key_Return:
         reviewRow(selectedRows().first());
@@ -430,13 +556,7 @@ void CheckDispController::onDeleteHolterItem(HolterWidget *item)
     if (!holterWidgets().contains(item))
         return;
     const QString checktime = item->checktime();
-    const QDateTime start = QDateTime::fromString(checktime, QStringLiteral("yyyyMMddhhmmss"));
-    const QString text =
-        tr("ECG Holter \"%1\" item delete?").arg(CheckHelper::dateTimeText(start, true));
-    const auto answer = DialogSeam::messageBox(
-        m_list ? m_list->window() : nullptr, QMessageBox::Information, tr("Tips"), text,
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes) // a closed box or any other answer keeps the record
+    if (!confirmDelete({item->row()}))
         return;
     for (int r = 0; r < m_model->recordCount(); ++r) {
         if (m_model->entry(r).checktime() == checktime) {

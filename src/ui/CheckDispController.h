@@ -15,6 +15,7 @@ class DeviceWidget;
 class HolterWidget;
 class MyListWidget;
 class QKeyEvent;
+class QMenu;
 class QWidget;
 class ReviewSnapshot;
 class SlmReportContent;
@@ -40,6 +41,9 @@ public:
     void refresh();
     // Shows the card of a stored device.
     void showDevice(const QString &sn, bool online);
+    // Shows a card of the caller's (the first-start hint) instead of records; the list owns
+    // it from now on and deletes it when it shows something else.
+    void showHintCard(QWidget *card);
     // Updates the device card's state, when the list shows one.
     void updateDeviceState(bool online);
 
@@ -72,6 +76,22 @@ public:
     bool deleteRecords(const QList<int> &rows);
     // Selected record rows, ascending.
     QList<int> selectedRows() const;
+    // The rows the keyboard and the menus act on: the selection, else the current row.
+    QList<int> targetRows() const;
+
+    // The actions of the item buttons, for the keyboard and the menus. Each acts on the
+    // target rows (review and voice on the first of them) and does nothing without one.
+    bool canReviewTarget();
+    bool targetHasVoice();
+    void reviewTarget();
+    void playTargetVoice();
+    // Asks (No is the default) and deletes the target rows.
+    void deleteTarget();
+    // Review, Play voice note and Delete for the target rows; null while the list shows a
+    // card. Owned by the caller.
+    QMenu *recordContextMenu(QWidget *parent);
+    // Asks whether to delete `rows` (record rows of the list); true when the answer is Yes.
+    bool confirmDelete(const QList<int> &rows);
     // What a report of an ECG-bearing row shows (record, wave, person), read now for rows
     // without item widget; null when the row cannot be reviewed. Owned by parent.
     ReviewSnapshot *reviewSnapshot(int row, QObject *parent);
@@ -85,7 +105,7 @@ signals:
 public slots:
     void onPlayFinish();
     // A voice note could not be played (no file, no audio device, player error).
-    void onCannotPlay();
+    void onCannotPlay(int reason);
     void onDeleteCheckItem(CheckItemBase *item);
     void onReviewCheckItem(CheckItemBase *item);
     void onPlayVoice(CheckItemBase *item);

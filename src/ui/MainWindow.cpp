@@ -8,11 +8,16 @@
 #include "reports/paint/CheckHelper.h"
 #include "store/DbOperator.h"
 #include "ui/Aboutme.h"
+#include "ui/AccessibleNames.h"
 #include "ui/BatchReportAction.h"
 #include "ui/CheckDispController.h"
 #include "ui/DialogSeam.h"
+#include "ui/FirstStartWidget.h"
+#include "ui/MainMenuBar.h"
+#include "ui/MyListWidget.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
+#include "ui/SaveMessage.h"
 #include "ui/SettingDlg.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/items/CheckItemBase.h"
@@ -35,6 +40,8 @@ MainWindow::MainWindow(QWidget *parent)
       m_controller(new CheckDispController(this)), m_treeHelper(new TreeModelHelper)
 {
     ui->setupUi(this);
+    // Names for screen readers, for this and every later window.
+    AccessibleNames::install();
     auto *syncDlg = new SyncDlg(this);
     m_syncDlg = syncDlg;
 
@@ -42,11 +49,13 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Vexa Browser"));
 
     ui->treeView->setIconSize(QSize(24, 24));
+    ui->treeView->setAccessibleName(tr("Monitors and kinds of records"));
+    ui->listWidget->setAccessibleName(tr("Records"));
     const QString multiSelect = tr("Select multiple records using CTRL and SHIFT key");
     ui->btnPDF->setToolTip(multiSelect);
     ui->btnPrint->setToolTip(multiSelect);
     ui->btnEdf->setToolTip(multiSelect);
-    ui->btnConn->setToolTip(tr("Connect"));
+    ui->btnConn->setToolTip(tr("Download records from an attached monitor"));
     ui->btnSetting->setToolTip(tr("Setting"));
     ui->btnAbout->setToolTip(tr("About me"));
 
@@ -54,6 +63,7 @@ MainWindow::MainWindow(QWidget *parent)
     CheckHelper::retranslate();
 
     m_controller->setListWidget(ui->listWidget);
+    new MainMenuBar(this, m_controller);
     if (m_syncDlg)
         m_syncDlg->setModal(true);
 
@@ -65,12 +75,15 @@ MainWindow::MainWindow(QWidget *parent)
     }
     ui->treeView->setModel(m_model);
     ui->treeView->setHeaderHidden(true);
+    restoreExpanded(ConfigHelper::instance()->treeExpanded());
 
     if (m_model->rowCount() > 0) {
         const QModelIndex first = m_model->index(0, 0);
         // Selecting before the connection below: the list is filled by the direct call.
         ui->treeView->setCurrentIndex(first);
         onTreeSelectItemChanged(first, first);
+    } else {
+        showFirstStartHint();
     }
 
     connect(ui->treeView, &TreeViewST::selectItemChanged, this,
@@ -146,6 +159,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     config->setMaxSize(isMaximized());
     config->setMainwindowPos(pos());
     config->setMainwindowSize(size());
+    config->setTreeExpanded(expandedNodes());
     event->accept();
 }
 
@@ -202,6 +216,89 @@ void MainWindow::onDownloadEnd(const QString &sn)
         return;
     }
     ui->treeView->expand(ui->treeView->currentIndex());
+    if (auto *syncDlg = qobject_cast<SyncDlg *>(m_syncDlg))
+        openNewRecords(sn, syncDlg->lastNewTypes());
+}
+
+namespace {
+QString nodeKey(const QModelIndex &index)
+{
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(index.data(TreeModelHelper::SnRole).toString())
+        .arg(index.data(TreeModelHelper::KindRole).toInt())
+        .arg(index.data(TreeModelHelper::CheckTypeRole).toInt())
+        .arg(index.data(TreeModelHelper::UserIdRole).toString());
+}
+} // namespace
+
+QStringList MainWindow::expandedNodes() const
+{
+    QStringList nodes;
+    QList<QModelIndex> pending;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        pending.append(m_model->index(row, 0));
+    while (!pending.isEmpty()) {
+        const QModelIndex index = pending.takeFirst();
+        if (!ui->treeView->isExpanded(index))
+            continue;
+        nodes.append(nodeKey(index));
+        for (int row = 0; row < m_model->rowCount(index); ++row)
+            pending.append(m_model->index(row, 0, index));
+    }
+    return nodes;
+}
+
+void MainWindow::restoreExpanded(const QStringList &nodes)
+{
+    if (nodes.isEmpty())
+        return;
+    QList<QModelIndex> pending;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        pending.append(m_model->index(row, 0));
+    while (!pending.isEmpty()) {
+        const QModelIndex index = pending.takeFirst();
+        if (!nodes.contains(nodeKey(index)))
+            continue;
+        ui->treeView->expand(index);
+        for (int row = 0; row < m_model->rowCount(index); ++row)
+            pending.append(m_model->index(row, 0, index));
+    }
+}
+
+void MainWindow::openNewRecords(const QString &sn, const QList<int> &types)
+{
+    QStandardItem *device = m_treeHelper->deviceNode(sn);
+    if (!device)
+        return;
+    if (types.isEmpty()) {
+        // Nothing new: a window that showed nothing (the first-start card) shows the monitor.
+        if (!ui->treeView->currentIndex().isValid())
+            ui->treeView->setCurrentIndex(device->index());
+        return;
+    }
+    ui->treeView->expand(device->index());
+    for (int row = 0; row < device->rowCount(); ++row) {
+        QStandardItem *kind = device->child(row);
+        if (!kind || kind->data(TreeModelHelper::CheckTypeRole).toInt() != types.first())
+            continue;
+        // Selecting the node fills the list (newest first); its first row is then selected.
+        ui->treeView->setCurrentIndex(kind->index());
+        ui->treeView->expand(kind->index());
+        MyListWidget *list = ui->listWidget;
+        if (m_controller->hasRecords() && list->model()) {
+            const QModelIndex newest = list->model()->index(0, 0);
+            list->setCurrentIndex(newest);
+            list->scrollTo(newest);
+        }
+        return;
+    }
+}
+
+void MainWindow::showFirstStartHint()
+{
+    auto *hint = new FirstStartWidget;
+    connect(hint, &FirstStartWidget::downloadRequested, this, &MainWindow::on_btnConn_clicked);
+    m_controller->showHintCard(hint);
 }
 
 void MainWindow::on_btnAbout_clicked()
@@ -296,12 +393,15 @@ void MainWindow::exportCsv(const QStandardItem *node)
     if (path.isEmpty())
         return;
     RecordListCsv list(node->data(TreeModelHelper::CheckTypeRole).toInt());
-    if (!list.appendStored(sn, node->data(TreeModelHelper::UserIdRole).toString()) ||
-        !list.table().write(path)) {
-        MyMessageBox::information(this, tr("Message"),
-                                  tr("Create file failed.") + QLatin1Char('\n') +
-                                      QDir::toNativeSeparators(path));
+    if (!list.appendStored(sn, node->data(TreeModelHelper::UserIdRole).toString())) {
+        SaveMessage::failed(this, path, DbOperator::instance()->status().text());
+        return;
     }
+    QString error;
+    if (list.table().write(path, &error))
+        SaveMessage::saved(this, path);
+    else
+        SaveMessage::failed(this, path, error);
 }
 
 void MainWindow::onConnectChanged(const QStringList &lostConn, const QStringList &newConn)

@@ -61,6 +61,13 @@ private:
     // Tells the user why the record store could not be used (the store's status text).
     void showStoreProblem(const QString &text);
     QStandardItem *currentNode() const;
+    // Tree nodes that are open, as "sn/kind/type/userid", and opening them again.
+    QStringList expandedNodes() const;
+    void restoreExpanded(const QStringList &nodes);
+    // After a download: opens the monitor's node and selects the newest records.
+    void openNewRecords(const QString &sn, const QList<int> &types);
+    // The first-start card, while the store holds no monitor.
+    void showFirstStartHint();
     // Asks for a file and writes the records of a check-type or person node as CSV.
     void exportCsv(const QStandardItem *node);
     // The records of a monitor or a person as a FHIR R4 Bundle.

@@ -10,6 +10,7 @@
 #include "store/MoveFileThread.h"
 #include "ui/DialogSeam.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -97,11 +98,29 @@ void SettingDlg::on_buttonBox_accepted()
 {
     const QString from = QDir::cleanPath(ConfigHelper::instance()->dataDir());
     const QString to = QDir::cleanPath(ui->editDataDir->text());
-    if (!to.isEmpty() && to != from && !startMove(from, to))
+    const bool moving = !to.isEmpty() && to != from;
+    if (moving && !startMove(from, to))
         return;
+    const bool languageChanged =
+        ui->comboBox->currentData().toInt() != ConfigHelper::instance()->language();
     storeChoices();
     emit configChange();
     close();
+    // A new language is installed at start: offer to start again now (not while data move).
+    if (languageChanged && !isMoving()) {
+        const auto answer =
+            DialogSeam::messageBox(parentWidget(), QMessageBox::Question, tr("Language"),
+                                   tr("The new language is used from the next start. Restart now?"),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes && qApp) {
+            // main() starts the program again once this one has ended.
+            qApp->setProperty("vexaRestart", true);
+            if (QWidget *window = parentWidget() ? parentWidget()->window() : nullptr)
+                window->close();
+            else
+                QCoreApplication::quit();
+        }
+    }
 }
 
 void SettingDlg::storeChoices()

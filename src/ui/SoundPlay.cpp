@@ -10,8 +10,12 @@ void SoundPlay::playSound(const QString &path)
 {
     m_active = true;
     // Without an output device the player "plays" a real file silently and just stops.
-    if (!QFileInfo(path).isReadable() || QAudioDeviceInfo::defaultOutputDevice().isNull()) {
-        failLater();
+    if (!QFileInfo(path).isReadable()) {
+        failLater(FileMissing);
+        return;
+    }
+    if (QAudioDeviceInfo::defaultOutputDevice().isNull()) {
+        failLater(NoOutput);
         return;
     }
     if (!m_player) {
@@ -26,7 +30,7 @@ void SoundPlay::playSound(const QString &path)
     if (m_player->state() == QMediaPlayer::StoppedState &&
         (m_player->error() != QMediaPlayer::NoError ||
          m_player->availability() != QMultimedia::Available)) {
-        failLater();
+        failLater(m_player->availability() != QMultimedia::Available ? NoOutput : PlayerError);
     }
 }
 
@@ -39,18 +43,18 @@ void SoundPlay::onPlayerStateChanged(QMediaPlayer::State state)
 void SoundPlay::onPlayerError()
 {
     if (m_active)
-        emit cannotPlay();
+        emit cannotPlay(PlayerError);
     finish();
 }
 
-void SoundPlay::failLater()
+void SoundPlay::failLater(Failure reason)
 {
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, reason] {
             if (!m_active)
                 return;
-            emit cannotPlay();
+            emit cannotPlay(reason);
             finish();
         },
         Qt::QueuedConnection);

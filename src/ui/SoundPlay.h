@@ -8,11 +8,20 @@
 // change, so an error also counts as the end of playback.
 //
 // A note that cannot be played (no such readable file, no audio output device, a player
-// error) also emits cannotPlay(), before playFinish(); both come from the event loop.
+// error) also emits cannotPlay() with the reason, before playFinish(); both come from the
+// event loop.
 class SoundPlay : public QObject
 {
     Q_OBJECT
 public:
+    enum Failure
+    {
+        FileMissing, // no readable file at the path
+        NoOutput,    // no sound output device, or no media backend
+        PlayerError  // the player refused the file
+    };
+    Q_ENUM(Failure)
+
     explicit SoundPlay(QObject *parent = nullptr);
 
     // Created on the first playSound(): starting the media backend takes a while.
@@ -20,7 +29,7 @@ public:
 
 signals:
     void playFinish();
-    void cannotPlay();
+    void cannotPlay(SoundPlay::Failure reason);
 
 public slots:
     void playSound(const QString &path);
@@ -30,7 +39,7 @@ private:
     void onPlayerError();
     void finish();
     // Reports the failure and the end of playback from the event loop.
-    void failLater();
+    void failLater(Failure reason);
 
     QMediaPlayer *m_player = nullptr;
     bool m_active = false;

@@ -87,6 +87,7 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void devices();
+    void devicesWithoutMonitor();
     void devicesWithMonitorThatCannotBeOpened();
     void downloadMatchesDialog();
     void progressIsRedrawnOnATerminal();
@@ -141,6 +142,16 @@ void TestAcquisitionCli::devices()
         cli({"--data-dir", f.dataDir(), "--simulate", a.dir(), "--simulate", b.dir(), "devices"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QStringLiteral("DEVA\t3\tVexa Plus\tV3.2\n000000\t5\tCardilo\tV4.1\n"));
+}
+
+void TestAcquisitionCli::devicesWithoutMonitor()
+{
+    // No simulated monitor: the USB backend, and no monitor of this kind is on a test machine.
+    AcquisitionFixture f;
+    const Run run = cli({"--data-dir", f.dataDir(), "devices"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("No monitor attached.\n"));
 }
 
 void TestAcquisitionCli::devicesWithMonitorThatCannotBeOpened()

@@ -15,18 +15,23 @@
 #include "store/DbOperator.h"
 #include "store/DeviceRecord.h"
 #include "ui/DialogSeam.h"
+#include "ui/FirstStartWidget.h"
 #include "ui/MainWindow.h"
+#include "ui/TreeModelHelper.h"
 #include "ui/UiResources.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeView>
 
 namespace {
 
@@ -146,6 +151,17 @@ void TestSyncDlg::rowsFollowTheMonitors()
     QCOMPARE(row(dlg, 2)->device()->serialNumber(), QStringLiteral("SNC"));
 }
 
+namespace {
+// Records of a monitor in the store, counted with plain SQL.
+int storedRecords(const QString &sn)
+{
+    QSqlQuery query(DbOperator::instance()->connection());
+    query.prepare(QStringLiteral("select count(*) from tb_devCheck where sn = ?"));
+    query.addBindValue(sn);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+} // namespace
+
 void TestSyncDlg::downloadAndImport()
 {
     AcquisitionFixture f;
@@ -165,7 +181,10 @@ void TestSyncDlg::downloadAndImport()
     QCOMPARE(imported.size(), 1);
     QCOMPARE(imported.first().first().toString(), QStringLiteral("FULL1"));
     DownloadDeviceWidget *widget = row(dlg, 0);
-    QCOMPARE(label(widget, "labelProgress"), QStringLiteral("Download completed"));
+    const int stored = storedRecords("FULL1");
+    QVERIFY(stored > 1);
+    QCOMPARE(label(widget, "labelProgress"),
+             QStringLiteral("Download completed: %1 new records").arg(stored));
     auto *bar = widget->findChild<QProgressBar *>("progressBar");
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(bar->maximum() > 0);
@@ -348,20 +367,21 @@ void TestSyncDlg::rowEndState_data()
         << "Download failed"
         << "The download folder cannot be created in the data directory." << 0;
     QTest::newRow("nothing new on the monitor") << "monitor without records"
-                                                << "Download completed"
+                                                << "Download completed: 0 new records"
                                                 << "" << 1;
+    // %1: the records the store holds afterwards (all of them new).
     QTest::newRow("records sharing a start time")
         << "two pairs of records in one second"
-        << "Download completed"
+        << "Download completed: %1 new records"
         << "2 records share a start time with another record and were not stored." << 1;
     // The download fetches no lists for a person that usr.dat does not hold whole.
     QTest::newRow("user file cut short")
         << "usr.dat cut in its first person"
-        << "Download completed"
+        << "Download completed: %1 new records"
         << "1 record could not be read (damaged file usr.dat); see the log." << 1;
     QTest::newRow("list with a record of no valid date")
         << "oxi.dat record of no valid date"
-        << "Download completed"
+        << "Download completed: %1 new records"
         << "1 record could not be read (damaged file oxi.dat); see the log." << 1;
 }
 
@@ -411,6 +431,8 @@ void TestSyncDlg::rowEndState()
 
     DownloadDeviceWidget *widget = row(dlg, 0);
     auto *progress = widget->findChild<QLabel *>("labelProgress");
+    if (shown.contains("%1"))
+        shown = shown.arg(storedRecords("END1"));
     QTRY_COMPARE(progress->text(), shown);
     QVERIFY(progress->isVisible());
     QVERIFY(!widget->findChild<QLabel *>("labelSN")->isVisible());
@@ -445,7 +467,8 @@ void TestSyncDlg::monitorDownloadedElsewhere()
     other.reset();
     click(dlg, "btnDownload");
     waitForDownloadEnd(dlg);
-    QTRY_COMPARE(label(widget, "labelProgress"), QStringLiteral("Download completed"));
+    QTRY_COMPARE(label(widget, "labelProgress"),
+                 QStringLiteral("Download completed: %1 new records").arg(storedRecords("BUSY1")));
     QCOMPARE(DbOperator::instance()->countChecks("BUSY1", CheckType::Ecg), 1);
     QVERIFY(f.tempFolders().isEmpty());
 }
@@ -529,6 +552,8 @@ void TestSyncDlg::mainWindowShowsDialogForNewMonitor()
     f.attach(f.fullImage("m", "DEMO3"));
     MainWindow window;
     window.show();
+    // An empty store: the list says what to do first.
+    QVERIFY(window.findChild<FirstStartWidget *>(QStringLiteral("FirstStartWidget")));
     auto *dlg = qobject_cast<SyncDlg *>(window.syncDlg());
     QVERIFY(dlg);
     QVERIFY(dlg->isModal());
@@ -541,6 +566,19 @@ void TestSyncDlg::mainWindowShowsDialogForNewMonitor()
     QCOMPARE(DbOperator::instance()->countChecks("DEMO3", CheckType::Ecg), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!window.treeModel()->findItems("DEMO3", Qt::MatchContains).isEmpty(),
                              10000);
+    // The tree opens at the monitor with its new records: a kind of record of DEMO3 that has
+    // records is current, its newest record is the list's current row, the card is gone.
+    auto *tree = window.findChild<QTreeView *>(QStringLiteral("treeView"));
+    const QModelIndex current = tree->currentIndex();
+    QVERIFY(current.isValid());
+    QCOMPARE(current.data(TreeModelHelper::SnRole).toString(), QStringLiteral("DEMO3"));
+    QVERIFY(current.data(TreeModelHelper::KindRole).toInt() != TreeModelHelper::DeviceNode);
+    QVERIFY(tree->isExpanded(current.parent()));
+    QVERIFY(DbOperator::instance()->countChecks(
+                "DEMO3", current.data(TreeModelHelper::CheckTypeRole).toInt()) > 0);
+    auto *records = window.findChild<QListView *>(QStringLiteral("listWidget"));
+    QCOMPARE(records->currentIndex().row(), 0);
+    QTRY_VERIFY(!window.findChild<FirstStartWidget *>(QStringLiteral("FirstStartWidget")));
 }
 
 void TestSyncDlg::hintForMonitorThatCannotBeOpened()

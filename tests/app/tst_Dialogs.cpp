@@ -175,11 +175,11 @@ void TestDialogs::mainWindowFrame()
         const char *name;
         const char *text;
         const char *tip;
-    } buttons[] = {{"btnConn", "Connect", "Connect"},
-                   {"btnPrint", "Print", "Select multiple records using CTRL and SHIFT key"},
-                   {"btnPDF", "Save as PDF", "Select multiple records using CTRL and SHIFT key"},
-                   {"btnSetting", "Setting", "Setting"},
-                   {"btnAbout", "About", "About me"}};
+    } buttons[] = {{"btnConn", "&Download", "Download records from an attached monitor"},
+                   {"btnPrint", "&Print", "Select multiple records using CTRL and SHIFT key"},
+                   {"btnPDF", "&Save as PDF", "Select multiple records using CTRL and SHIFT key"},
+                   {"btnSetting", "Se&tting", "Setting"},
+                   {"btnAbout", "&About", "About me"}};
     for (const auto &b : buttons) {
         auto *button = window.findChild<QPushButton *>(b.name);
         QVERIFY2(button, b.name);

@@ -28,12 +28,16 @@ private slots:
     void languageChoice();
     void options_data();
     void options();
+    void qtOwnTextsTranslated_data();
+    void qtOwnTextsTranslated();
     void guardRefusesSecondHolder();
     void guardTakesOverStaleLock();
     void secondInstanceShowsMessageAndLeaves_data();
     void secondInstanceShowsMessageAndLeaves();
     void startMakesDataDirOwnerOnly_data();
     void startMakesDataDirOwnerOnly();
+    void versionAndHelpTouchNothing_data();
+    void versionAndHelpTouchNothing();
 
 private:
     QProcessEnvironment environment(const QString &home) const;
@@ -81,6 +85,28 @@ void TestStartup::languageChoice()
     QCOMPARE(QCoreApplication::translate("AlreadyRunMessage", "Vexa Browser is already running..."),
              alreadyRunning);
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestStartup::qtOwnTextsTranslated_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("cancel"); // Qt's own "Cancel" of its standard buttons
+    QTest::newRow("German") << 2 << true << "Abbrechen";
+    QTest::newRow("Turkish") << 1 << true << QString::fromUtf8("İptal");
+    QTest::newRow("English uses Qt's texts") << 0 << false << "Cancel";
+}
+
+void TestStartup::qtOwnTextsTranslated()
+{
+    QFETCH(int, code);
+    QFETCH(QString, cancel);
+    QTranslator translator;
+    QTEST(LanguageChoice(code).loadQtTranslation(&translator), "loaded");
+    QCoreApplication::installTranslator(&translator);
+    const QString shown = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, cancel);
 }
 
 void TestStartup::options_data()
@@ -305,3 +331,38 @@ void TestStartup::startMakesDataDirOwnerOnly()
 
 QTEST_GUILESS_MAIN(TestStartup)
 #include "tst_Startup.moc"
+
+void TestStartup::versionAndHelpTouchNothing_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("browser --version") << VEXA_BROWSER << "--version"
+                                       << "vexa-browser 2.0.0.0";
+    QTest::newRow("browser --help") << VEXA_BROWSER << "--help"
+                                    << "Usage: vexa-browser [--data-dir DIR] [--simulate DIR]...";
+    QTest::newRow("cli --version") << VEXA_CLI << "--version"
+                                   << "vexa-cli 2.0.0.0";
+    QTest::newRow("cli --help")
+        << VEXA_CLI << "--help"
+        << "usage: vexa-cli [--data-dir DIR] [--simulate DIR]... COMMAND [ARGS]";
+}
+
+void TestStartup::versionAndHelpTouchNothing()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, option);
+    QFETCH(QString, firstLine);
+    QTemporaryDir home;
+    QProcess p;
+    p.setProcessEnvironment(environment(home.path()));
+    p.start(program, {option});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QCOMPARE(out.section('\n', 0, 0), firstLine);
+    // Nothing was created: no data directory, no configuration, no log.
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}

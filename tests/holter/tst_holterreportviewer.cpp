@@ -187,8 +187,10 @@ void TestHolterReportViewer::unwritablePdfIsReported()
     QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("btnToPDF")), Qt::LeftButton);
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
-    QCOMPARE(requests.at(1).title, QStringLiteral("Message"));
-    QCOMPARE(requests.at(1).text, QStringLiteral("Create PDF file failed."));
+    QCOMPARE(requests.at(1).title, QStringLiteral("Save failed"));
+    QVERIFY2(requests.at(1).text.startsWith(
+                 QStringLiteral("The file %1 could not be saved.\nReason: ").arg(path)),
+             qPrintable(requests.at(1).text));
     QVERIFY(!QFile::exists(path));
 }
 

@@ -183,6 +183,7 @@ void TestPackaging::installPutsEachFileWhereDebianLooks_data()
     QTest::newRow("icon") << "usr/share/icons/hicolor/scalable/apps/vexa-browser.svg" << false;
     QTest::newRow("metainfo") << "usr/share/metainfo/org.vexa.VexaBrowser.metainfo.xml" << false;
     QTest::newRow("udev") << "usr/lib/udev/rules.d/70-vexa-monitor.rules" << false;
+    QTest::newRow("copyright") << "usr/share/doc/vexa-browser/copyright" << false;
 }
 
 void TestPackaging::installPutsEachFileWhereDebianLooks()
@@ -225,6 +226,12 @@ void TestPackaging::installedDesktopEntryNamesInstalledFiles()
     const QString exec = entry.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
     QVERIFY2(QFileInfo(m_destDir.filePath(QStringLiteral("usr/bin/") + exec)).isExecutable(),
              qPrintable(exec));
+    // The menu names and describes the program in German and Turkish too.
+    for (const char *key : {"Name[de]", "Name[tr]", "Comment[de]", "Comment[tr]", "GenericName[de]",
+                            "GenericName[tr]"})
+        QVERIFY2(!entry.value(QLatin1String(key)).isEmpty(), key);
+    QVERIFY(entry.value(QStringLiteral("Comment[de]")) != entry.value(QStringLiteral("Comment")));
+    QVERIFY(entry.value(QStringLiteral("Comment[tr]")) != entry.value(QStringLiteral("Comment")));
     const QString icon = entry.value(QStringLiteral("Icon"));
     QVERIFY2(QFileInfo::exists(m_destDir.filePath(
                  QStringLiteral("usr/share/icons/hicolor/scalable/apps/") + icon + ".svg")),

@@ -198,8 +198,13 @@ void TestReportViewer::unwritablePdfPath()
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
-    QCOMPARE(requests.at(1).title, QStringLiteral("Message"));
-    QCOMPARE(requests.at(1).text, QStringLiteral("create pdf failed"));
+    // The box names the file and why it could not be written.
+    QCOMPARE(requests.at(1).title, QStringLiteral("Save failed"));
+    const QStringList lines = requests.at(1).text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QStringLiteral("The file %1 could not be saved.").arg(path));
+    QVERIFY2(lines.at(1).startsWith(QLatin1String("Reason: ")) && lines.at(1).size() > 10,
+             qPrintable(lines.at(1)));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -219,7 +224,9 @@ void TestReportViewer::pdfThatDoesNotReachTheDisk()
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
-    QCOMPARE(requests.at(1).text, QStringLiteral("create pdf failed"));
+    QVERIFY2(requests.at(1).text.startsWith(
+                 QStringLiteral("The file /dev/full could not be saved.\nReason: ")),
+             qPrintable(requests.at(1).text));
     // The device node is still the device, and no temporary file was left beside it.
     QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
     QCOMPARE(QDir(QStringLiteral("/dev"))
@@ -232,15 +239,13 @@ void TestReportViewer::outputOnAFillingDisk_data()
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<qint64>("limit");
-    QTest::addColumn<QString>("message"); // empty: saved
+    QTest::addColumn<QString>("message"); // empty: saved, else "failed"
     QTest::addColumn<QByteArray>("magic");
     const qint64 roomy = 512 * 1024 * 1024;
-    QTest::newRow("pdf, disk fills")
-        << "btnPDF1"
-        << "r.pdf" << qint64(40000) << "create pdf failed" << QByteArray();
-    QTest::newRow("jpg, disk fills")
-        << "btnSaveJpg"
-        << "r.jpg" << qint64(40000) << "create jpg failed" << QByteArray();
+    QTest::newRow("pdf, disk fills") << "btnPDF1"
+                                     << "r.pdf" << qint64(40000) << "failed" << QByteArray();
+    QTest::newRow("jpg, disk fills") << "btnSaveJpg"
+                                     << "r.jpg" << qint64(40000) << "failed" << QByteArray();
     QTest::newRow("pdf, room enough") << "btnPDF1"
                                       << "r.pdf" << roomy << "" << QByteArray("%PDF");
     QTest::newRow("jpg, room enough") << "btnSaveJpg"
@@ -278,7 +283,11 @@ void TestReportViewer::outputOnAFillingDisk()
         // Larger than the limit of the failing rows: those really fail in mid-write.
         QVERIFY(bytes.size() > 40000);
     } else {
-        QCOMPARE(messages, QStringList{message});
+        // The file and the reason, on two lines.
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.at(0), QStringLiteral("The file %1 could not be saved.").arg(target));
+        QVERIFY2(messages.at(1).startsWith(QLatin1String("Reason: ")) && messages.at(1).size() > 10,
+                 qPrintable(messages.at(1)));
         QCOMPARE(bytes, earlier);
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
@@ -526,7 +535,8 @@ void TestReportViewer::analysisOpensWithRecord()
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->isModal());
     QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("20260105103015"));
+    // Titled with what it shows, not with the record's key.
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("ECG analysis of 10:30:15AM Jan 5, 2026"));
     QCOMPARE(dialog->beatLength(), 15000 / 75);
     QCOMPARE(dialog->cursorValue(1), int(record.samples.at(250)));
     dialog->close();

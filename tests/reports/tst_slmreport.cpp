@@ -362,11 +362,11 @@ void TestSlmReport::unwritablePathsReportAndWriteNothing_data()
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("message");
     QTest::newRow("pdf") << "btnPDF1"
-                         << "create pdf failed";
+                         << "Not a directory";
     QTest::newRow("jpg") << "btnSaveJpg"
-                         << "create jpg failed";
+                         << "Not a directory";
     QTest::newRow("csv") << "btnCSV"
-                         << "Create file failed.";
+                         << "Not a directory";
 }
 
 void TestSlmReport::unwritablePathsReportAndWriteNothing()
@@ -391,8 +391,14 @@ void TestSlmReport::unwritablePathsReportAndWriteNothing()
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
-    QCOMPARE(requests.at(1).title, QStringLiteral("Message"));
-    QCOMPARE(requests.at(1).text, message);
+    // The file, and the reason the system gave (the test runs in the C locale).
+    QCOMPARE(requests.at(1).title, QStringLiteral("Save failed"));
+    const QStringList lines = requests.at(1).text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QStringLiteral("The file %1 could not be saved.").arg(path));
+    QVERIFY2(lines.at(1).startsWith(QLatin1String("Reason: ")) && lines.at(1).size() > 10,
+             qPrintable(lines.at(1)));
+    Q_UNUSED(message)
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(readAll(notAFolder), QByteArray("x"));
 }

@@ -470,8 +470,10 @@ void TestBatchOutput::unwritablePathReportsFailure()
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
-    QCOMPARE(requests.at(1).title, QStringLiteral("Message"));
-    QCOMPARE(requests.at(1).text, QStringLiteral("create pdf failed"));
+    QCOMPARE(requests.at(1).title, QStringLiteral("Save failed"));
+    QVERIFY2(requests.at(1).text.startsWith(
+                 QStringLiteral("The file %1 could not be saved.\nReason: ").arg(out)),
+             qPrintable(requests.at(1).text));
     QCOMPARE(requests.at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!QFile::exists(out));
     QVERIFY(!QDir(m_out.path() + QStringLiteral("/missing")).exists());
@@ -495,7 +497,9 @@ void TestBatchOutput::fullDiskKeepsEarlierFile()
         filesizelimit::run(QCoreApplication::applicationFilePath(), {}, 40000, env);
     QVERIFY2(run.finished, qPrintable(run.err));
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QStringLiteral("create pdf failed\n"));
+    QVERIFY2(
+        run.out.startsWith(QStringLiteral("The file %1 could not be saved.\nReason: ").arg(target)),
+        qPrintable(run.out));
     QCOMPARE(filesizelimit::readFile(target), earlier);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"three.pdf"});
 
@@ -777,7 +781,9 @@ void TestBatchOutput::holterPdfPerRecording()
     QCOMPARE(DialogSeam::requests().size(), 2);
     QCOMPARE(DialogSeam::requests().first().kind, DialogSeam::ExistingDirectory);
     QCOMPARE(DialogSeam::requests().first().title, QStringLiteral("Select directory"));
-    QCOMPARE(DialogSeam::requests().at(1).text, QStringLiteral("PDF files saved: 2."));
+    // The message names the folder.
+    QCOMPARE(DialogSeam::requests().at(1).text,
+             QStringLiteral("PDF files saved: 2.\nFolder: %1").arg(dir));
     // A summary page and one wave page per 15 minutes.
     QCOMPARE(pageCount(dir + QStringLiteral("/VX0001_Report_20160604100000.pdf")), 2);
     QCOMPARE(pageCount(dir + QStringLiteral("/VX0001_Report_20160603100000.pdf")), 3);
@@ -801,7 +807,7 @@ void TestBatchOutput::holterPdfFailureStopsTheBatch()
     // The failed file is named, and the one saved before it counted.
     QCOMPARE(requests.at(1).text,
              QStringLiteral("Create PDF file failed.\n%1/VX0001_Report_20160603100000.pdf\n"
-                            "PDF files saved: 1.")
+                            "PDF files saved: 1.\nFolder: %1")
                  .arg(dir));
     // The recording before it keeps its file; nothing else was written.
     QCOMPARE(pageCount(dir + QStringLiteral("/VX0001_Report_20160604100000.pdf")), 2);
@@ -862,7 +868,9 @@ void TestBatchOutput::holterPdfShowsProgressAndStops()
     QCOMPARE(pageCount(first), 2);
     QCOMPARE(DialogSeam::requests().size(), 2);
     QCOMPARE(DialogSeam::requests().at(1).text,
-             QStringLiteral("PDF files saved: 1.\nSaving stopped. Recordings not written: 2."));
+             QStringLiteral("PDF files saved: 1.\nFolder: %1\nSaving stopped. Recordings not "
+                            "written: 2.")
+                 .arg(dir));
     QVERIFY(!m_window->findChild<QProgressDialog *>(QStringLiteral("holterPdfProgress")));
 }
 
@@ -899,8 +907,9 @@ void TestBatchOutput::holterUnreadableRecordingIsNamed_data()
                            << QStringLiteral("Recordings not printed, their files could not be "
                                              "read: 10:00:00AM Jun 3, 2016");
     QTest::newRow("pdf") << QStringLiteral("btnPDF")
-                         << QStringLiteral("PDF files saved: 2.\nRecordings not saved, their "
-                                           "files could not be read: 10:00:00AM Jun 3, 2016");
+                         << QStringLiteral("PDF files saved: 2.\nFolder: %1\nRecordings not "
+                                           "saved, their files could not be read: 10:00:00AM "
+                                           "Jun 3, 2016");
 }
 
 void TestBatchOutput::holterUnreadableRecordingIsNamed()
@@ -923,7 +932,8 @@ void TestBatchOutput::holterUnreadableRecordingIsNamed()
 
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.last().kind, DialogSeam::MessageBox);
-    QCOMPARE(requests.last().text, message);
+    QCOMPARE(requests.last().text,
+             message.contains(QLatin1String("%1")) ? message.arg(dir) : message);
     // The other two are written whole, each a summary and one wave page.
     if (button == QStringLiteral("btnPrint")) {
         QCOMPARE(pageCount(printed), 4);

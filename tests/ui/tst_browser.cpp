@@ -65,7 +65,7 @@ private slots:
     void deleteButtonAsksAndDeletes();
     void deleteKeyDeletesFiveSelected();
     void lastRecordLeavesNoDataAndZero();
-    void deleteKeyIgnoredForHolterList();
+    void holterListDeletesLikeEveryList();
     void damagedHolterRecordingSaysWhy();
     void holterItemDurationText_data();
     void holterItemDurationText();
@@ -122,6 +122,8 @@ void TestBrowser::init()
     ConfigHelper::instance()->setDistanceUnit(true);
     ConfigHelper::instance()->setMaxSize(false);
     ConfigHelper::instance()->setMainwindowSize(QSize());
+    // The once-only note about the monitor's copy has its own test.
+    ConfigHelper::instance()->setDeleteNoteShown(true);
     DialogSeam::clear();
     clearStore();
     fillStore();
@@ -282,8 +284,9 @@ void TestBrowser::emptyStoreGivesEmptyTreeAndList()
     auto *tree = m_window->findChild<TreeViewST *>(QStringLiteral("treeView"));
     QVERIFY(!tree->currentIndex().isValid());
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
-    QCOMPARE(list->model()->rowCount(), 0);
+    // No record: the list's only card says what to do first.
     QVERIFY(!list->viewport()->findChild<NoDataWidget *>());
+    QVERIFY(list->viewport()->findChild<QWidget *>(QStringLiteral("FirstStartWidget")));
     QVERIFY(!m_window->controller()->hasRecords());
 }
 
@@ -394,9 +397,10 @@ void TestBrowser::deleteButtonAsksAndDeletes()
     QVERIFY(act::pressButton(button));
     QTRY_COMPARE(DialogSeam::requests().size(), 1);
     const DialogSeam::Request request = DialogSeam::requests().first();
-    QCOMPARE(request.title, QStringLiteral("Message"));
-    QCOMPARE(request.text, QStringLiteral("Delete ECG Recorder item: \"10:02:00AM Jun 1, 2016\"?"));
-    QCOMPARE(request.defaultButton, QMessageBox::Yes);
+    QCOMPARE(request.title, QStringLiteral("Delete records"));
+    QCOMPARE(request.text, QStringLiteral("Delete the ECG Recorder record of 10:02:00AM Jun 1, "
+                                          "2016? This cannot be undone."));
+    QCOMPARE(request.defaultButton, QMessageBox::No);
     if (escape) {
         QTRY_VERIFY(escape->answered());
         QCOMPARE(shown, request.text);
@@ -438,7 +442,8 @@ void TestBrowser::deleteKeyDeletesFiveSelected()
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(DialogSeam::requests().size(), 1);
     QCOMPARE(DialogSeam::requests().first().text,
-             QStringLiteral("Are you sure you want to delete all selected items?"));
+             QStringLiteral("Delete 5 selected records? This cannot be undone."));
+    QCOMPARE(DialogSeam::requests().first().defaultButton, QMessageBox::No);
 
     QTRY_COMPARE(node(snVexa, 16, ann).data().toString(), QStringLiteral("Ann  (0)"));
     // Bob's records stay, in store and tree.
@@ -482,7 +487,7 @@ void TestBrowser::lastRecordLeavesNoDataAndZero()
     QTRY_VERIFY(fills());
 }
 
-void TestBrowser::deleteKeyIgnoredForHolterList()
+void TestBrowser::holterListDeletesLikeEveryList()
 {
     const CheckUser ann = person(snVexa, QStringLiteral("Ann"));
     DbOperator::instance()->insertHolter(snVexa, ann, QStringLiteral("20160603100000"), 3661);
@@ -499,10 +504,11 @@ void TestBrowser::deleteKeyIgnoredForHolterList()
     QVERIFY(!review->isVisible() && !remove->isVisible());
     act::hover(holter);
     QVERIFY(review->isVisible() && remove->isVisible());
-    QCOMPARE(review->geometry().right(), holter->width() - 10 - 1);
-    QCOMPARE(review->y(), 10);
-    QCOMPARE(remove->x(), review->x());
-    QCOMPARE(remove->y(), 20 + review->height());
+    // Delete on top and review below it, as on the items of every other list.
+    QCOMPARE(remove->geometry().right(), holter->width() - 10 - 1);
+    QCOMPARE(remove->y(), 10);
+    QCOMPARE(review->x(), remove->x());
+    QCOMPARE(review->y(), 10 + remove->height() + 8);
     // The pointer leaves for the window's corner.
     QTest::mouseMove(m_window.get(), QPoint(1, 1));
     QVERIFY(!review->isVisible() && !remove->isVisible());
@@ -510,8 +516,11 @@ void TestBrowser::deleteKeyIgnoredForHolterList()
     QVERIFY(act::clickRow(list, list->model()->index(0, 0)));
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    // The Delete key asks, as in every list; No keeps the recording.
+    DialogSeam::queueAnswer(QMessageBox::No);
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(DialogSeam::requests().size(), 0);
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().first().defaultButton, QMessageBox::No);
     QCOMPARE(storeCount(snVexa, 512), 1);
 
     // Its own delete button asks in the Holter words. The real box, answered with Escape,
@@ -526,7 +535,8 @@ void TestBrowser::deleteKeyIgnoredForHolterList()
     });
     QVERIFY(act::pressHoverButton(holter, "btnDelete"));
     QTRY_VERIFY(escape.answered());
-    QCOMPARE(shown, QStringLiteral("ECG Holter \"10:00:00AM Jun 3, 2016\" item delete?"));
+    QCOMPARE(shown, QStringLiteral("Delete the ECG Holter record of 10:00:00AM Jun 3, 2016? This "
+                                   "cannot be undone."));
     QCoreApplication::sendPostedEvents();
     QCOMPARE(rowsOf("tb_holter", flowid), 1);
     QCOMPARE(rowsOf("tb_check", flowid), 1);
@@ -545,7 +555,7 @@ void TestBrowser::deleteKeyIgnoredForHolterList()
     QVERIFY(act::pressHoverButton(holter, "btnDelete"));
     QTRY_COMPARE(rowsOf("tb_holter", flowid), 0);
     QCOMPARE(rowsOf("tb_check", flowid), 0);
-    QCOMPARE(DialogSeam::requests().last().title, QStringLiteral("Tips"));
+    QCOMPARE(DialogSeam::requests().last().title, QStringLiteral("Delete records"));
     QCOMPARE(DialogSeam::requests().last().text, shown);
     QTRY_COMPARE(node(snVexa, 512, ann.userid()).data().toString(), QStringLiteral("Ann  (0)"));
 }
@@ -761,7 +771,8 @@ void TestBrowser::secondVoiceRequestWhilePlayingIgnored()
     QTRY_COMPARE(DialogSeam::requests().size(), told + 1);
     QCOMPARE(DialogSeam::requests().last().title, QStringLiteral("Message"));
     QCOMPARE(DialogSeam::requests().last().text,
-             QStringLiteral("The voice note cannot be played."));
+             QStringLiteral("The voice note cannot be played. Its sound file is missing from the "
+                            "data directory."));
     QVERIFY(!controller->isPlaying());
 }
 
@@ -1104,15 +1115,18 @@ void TestBrowser::deletePromptIsOneSentence_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("prompt");
     QTest::newRow("english") << ":/translations/english.qm" << QLocale(QLocale::English)
-                             << "Delete ECG Recorder item: \"10:02:00AM Jun 1, 2016\"?";
+                             << "Delete the ECG Recorder record of 10:02:00AM Jun 1, 2016? This "
+                                "cannot be undone.";
     QTest::newRow("german") << ":/translations/german.qm"
                             << QLocale(QLocale::German, QLocale::Germany)
                             << QString::fromUtf8(
-                                   "EKG-Rekorder-Eintrag vom „01.06.2016 10:02:00“ löschen?");
+                                   "EKG-Rekorder-Datensatz vom 01.06.2016 10:02:00 löschen? Das "
+                                   "kann nicht rückgängig gemacht werden.");
     QTest::newRow("turkish") << ":/translations/turkish.qm"
                              << QLocale(QLocale::Turkish, QLocale::Turkey)
                              << QString::fromUtf8(
-                                    "EKG Kaydedici öğesi silinsin mi: \"1 Haz 2016 10:02:00\"?");
+                                    "1 Haz 2016 10:02:00 tarihli EKG Kaydedici kaydı silinsin mi? "
+                                    "Bu işlem geri alınamaz.");
 }
 
 void TestBrowser::deletePromptIsOneSentence()

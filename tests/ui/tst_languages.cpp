@@ -2,6 +2,8 @@
 #include "BrowserWindow.h"
 
 #include "LanguageScope.h"
+
+#include "app/ConfigHelper.h"
 #include "holter/widgets/HolterWidget.h"
 #include "store/DbOperator.h"
 #include "ui/DialogSeam.h"
@@ -76,12 +78,15 @@ void TestLanguages::browserSpeaksTheLanguage_data()
                             << QString::fromUtf8(
                                    "SpO2 < 90 %: 3 Entsättigungen, Gesamtzeit: 00:10:00")
                             << QString::fromUtf8("Durchschnitt: 95\u00a0%")
-                            << QString::fromUtf8("Langzeit-EKG vom 03.02.2024 14:05:33 löschen?")
+                            << QString::fromUtf8("Langzeit-EKG-Datensatz vom 03.02.2024 14:05:33 "
+                                                 "löschen? Das kann nicht rückgängig gemacht "
+                                                 "werden.")
                             << QStringLiteral("Gesamtzeit: 1 Std. 1 Min.");
     QTest::newRow("Turkish")
         << 1 << "turkish" << QString::fromUtf8("SpO2 <%90: 3 desatürasyon, toplam süre: 00:10:00")
         << QString::fromUtf8("Ortalama: %95")
-        << QString::fromUtf8("3 Şub 2024 14:05:33 tarihli Holter EKG kaydı silinsin mi?")
+        << QString::fromUtf8("3 Şub 2024 14:05:33 tarihli EKG Holter kaydı silinsin mi? Bu "
+                             "işlem geri alınamaz.")
         << QString::fromUtf8("Toplam Süre: 1 sa 1 dk");
 }
 
@@ -91,6 +96,8 @@ void TestLanguages::browserSpeaksTheLanguage()
     QFETCH(QString, name);
     const LanguageScope scope(language);
     QVERIFY(scope.isLoaded());
+    // The once-only note about the monitor's copy is not part of this question.
+    ConfigHelper::instance()->setDeleteNoteShown(true);
 
     std::unique_ptr<MainWindow> window;
     openMainWindow(window);

@@ -139,7 +139,8 @@ void TestOpenFormats::batchEdfWritesRecordsWithEcg()
     QCOMPARE(requests.at(0).title, QStringLiteral("Select directory"));
     QCOMPARE(requests.at(1).kind, DialogSeam::MessageBox);
     QCOMPARE(requests.at(1).text,
-             QStringLiteral("EDF+ files saved: 2. Records without ECG skipped: 1."));
+             QStringLiteral("EDF+ files saved: 2. Records without ECG skipped: 1.\nFolder: %1")
+                 .arg(dir));
     const QStringList expected{QStringLiteral("VX0001_Report_%1.edf").arg(timeOf(1).toText()),
                                QStringLiteral("VX0001_Report_%1.edf").arg(timeOf(2).toText())};
     QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), expected);
@@ -185,8 +186,9 @@ void TestOpenFormats::batchEdfShowsProgressAndStops()
     QCOMPARE(edfSamples(dir + QLatin1Char('/') + written), 2500LL);
     QCOMPARE(DialogSeam::requests().size(), 2);
     QCOMPARE(DialogSeam::requests().at(1).text,
-             QStringLiteral("EDF+ files saved: 1. Records without ECG skipped: 0.\n"
-                            "Export stopped. Records not written: 4."));
+             QStringLiteral("EDF+ files saved: 1. Records without ECG skipped: 0.\nFolder: %1\n"
+                            "Export stopped. Records not written: 4.")
+                 .arg(dir));
     QVERIFY(!m_window->findChild<QProgressDialog *>(QStringLiteral("edfProgress")));
 }
 
@@ -200,9 +202,11 @@ void TestOpenFormats::batchEdfFailureNamesTheFile()
     exportEdfInto(dir);
 
     QCOMPARE(DialogSeam::requests().size(), 2);
-    QCOMPARE(DialogSeam::requests().at(1).text,
-             QStringLiteral("Create file failed.\n") + blocked +
-                 QStringLiteral("\nEDF+ files saved: 1. Records without ECG skipped: 0."));
+    QCOMPARE(
+        DialogSeam::requests().at(1).text,
+        QStringLiteral("Create file failed.\n") + blocked +
+            QStringLiteral("\nEDF+ files saved: 1. Records without ECG skipped: 0.\nFolder: ") +
+            dir);
     // The first file stays, the failed one left nothing, the rest were not tried.
     QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("VX0001_Report_%1.edf").arg(timeOf(54).toText())});
@@ -235,7 +239,8 @@ void TestOpenFormats::batchEdfOfHolterRecordings()
     exportEdfInto(dir);
     QCOMPARE(DialogSeam::requests().size(), 2);
     QCOMPARE(DialogSeam::requests().at(1).text,
-             QStringLiteral("EDF+ files saved: 1. Records without ECG skipped: 1."));
+             QStringLiteral("EDF+ files saved: 1. Records without ECG skipped: 1.\nFolder: %1")
+                 .arg(dir));
     QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{"VX0001_Report_20160603100000.edf"});
     QCOMPARE(edfSamples(dir + QStringLiteral("/VX0001_Report_20160603100000.edf")), 2LL * 60 * 125);
 }
@@ -291,7 +296,9 @@ void TestOpenFormats::csvOfATreeNode()
         // The failure names the file, and nothing is left at it.
         QCOMPARE(DialogSeam::requests().size(), 2);
         QCOMPARE(DialogSeam::requests().at(1).kind, DialogSeam::MessageBox);
-        QCOMPARE(DialogSeam::requests().at(1).text, QStringLiteral("Create file failed.\n") + path);
+        QVERIFY2(DialogSeam::requests().at(1).text.startsWith(
+                     QStringLiteral("The file %1 could not be saved.\nReason: ").arg(path)),
+                 qPrintable(DialogSeam::requests().at(1).text));
         QVERIFY(!QFileInfo::exists(path));
         return;
     }

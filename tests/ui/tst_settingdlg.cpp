@@ -522,8 +522,20 @@ void TestSettingDlg::languageList()
     QTEST(combo->currentText(), "shown");
     if (!choose.isEmpty())
         combo->setCurrentText(choose);
+    // A changed language offers a restart; declined here.
+    if (!choose.isEmpty())
+        DialogSeam::queueAnswer(QMessageBox::No);
     accept(dlg);
     QTEST(ConfigHelper::instance()->language(), "stored");
+    if (!choose.isEmpty()) {
+        QCOMPARE(DialogSeam::requests().size(), 1);
+        QCOMPARE(DialogSeam::requests().first().text,
+                 QStringLiteral("The new language is used from the next start. Restart now?"));
+        QCOMPARE(DialogSeam::requests().first().defaultButton, QMessageBox::Yes);
+    } else {
+        QCOMPARE(DialogSeam::requests().size(), 0);
+    }
+    QVERIFY(!qApp->property("vexaRestart").toBool());
 }
 
 void TestSettingDlg::germanChosenStartsGerman()
@@ -532,6 +544,7 @@ void TestSettingDlg::germanChosenStartsGerman()
         SettingDlg dlg;
         dlg.show();
         dlg.findChild<QComboBox *>("comboBox")->setCurrentText("Deutsch");
+        DialogSeam::queueAnswer(QMessageBox::No);
         accept(dlg);
     }
     ConfigHelper::instance()->save(); // as at exit
@@ -546,9 +559,9 @@ void TestSettingDlg::germanChosenStartsGerman()
     {
         MainWindow window;
         window.show();
-        QCOMPARE(window.findChild<QPushButton *>("btnConn")->text(), QString("Verbinden"));
-        QCOMPARE(window.findChild<QPushButton *>("btnPDF")->text(), QString("Als PDF speichern"));
-        QCOMPARE(window.findChild<QPushButton *>("btnSetting")->text(), QString("Einstellungen"));
+        QCOMPARE(window.findChild<QPushButton *>("btnConn")->text(), QString("Herunter&laden"));
+        QCOMPARE(window.findChild<QPushButton *>("btnPDF")->text(), QString("Als &PDF speichern"));
+        QCOMPARE(window.findChild<QPushButton *>("btnSetting")->text(), QString("Einstellunge&n"));
         screenshot(&window, "mainwindow-german.png");
 
         // The settings dialog of the German program speaks German too.

@@ -63,13 +63,15 @@ void DownloadDeviceWidget::onDownloadEnd(bool isComplete, QString path)
         showEndState(false, DownloadEndText::download(m_device->downloadFailure()));
 }
 
-void DownloadDeviceWidget::showEndState(bool completed, const QString &details)
+void DownloadDeviceWidget::showEndState(bool completed, const QString &details, int newRecords)
 {
     if (completed) {
         if (ui->progressBar->maximum() <= 0)
             ui->progressBar->setRange(0, 1);
         ui->progressBar->setValue(ui->progressBar->maximum());
-        ui->labelProgress->setText(tr("Download completed"));
+        ui->labelProgress->setText(
+            newRecords < 0 ? tr("Download completed")
+                           : tr("Download completed: %n new records", nullptr, newRecords));
     } else {
         ui->labelProgress->setText(tr("Download failed"));
     }

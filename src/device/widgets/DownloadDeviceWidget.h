@@ -28,7 +28,8 @@ public:
     // The row's end state: "Download completed" (full progress bar) or "Download failed",
     // with details (why it failed, records not stored) in the tooltip. Shown whether or not
     // a progress signal came before.
-    void showEndState(bool completed, const QString &details);
+    // newRecords: the records the import added (shown when completed), -1 when unknown.
+    void showEndState(bool completed, const QString &details, int newRecords = -1);
 
 public slots:
     // A failed transfer ends the row here; a finished one waits for its import

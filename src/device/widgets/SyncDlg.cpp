@@ -2,6 +2,7 @@
 
 #include "app/ConfigHelper.h"
 #include "app/LogHelper.h"
+#include "device/DevFilter.h"
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
 #include "device/widgets/DownloadDeviceWidget.h"
@@ -9,6 +10,7 @@
 #include "records/DownloadImporter.h"
 #include "records/SyncStrategy.h"
 #include "records/WorkFolderLock.h"
+#include "store/DbOperator.h"
 #include "ui_SyncDlg.h"
 
 #include <QDir>
@@ -30,6 +32,7 @@ SyncDlg::SyncDlg(QWidget *parent, DeviceManager *manager)
         setStyleSheet(QString::fromUtf8(style.readAll()));
     ui->btnRefresh->setToolTip(tr("Refresh Device List"));
     ui->btnDownload->setToolTip(tr("Download all device files"));
+    ui->listWidget->setAccessibleName(tr("Attached monitors"));
 
     // Folders of downloads and imports that a killed or crashed program left behind.
     for (const QString &name :
@@ -86,8 +89,16 @@ void SyncDlg::refreshDevList()
 
     for (const std::shared_ptr<VexaDevice> &device : devices) {
         auto *item = new QListWidgetItem(ui->listWidget);
-        item->setSizeHint(kRowSizeHint);
-        ui->listWidget->setItemWidget(item, new DownloadDeviceWidget(device, ui->listWidget));
+        auto *row = new DownloadDeviceWidget(device, ui->listWidget);
+        // A larger system font makes the row taller, never cut.
+        item->setSizeHint(
+            QSize(kRowSizeHint.width(), qMax(kRowSizeHint.height(), row->sizeHint().height())));
+        // Screen readers name the row after the monitor it shows.
+        item->setData(Qt::AccessibleTextRole,
+                      tr("%1, %2, serial number %3")
+                          .arg(device->displayName(), DevFilter::modelName(device->info().hwMajor),
+                               device->serialNumber()));
+        ui->listWidget->setItemWidget(item, row);
         appeared.append(device->serialNumber());
     }
 
@@ -204,21 +215,48 @@ void SyncDlg::endDownload()
     m_currentSerialNumber.clear();
 }
 
+namespace {
+// The check types in the order the tree lists them under a device.
+constexpr int TreeOrder[] = {256, 1, 2, 4, 64, 8, 128, 16, 32, 512};
+
+QMap<int, int> storedCounts(const QString &sn)
+{
+    QMap<int, int> counts;
+    for (const int type : TreeOrder)
+        counts.insert(type, DbOperator::instance()->countChecks(sn, type));
+    return counts;
+}
+} // namespace
+
 void SyncDlg::onDownloadEnd(QString path)
 {
     // A failed transfer (empty path) has already ended its row; a stopped one is not imported,
     // even when its last report had arrived.
     if (!path.isEmpty() && !m_stopping) {
         DownloadImporter importer(ConfigHelper::instance()->dataDir());
+        const QMap<int, int> before = storedCounts(m_currentSerialNumber);
         const bool imported = importer.import(path);
         m_syncStrategy = importer.strategy();
-        if (imported)
+        int newRecords = 0;
+        m_lastNewTypes.clear();
+        if (imported) {
+            const QMap<int, int> after = storedCounts(importer.serialNumber());
+            const bool sameDevice = importer.serialNumber() == m_currentSerialNumber;
+            for (const int type : TreeOrder) {
+                const int gained = after.value(type) - (sameDevice ? before.value(type) : 0);
+                if (gained > 0) {
+                    newRecords += gained;
+                    m_lastNewTypes.append(type);
+                }
+            }
             emit downloadEnd(importer.serialNumber());
-        else
+        } else
             LogHelper::instance()->write(QStringLiteral("Import failed: ") + importer.errorText());
         if (DownloadDeviceWidget *widget = rowWidget(m_currentSerialNumber)) {
-            widget->showEndState(imported, imported ? DownloadEndText::leftOut(importer)
-                                                    : DownloadEndText::import(importer.failure()));
+            widget->showEndState(imported,
+                                 imported ? DownloadEndText::leftOut(importer)
+                                          : DownloadEndText::import(importer.failure()),
+                                 imported ? newRecords : -1);
         }
     }
     endDownload();

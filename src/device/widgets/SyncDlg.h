@@ -38,6 +38,8 @@ public:
     // goes (after the workers have ended).
     void stopDownload();
     QString currentSerialNumber() const { return m_currentSerialNumber; }
+    // Check types that gained records in the last import, in the tree's order.
+    QList<int> lastNewTypes() const { return m_lastNewTypes; }
 
 signals:
     void downloadEnd(QString sn);
@@ -66,6 +68,7 @@ private:
     bool m_downloading = false;
     bool m_stopping = false; // stopDownload() was called for the running download
     QString m_currentSerialNumber;
+    QList<int> m_lastNewTypes;
     QStringList m_inaccessiblePaths;
     std::shared_ptr<SyncStrategy> m_syncStrategy;
     std::unique_ptr<WorkFolderLock> m_downloadLock; // of the running download

@@ -7,6 +7,7 @@
 #include "reports/widgets/ReportPrinter.h"
 #include "ui/DialogSeam.h"
 #include "ui/OutputFileDialog.h"
+#include "ui/SaveMessage.h"
 
 #include <QPdfWriter>
 #include <QPrinter>
@@ -24,16 +25,21 @@ bool HolterReportOutput::savePdf(QWidget *parent, const HolterReport &report,
         parent, tr("Save as"), defaultName, QStringLiteral("*.pdf"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return false;
-    const bool saved = PagedReportWriter::writePdfFile(path, [&helper](QPdfWriter *pdf) {
-        PagedReportWriter writer(pdf);
-        if (!writer.begin())
-            return -1;
-        writer.append(helper);
-        return writer.end() ? writer.pagesWritten() : -1;
-    });
-    if (!saved)
-        DialogSeam::messageBox(parent, QMessageBox::Information, tr("Message"),
-                               tr("Create PDF file failed."));
+    QString error;
+    const bool saved = PagedReportWriter::writePdfFile(
+        path,
+        [&helper](QPdfWriter *pdf) {
+            PagedReportWriter writer(pdf);
+            if (!writer.begin())
+                return -1;
+            writer.append(helper);
+            return writer.end() ? writer.pagesWritten() : -1;
+        },
+        &error);
+    if (saved)
+        SaveMessage::saved(parent, path);
+    else
+        SaveMessage::failed(parent, path, error);
     return saved;
 }
 

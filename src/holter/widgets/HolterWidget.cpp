@@ -12,6 +12,10 @@ HolterWidget::HolterWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Holter
     ui->setupUi(this);
     ui->btnReview->hide();
     ui->btnDelete->hide();
+    ui->btnDelete->setAccessibleName(tr("Delete recording"));
+    ui->btnDelete->setToolTip(tr("Delete recording"));
+    ui->btnReview->setAccessibleName(tr("Review recording"));
+    ui->btnReview->setToolTip(tr("Review recording"));
 }
 
 HolterWidget::~HolterWidget()
@@ -90,10 +94,11 @@ void HolterWidget::leaveEvent(QEvent *event)
 void HolterWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int size = ui->btnReview->height();
-    const int x = width() - 10 - ui->btnReview->width();
-    ui->btnReview->move(x, 10);
-    ui->btnDelete->move(x, 20 + size);
+    // Delete on top and review below it, as on every other record item.
+    const int size = ui->btnDelete->height();
+    const int x = width() - 10 - ui->btnDelete->width();
+    ui->btnDelete->move(x, 10);
+    ui->btnReview->move(x, 10 + size + 8);
     ui->btnReview->raise();
     ui->btnDelete->raise();
 }

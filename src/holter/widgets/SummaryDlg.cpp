@@ -16,6 +16,7 @@
 #include "ui/DialogSeam.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
+#include "ui/SaveMessage.h"
 
 #include <QLocale>
 #include <QStandardItemModel>
@@ -33,6 +34,7 @@ SummaryDlg::SummaryDlg(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     ui->listViewStrips->setModel(m_strips);
+    ui->listViewStrips->setAccessibleName(tr("ECG strips"));
     connect(ui->listViewStrips, &QListView::clicked, this, &SummaryDlg::onClickStripsItem);
     for (QCheckBox *box :
          {ui->checkBoxHR120, ui->checkBoxHR50, ui->checkBoxQRS120, ui->checkBoxQTc480,
@@ -98,6 +100,11 @@ void SummaryDlg::fillPatient()
     ui->editPhysician->setText(user.physician());
     ui->editIndication->setPlainText(user.indication());
     ui->editRemarks->setPlainText(user.remarks());
+    // setText() leaves the cursor at the end: a field narrower than its text (a large font)
+    // would show the end of a name and cut its beginning.
+    for (QLineEdit *edit :
+         {ui->editName, ui->editID, ui->editGender, ui->editBirth, ui->editPhysician})
+        edit->setCursorPosition(0);
 }
 
 void SummaryDlg::setEditing(bool editing)
@@ -231,8 +238,11 @@ void SummaryDlg::on_btnEdf_clicked()
         tr("EDF+ File(*.edf)"), QStringLiteral("edf"));
     if (path.isEmpty())
         return;
-    if (!HolterEdfBuilder::write(path, *m_report, EdfEquipment::of(sn)))
-        MyMessageBox::information(this, tr("Message"), tr("Create file failed."));
+    QString error;
+    if (HolterEdfBuilder::write(path, *m_report, EdfEquipment::of(sn), &error))
+        SaveMessage::saved(this, path);
+    else
+        SaveMessage::failed(this, path, error);
 }
 
 void SummaryDlg::on_editIndication_textChanged()

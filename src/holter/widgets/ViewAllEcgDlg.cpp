@@ -6,6 +6,9 @@
 #include "holter/widgets/TimeButton.h"
 
 #include <QIntValidator>
+#include <QShortcut>
+
+#include <functional>
 
 ViewAllEcgDlg::ViewAllEcgDlg(QWidget *parent) : QDialog(parent), ui(new Ui::ViewAllEcgDlg)
 {
@@ -14,6 +17,35 @@ ViewAllEcgDlg::ViewAllEcgDlg(QWidget *parent) : QDialog(parent), ui(new Ui::View
     connect(ui->editCurPage, &PageEdit::lostFocus, this, &ViewAllEcgDlg::onEditLostFocus);
     connect(ui->widget, &RecordingPageWidget::rowsChanged, this, &ViewAllEcgDlg::placeButtons,
             Qt::QueuedConnection);
+
+    // Page keys. In the page number field Left, Right, Home and End keep editing the number
+    // (a line edit claims them before any shortcut); Page Up and Page Down always turn.
+    const struct
+    {
+        int key;
+        std::function<int()> page;
+    } keys[] = {
+        {Qt::Key_PageDown, [this] { return m_currentPage + 1; }},
+        {Qt::Key_Right, [this] { return m_currentPage + 1; }},
+        {Qt::Key_PageUp, [this] { return m_currentPage - 1; }},
+        {Qt::Key_Left, [this] { return m_currentPage - 1; }},
+        {Qt::Key_Home, [] { return 1; }},
+        {Qt::Key_End, [this] { return m_pageCount; }},
+    };
+    for (const auto &k : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(k.key), this);
+        const std::function<int()> page = k.page;
+        connect(shortcut, &QShortcut::activated, this, [this, page] {
+            const int target = qBound(1, page(), qMax(1, m_pageCount));
+            if (target != m_currentPage && m_pageCount > 0)
+                showPage(target);
+        });
+    }
+    ui->widget->setFocusPolicy(Qt::StrongFocus);
+    ui->widget->setAccessibleName(tr("ECG of the recording, 15 minutes a page"));
+    ui->btnPrevPage->setAccessibleName(tr("Previous page"));
+    ui->btnNexgPage->setAccessibleName(tr("Next page"));
+    ui->editCurPage->setAccessibleName(tr("Page number"));
 }
 
 ViewAllEcgDlg::~ViewAllEcgDlg()

@@ -31,6 +31,9 @@ EcgAnalyseDlg::EcgAnalyseDlg(QWidget *parent)
 
     m_view->setObjectName(QStringLiteral("waveView"));
     ui->scrollAreaWave->setWidget(m_view);
+    ui->btnMax->setToolTip(tr("Put the active cursor on the highest point of the next beat"));
+    ui->btnMin->setToolTip(tr("Put the active cursor on the lowest point of the next beat"));
+    ui->btnRuler->setToolTip(tr("Show or hide the measuring ruler"));
     setMinimumSize(MinimumSize);
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QSize available = screen ? screen->availableGeometry().size() - FrameAllowance : FullSize;

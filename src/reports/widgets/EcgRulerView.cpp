@@ -2,6 +2,7 @@
 
 #include "reports/paint/LocaleFormats.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -18,6 +19,11 @@ constexpr int HandleSize = 24;
 EcgRulerView::EcgRulerView(QWidget *parent) : QWidget(parent)
 {
     setFixedSize(1741, 540);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("ECG wave with measuring cursors"));
+    setAccessibleDescription(
+        tr("Left and Right move the active cursor, Shift moves it faster, Space switches "
+           "cursors."));
     m_handleImages[0] = QImage(QStringLiteral(":/rollerBlue"));
     m_handleImages[1] = QImage(QStringLiteral(":/rollerGreen"));
     m_finePen = QPen(QColor(255, 192, 203), 1.0);
@@ -128,6 +134,25 @@ void EcgRulerView::mouseReleaseEvent(QMouseEvent *event)
         setMouseTracking(false);
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void EcgRulerView::keyPressEvent(QKeyEvent *event)
+{
+    const int step = event->modifiers() & Qt::ShiftModifier ? SamplesPerSecond / 10 : 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int delta = event->key() == Qt::Key_Left ? -step : step;
+        const int last = qMax(0, m_sampleCount - 1);
+        setCursorIndex(m_activeCursor, qBound(0, cursorIndex(m_activeCursor) + delta, last));
+        return;
+    }
+    case Qt::Key_Space:
+        setActiveCursor(1 - m_activeCursor);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void EcgRulerView::wheelEvent(QWheelEvent *event)

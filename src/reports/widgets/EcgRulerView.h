@@ -9,7 +9,9 @@
 // The wave of the analysis dialog: seven seconds of an ECG on a large grid with two
 // measuring cursors. Fixed size (the wave rectangle is 1700 x 500 pixels at (40, 30)); the
 // dialog shows it in a scroll area. The user presses or drags along the wave to move the
-// active cursor and presses a cursor's handle to make it active.
+// active cursor and presses a cursor's handle to make it active. From the keyboard, Left and
+// Right move the active cursor by one sample (with Shift by a tenth of a second) and Space
+// makes the other cursor active.
 //
 // A cursor keeps its time and the index of the sample it reads: int(time x 250) when it was
 // put at a time (a press or a drag), the very sample when it was snapped to one (Max, Min),
@@ -77,6 +79,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Cursor

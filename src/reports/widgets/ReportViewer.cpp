@@ -7,6 +7,7 @@
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
+#include "reports/paint/CheckHelper.h"
 #include "reports/paint/EcgEdfBuilder.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/paint/ReportHelper.h"
@@ -19,7 +20,9 @@
 #include "ui/EditDlg.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
+#include "ui/SaveMessage.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPdfWriter>
@@ -152,17 +155,23 @@ void ReportViewer::on_btnPDF1_clicked()
     if (path.isEmpty())
         return;
 
-    const bool saved = PagedReportWriter::writePdfFile(path, [this](QPdfWriter *pdf) {
-        ReportHelper helper;
-        helper.setRecord(reportData());
-        PagedReportWriter writer(pdf, true);
-        if (!writer.begin())
-            return -1;
-        writer.append(helper);
-        return writer.end() ? writer.pagesWritten() : -1;
-    });
-    if (!saved)
-        MyMessageBox::information(this, tr("Message"), tr("create pdf failed"));
+    QString error;
+    const bool saved = PagedReportWriter::writePdfFile(
+        path,
+        [this](QPdfWriter *pdf) {
+            ReportHelper helper;
+            helper.setRecord(reportData());
+            PagedReportWriter writer(pdf, true);
+            if (!writer.begin())
+                return -1;
+            writer.append(helper);
+            return writer.end() ? writer.pagesWritten() : -1;
+        },
+        &error);
+    if (saved)
+        SaveMessage::saved(this, path);
+    else
+        SaveMessage::failed(this, path, error);
 }
 
 void ReportViewer::on_btnSaveJpg_clicked()
@@ -175,8 +184,11 @@ void ReportViewer::on_btnSaveJpg_clicked()
         return;
     ReportHelper helper;
     helper.setRecord(reportData());
-    if (!ReportImage::saveJpg(ReportImage::render(helper), path))
-        MyMessageBox::information(this, tr("Message"), tr("create jpg failed"));
+    QString error;
+    if (ReportImage::saveJpg(ReportImage::render(helper), path, &error))
+        SaveMessage::saved(this, path);
+    else
+        SaveMessage::failed(this, path, error);
 }
 
 void ReportViewer::on_btnEdit_clicked()
@@ -203,8 +215,12 @@ void ReportViewer::on_btnEdf_clicked()
         tr("EDF+ File(*.edf)"), QStringLiteral("edf"));
     if (path.isEmpty())
         return;
-    if (!EdfWriter::write(path, EcgEdfBuilder::build(reportData(), EdfEquipment::of(m_name))))
-        MyMessageBox::information(this, tr("Message"), tr("Create file failed."));
+    QString error;
+    if (EdfWriter::write(path, EcgEdfBuilder::build(reportData(), EdfEquipment::of(m_name)),
+                         &error))
+        SaveMessage::saved(this, path);
+    else
+        SaveMessage::failed(this, path, error);
 }
 
 void ReportViewer::on_btnMeasureEcg_clicked()
@@ -212,7 +228,11 @@ void ReportViewer::on_btnMeasureEcg_clicked()
     auto *dialog = new EcgAnalyseDlg(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
-    dialog->setWindowTitle(checktime());
+    //: %1 is the record's date and time.
+    dialog->setWindowTitle(
+        tr("ECG analysis of %1")
+            .arg(CheckHelper::dateTimeText(
+                QDateTime::fromString(checktime(), QStringLiteral("yyyyMMddHHmmss")), true)));
     dialog->setData(heartRate(), m_samples, m_sampleCount);
     dialog->show();
 }

@@ -14,6 +14,7 @@
 #include "ui/EditDlg.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
+#include "ui/SaveMessage.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -95,11 +96,6 @@ void SlmReportViewer::on_btnZoomOut_clicked()
     m_reportWidget->setScale(m_scale);
 }
 
-void SlmReportViewer::failed(const QString &text)
-{
-    MyMessageBox::information(this, tr("Message"), text);
-}
-
 void SlmReportViewer::on_btnPrint1_clicked()
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -122,8 +118,13 @@ void SlmReportViewer::on_btnPDF1_clicked()
         this, tr("Save As"),
         OutputFileDialog::defaultName(m_sn, checktime(), QStringLiteral("pdf")),
         tr("PDF File(*.pdf)"), QStringLiteral("pdf"));
-    if (!path.isEmpty() && !SlmReportOutput::writePdf(path, reportData()))
-        failed(tr("create pdf failed"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (SlmReportOutput::writePdf(path, reportData(), &error))
+        SaveMessage::saved(this, path);
+    else
+        SaveMessage::failed(this, path, error);
 }
 
 void SlmReportViewer::on_btnSaveJpg_clicked()
@@ -132,8 +133,13 @@ void SlmReportViewer::on_btnSaveJpg_clicked()
         this, tr("Save as"),
         OutputFileDialog::defaultName(m_sn, checktime(), QStringLiteral("jpg")),
         QStringLiteral("*.jpg"), QStringLiteral("jpg"));
-    if (!path.isEmpty() && !SlmReportOutput::writeJpg(path, reportData()))
-        failed(tr("create jpg failed"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (SlmReportOutput::writeJpg(path, reportData(), &error))
+        SaveMessage::saved(this, path);
+    else
+        SaveMessage::failed(this, path, error);
 }
 
 void SlmReportViewer::on_btnCSV_clicked()
@@ -141,8 +147,13 @@ void SlmReportViewer::on_btnCSV_clicked()
     const QString path = OutputFileDialog::getSaveFileName(
         this, tr("Save as"), m_sn + QLatin1Char('_') + checktime() + QStringLiteral(".csv"),
         QStringLiteral("*.csv"), QStringLiteral("csv"));
-    if (!path.isEmpty() && !SlmReportOutput::writeCsv(path, reportData()))
-        failed(tr("Create file failed."));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (SlmReportOutput::writeCsv(path, reportData(), &error))
+        SaveMessage::saved(this, path);
+    else
+        SaveMessage::failed(this, path, error);
 }
 
 void SlmReportViewer::on_btnEdit_clicked()

@@ -54,7 +54,6 @@ public slots:
 
 private:
     SlmReportData reportData() const;
-    void failed(const QString &text);
 
     Ui::SlmReportViewer *ui;
     EditDlg *m_editDlg;

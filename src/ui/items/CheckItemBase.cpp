@@ -21,6 +21,8 @@ void CheckItemBase::setRecord(const QString &sn, const void *record)
     m_sn = sn;
     m_record = record;
     fill();
+    if (m_hover)
+        m_hover->updateMark();
 }
 
 RecordTime CheckItemBase::recordTime() const

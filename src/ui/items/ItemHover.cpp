@@ -3,6 +3,8 @@
 #include "ui/items/CheckItemBase.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -11,12 +13,38 @@ ItemHover::ItemHover(QWidget *item, CheckItemBase *base, QPushButton *btnDelete,
     : QObject(item), m_item(item), m_base(base), m_buttons{btnDelete, btnReview, btnVoice}
 {
     item->installEventFilter(this);
+    if (btnDelete) {
+        btnDelete->setAccessibleName(tr("Delete record"));
+        btnDelete->setToolTip(tr("Delete record"));
+    }
+    if (btnReview) {
+        btnReview->setAccessibleName(tr("Review record"));
+        btnReview->setToolTip(tr("Review record"));
+    }
+    if (btnVoice) {
+        btnVoice->setAccessibleName(tr("Play voice note"));
+        btnVoice->setToolTip(tr("Play voice note"));
+        m_voiceMark = new QLabel(item);
+        m_voiceMark->setObjectName(QStringLiteral("labelVoiceMark"));
+        m_voiceMark->setPixmap(QIcon(QStringLiteral(":/voice1")).pixmap(QSize(20, 20)));
+        m_voiceMark->setToolTip(tr("This record has a voice note"));
+        m_voiceMark->setAccessibleName(tr("This record has a voice note"));
+        m_voiceMark->hide();
+    }
     hideButtons();
     place();
 }
 
+void ItemHover::updateMark()
+{
+    if (m_voiceMark)
+        m_voiceMark->setVisible(!m_shown && m_base->hasVoice());
+}
+
 void ItemHover::showButtons()
 {
+    m_shown = true;
+    updateMark();
     if (m_buttons[0])
         m_buttons[0]->show();
     if (m_buttons[1])
@@ -27,6 +55,8 @@ void ItemHover::showButtons()
 
 void ItemHover::hideButtons()
 {
+    m_shown = false;
+    updateMark();
     for (QPushButton *button : m_buttons) {
         if (button)
             button->hide();
@@ -64,6 +94,10 @@ void ItemHover::place()
         button->resize(32, 32);
         button->move(m_item->width() - 10 - button->width(), y);
         button->raise();
+        if (button == m_buttons[2] && m_voiceMark) {
+            m_voiceMark->resize(20, 20);
+            m_voiceMark->move(button->x() + (button->width() - 20) / 2, y + 6);
+        }
         y += 32 + 8;
     }
 }
