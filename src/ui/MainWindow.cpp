@@ -9,11 +9,14 @@
 #include "ui/Aboutme.h"
 #include "ui/BatchReportAction.h"
 #include "ui/CheckDispController.h"
+#include "ui/CheckListModel.h"
 #include "ui/DialogSeam.h"
+#include "ui/MyListWidget.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
 #include "ui/SettingDlg.h"
 #include "ui/TreeModelHelper.h"
+#include "ui/TrendsWindow.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/IOnConfigChanged.h"
 
@@ -239,13 +242,78 @@ void MainWindow::on_btnEdf_clicked()
 QMenu *MainWindow::treeContextMenu(const QModelIndex &index)
 {
     QStandardItem *node = m_model->itemFromIndex(index);
-    if (!node || node->data(TreeModelHelper::KindRole).toInt() == TreeModelHelper::DeviceNode)
+    if (!node)
         return nullptr;
+    const int kind = node->data(TreeModelHelper::KindRole).toInt();
     auto *menu = new QMenu(this);
-    QAction *csv = menu->addAction(tr("Export CSV…"));
-    csv->setObjectName(QStringLiteral("actionExportCsv"));
-    connect(csv, &QAction::triggered, this, [this, node] { exportCsv(node); });
+    if (kind != TreeModelHelper::DeviceNode) {
+        QAction *csv = menu->addAction(tr("Export CSV…"));
+        csv->setObjectName(QStringLiteral("actionExportCsv"));
+        connect(csv, &QAction::triggered, this, [this, node] { exportCsv(node); });
+    }
+    if (kind == TreeModelHelper::DeviceNode || kind == TreeModelHelper::PersonNode) {
+        QAction *trends = menu->addAction(tr("Show trends…"));
+        trends->setObjectName(QStringLiteral("actionShowTrends"));
+        connect(trends, &QAction::triggered, this, [this, node] { showTrends(node); });
+    }
     return menu;
+}
+
+void MainWindow::on_btnTrends_clicked()
+{
+    showTrends(currentNode());
+}
+
+TrendsWindow *MainWindow::showTrends(const QStandardItem *node)
+{
+    if (!node)
+        return nullptr;
+    const bool person =
+        node->data(TreeModelHelper::KindRole).toInt() == TreeModelHelper::PersonNode;
+    auto *window = new TrendsWindow(
+        node->data(TreeModelHelper::SnRole).toString(),
+        person ? node->data(TreeModelHelper::UserIdRole).toString() : QString(), this);
+    connect(window, &TrendsWindow::recordActivated, this, &MainWindow::selectRecord);
+    window->resize(1200, 760);
+    window->show();
+    return window;
+}
+
+bool MainWindow::selectRecord(const QString &sn, int checkType, const QString &userid,
+                              const QString &checktime)
+{
+    QStandardItem *device = m_treeHelper->deviceNode(sn);
+    if (!device)
+        return false;
+    QStandardItem *target = nullptr;
+    for (int row = 0; row < device->rowCount() && !target; ++row) {
+        QStandardItem *kind = device->child(row);
+        if (kind->data(TreeModelHelper::CheckTypeRole).toInt() != checkType)
+            continue;
+        target = kind;
+        // A person's record is listed under the person's node.
+        for (int i = 0; i < kind->rowCount(); ++i) {
+            if (kind->child(i)->data(TreeModelHelper::UserIdRole).toString() == userid)
+                target = kind->child(i);
+        }
+    }
+    if (!target)
+        return false;
+    ui->treeView->expand(target->parent() ? target->parent()->index() : device->index());
+    ui->treeView->setCurrentIndex(target->index());
+    CheckListModel *model = m_controller->model();
+    model->fetchAll();
+    for (int row = 0; row < model->recordCount(); ++row) {
+        if (model->entry(row).checktime() != checktime)
+            continue;
+        const QModelIndex index = model->index(row, 0);
+        ui->listWidget->setCurrentIndex(index);
+        ui->listWidget->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        raise();
+        activateWindow();
+        return true;
+    }
+    return false;
 }
 
 void MainWindow::exportCsv(const QStandardItem *node)

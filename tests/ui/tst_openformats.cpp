@@ -299,7 +299,11 @@ void TestOpenFormats::csvOfATreeNode()
 
 void TestOpenFormats::deviceNodeHasNoCsv()
 {
-    QVERIFY(!m_window->treeContextMenu(treeNode(m_window.get(), snVexa, -1, QString())));
+    // Its menu holds the Trends window only.
+    std::unique_ptr<QMenu> menu(
+        m_window->treeContextMenu(treeNode(m_window.get(), snVexa, -1, QString())));
+    QVERIFY(menu);
+    QVERIFY(!menu->findChild<QAction *>(QStringLiteral("actionExportCsv")));
 }
 
 QTEST_MAIN(TestOpenFormats)
