@@ -4,8 +4,9 @@
 
 void TrendSeries::sort()
 {
-    std::stable_sort(m_readings.begin(), m_readings.end(),
-                     [](const TrendReading &a, const TrendReading &b) { return a.time < b.time; });
+    std::stable_sort(
+        m_readings.begin(), m_readings.end(),
+        [](const TrendReading &a, const TrendReading &b) { return a.msecs < b.msecs; });
 }
 
 QVector<TrendReading> TrendSeries::between(const QDateTime &from, const QDateTime &to) const
@@ -13,14 +14,12 @@ QVector<TrendReading> TrendSeries::between(const QDateTime &from, const QDateTim
     auto first = m_readings.cbegin();
     auto last = m_readings.cend();
     if (from.isValid()) {
-        first =
-            std::lower_bound(m_readings.cbegin(), m_readings.cend(), from,
-                             [](const TrendReading &r, const QDateTime &t) { return r.time < t; });
+        first = std::lower_bound(m_readings.cbegin(), m_readings.cend(), from.toMSecsSinceEpoch(),
+                                 [](const TrendReading &r, qint64 t) { return r.msecs < t; });
     }
     if (to.isValid()) {
-        last =
-            std::upper_bound(first, m_readings.cend(), to,
-                             [](const QDateTime &t, const TrendReading &r) { return t < r.time; });
+        last = std::upper_bound(first, m_readings.cend(), to.toMSecsSinceEpoch(),
+                                [](qint64 t, const TrendReading &r) { return t < r.msecs; });
     }
     QVector<TrendReading> result;
     result.reserve(int(last - first));
@@ -36,9 +35,9 @@ QVector<QPointF> TrendSeries::rollingMean(const QVector<TrendReading> &readings,
     double sum = 0.0;
     int start = 0;
     for (int i = 0; i < readings.size(); ++i) {
-        const qint64 t = readings.at(i).time.toMSecsSinceEpoch();
+        const qint64 t = readings.at(i).msecs;
         sum += readings.at(i).value;
-        while (start < i && readings.at(start).time.toMSecsSinceEpoch() <= t - window) {
+        while (start < i && readings.at(start).msecs <= t - window) {
             sum -= readings.at(start).value;
             ++start;
         }

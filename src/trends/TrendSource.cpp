@@ -4,6 +4,7 @@
 #include "records/CheckUser.h"
 #include "store/DbOperator.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -44,6 +46,16 @@ bool validSleepSpo2(int v)
     return v >= 67 && v <= 100;
 }
 
+// The start time of a record (none for a Holter entry).
+template <class T> auto timeOf(const T &r, int) -> decltype(r.recordTime, RecordTime())
+{
+    return r.recordTime;
+}
+template <class T> RecordTime timeOf(const T &, long)
+{
+    return RecordTime();
+}
+
 // Tenths of a degree Celsius in the unit shown; Fahrenheit truncated to tenths as the
 // monitors show it.
 double temperature(int tenthsCelsius, bool celsius)
@@ -71,6 +83,9 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
     m_userid = userid;
     m_celsius = celsius;
     m_dataDir = dataDir;
+    m_files.clear();
+    m_filesListed = false;
+    m_dayOffsets.clear();
     m_series.clear();
     for (const TrendQuantity::Id id : TrendQuantity::all())
         m_series.append(TrendSeries(id));
@@ -92,11 +107,12 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
         for (const CheckEntry &entry : entries) {
             const QString checktime = entry.checktime();
             const QDateTime time =
-                QDateTime::fromString(checktime, QStringLiteral("yyyyMMddHHmmss"));
+                std::visit([](const auto &r) { return timeOf(r, 0); }, entry.record()).toDateTime();
             if (!time.isValid())
                 continue;
+            const qint64 msecs = localMsecs(time);
             const auto put = [&](TrendQuantity::Id id, double value) {
-                add(id, time, value, type, checktime);
+                m_series[id].append({time, msecs, value, type, checktime});
             };
             if (const auto *r = entry.get<NibpRecord>()) {
                 const qint16 sys = r->sys;
@@ -126,12 +142,13 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
                     continue;
                 auto day = steps.find(time.date());
                 if (day == steps.end())
-                    steps.insert(time.date(), {time, double(count), type, checktime});
+                    steps.insert(time.date(), {time, msecs, double(count), type, checktime});
                 else {
                     day->value += count;
                     // The day is shown at (and selects) its first record.
-                    if (time < day->time) {
+                    if (msecs < day->msecs) {
                         day->time = time;
+                        day->msecs = msecs;
                         day->checktime = checktime;
                     }
                 }
@@ -188,14 +205,17 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
     return true;
 }
 
-void TrendSource::add(TrendQuantity::Id id, const QDateTime &time, double value, int checkType,
-                      const QString &checktime)
+int TrendSource::ecgHeartRate(const QString &checktime)
 {
-    m_series[id].append({time, value, checkType, checktime});
-}
-
-int TrendSource::ecgHeartRate(const QString &checktime) const
-{
+    // One listing of the monitor's folder spares an open() per record without a wave file.
+    if (!m_filesListed) {
+        const QStringList names =
+            QDir(m_dataDir + QLatin1Char('/') + m_sn).entryList(QDir::Files | QDir::NoDotAndDotDot);
+        m_files = QSet<QString>(names.begin(), names.end());
+        m_filesListed = true;
+    }
+    if (!m_files.contains(checktime))
+        return -1;
     QFile file(m_dataDir + QLatin1Char('/') + m_sn + QLatin1Char('/') + checktime);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
@@ -205,12 +225,32 @@ int TrendSource::ecgHeartRate(const QString &checktime) const
     return qFromLittleEndian<quint16>(header.constData() + EcgHeartRateOffset);
 }
 
+qint64 TrendSource::localMsecs(const QDateTime &time)
+{
+    // The offset from UTC of a day whose start and end have the same offset holds for the
+    // whole day; only the days of a clock change are converted one time at a time. (Each
+    // conversion of a local time asks the C library, which looks at the zone file again.)
+    const QDate date = time.date();
+    auto known = m_dayOffsets.constFind(date);
+    if (known == m_dayOffsets.constEnd()) {
+        const int start = QDateTime(date, QTime(0, 0)).offsetFromUtc();
+        const int end = QDateTime(date, QTime(23, 59, 59)).offsetFromUtc();
+        known = m_dayOffsets.insert(date, start == end ? start : NoFixedOffset);
+    }
+    if (known.value() == NoFixedOffset)
+        return time.toMSecsSinceEpoch();
+    return QDateTime(date, time.time(), Qt::UTC).toMSecsSinceEpoch() - qint64(known.value()) * 1000;
+}
+
 QDateTime TrendSource::oldest() const
 {
     QDateTime t;
+    qint64 msecs = 0;
     for (const TrendSeries &s : m_series) {
-        if (!s.isEmpty() && (!t.isValid() || s.readings().first().time < t))
+        if (!s.isEmpty() && (!t.isValid() || s.readings().first().msecs < msecs)) {
             t = s.readings().first().time;
+            msecs = s.readings().first().msecs;
+        }
     }
     return t;
 }
@@ -218,9 +258,12 @@ QDateTime TrendSource::oldest() const
 QDateTime TrendSource::newest() const
 {
     QDateTime t;
+    qint64 msecs = 0;
     for (const TrendSeries &s : m_series) {
-        if (!s.isEmpty() && (!t.isValid() || s.readings().last().time > t))
+        if (!s.isEmpty() && (!t.isValid() || s.readings().last().msecs > msecs)) {
             t = s.readings().last().time;
+            msecs = s.readings().last().msecs;
+        }
     }
     return t;
 }
@@ -239,7 +282,8 @@ QVector<DeviceUserEntry> TrendSource::persons(const QString &sn)
     DbOperator *store = DbOperator::instance();
     QVector<DeviceUserEntry> result;
     QSet<QString> seen;
-    for (const int type : PersonTypes) {
+    // The type only decides the counts, which are not needed here: one call per user list.
+    for (const int type : {int(CheckType::Nibp), int(CheckType::Spot)}) {
         for (const DeviceUserEntry &user :
              store->listDeviceUsers(sn, type, type == CheckType::Spot ? 1 : 0)) {
             if (user.userid == QLatin1String(NO_USER_ID) || seen.contains(user.userid))

@@ -3,6 +3,9 @@
 #include "store/DeviceUserEntry.h"
 #include "trends/TrendSeries.h"
 
+#include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -43,13 +46,18 @@ public:
     static QString personLabel(const QString &userid);
 
 private:
-    void add(TrendQuantity::Id id, const QDateTime &time, double value, int checkType,
-             const QString &checktime);
-    int ecgHeartRate(const QString &checktime) const;
+    // Milliseconds since the epoch of a local time.
+    qint64 localMsecs(const QDateTime &time);
+    // Heart rate in the header of a record's ECG wave file; -1 without a readable header.
+    int ecgHeartRate(const QString &checktime);
 
     QString m_sn;
     QString m_userid;
     bool m_celsius = true;
     QString m_dataDir;
     QVector<TrendSeries> m_series;
+    QSet<QString> m_files; // file names in the monitor's folder, listed on first need
+    bool m_filesListed = false;
+    static constexpr int NoFixedOffset = 1 << 30;
+    QHash<QDate, int> m_dayOffsets; // UTC offset (s) of each day seen, or NoFixedOffset
 };

@@ -7,17 +7,26 @@ TrendStatistics TrendStatistics::of(const QVector<TrendReading> &readings,
 {
     TrendStatistics s;
     double sum = 0.0;
+    qint64 firstMsecs = 0;
+    qint64 lastMsecs = 0;
     for (const TrendReading &r : readings) {
         if (keep && !keep(r))
             continue;
         if (s.count == 0) {
             s.min = s.max = r.value;
             s.first = s.last = r.time;
+            firstMsecs = lastMsecs = r.msecs;
         }
         s.min = std::min(s.min, r.value);
         s.max = std::max(s.max, r.value);
-        s.first = std::min(s.first, r.time);
-        s.last = std::max(s.last, r.time);
+        if (r.msecs < firstMsecs) {
+            firstMsecs = r.msecs;
+            s.first = r.time;
+        }
+        if (r.msecs > lastMsecs) {
+            lastMsecs = r.msecs;
+            s.last = r.time;
+        }
         sum += r.value;
         ++s.count;
     }

@@ -50,8 +50,12 @@ void TrendChartView::setCurves(const QString &title, const QString &unit,
 int TrendChartView::plotColumns() const
 {
     const int plot = int(chart()->plotArea().width());
-    // Before the first layout the plot area is empty: the view's width is near enough.
-    return std::max(200, plot > 10 ? plot : width() - 80);
+    if (plot > 10)
+        return std::max(200, plot);
+    // Before the first layout the plot area is empty: the width the view is going to get
+    // (its parent's, less the value axis) is near enough.
+    const int room = parentWidget() ? parentWidget()->width() : width();
+    return std::max(200, room - 100);
 }
 
 void TrendChartView::rebuild()
@@ -96,7 +100,7 @@ void TrendChartView::rebuild()
         QVector<QPointF> points;
         points.reserve(curve.readings.size());
         for (const TrendReading &r : curve.readings)
-            points.append(QPointF(double(r.time.toMSecsSinceEpoch()), r.value));
+            points.append(QPointF(double(r.msecs), r.value));
         Shown shown{curve.quantity, {}, new QScatterSeries};
         QVector<QPointF> kept;
         for (const int i : TrendReduction::perColumn(points, xMin, xMax, m_columns)) {
@@ -121,8 +125,7 @@ void TrendChartView::rebuild()
                     const QVector<TrendReading> &readings = m_shown.at(index).readings;
                     const auto it =
                         std::find_if(readings.begin(), readings.end(), [&](const TrendReading &r) {
-                            return double(r.time.toMSecsSinceEpoch()) == point.x() &&
-                                   r.value == point.y();
+                            return double(r.msecs) == point.x() && r.value == point.y();
                         });
                     if (it != readings.end())
                         QToolTip::showText(QCursor::pos(), toolTipText(*it, quantity), this);

@@ -30,7 +30,8 @@
 //                      2026-03-04 19:00 SpO2 127 (out of range), no wave file
 //   Ann, pedometer: 2026-03-03 08:05 3000 and 18:00 4500 steps; 2026-03-04 not measured
 //   Bob, blood pressure: 2026-03-02 09:00 200/120 72
-//   TR1 itself: oximeter 2026-03-01 10:00 SpO2 95 pulse 75; body temperature 36.5 at 10:05,
+//   TR1 itself: ECG 2026-03-01 09:00 with a wave file of HR 64, 09:10 without wave file;
+//     oximeter 2026-03-01 10:00 SpO2 95 pulse 75; body temperature 36.5 at 10:05,
 //     object temperature 100.0 at 10:06 and a not-measured one at 10:07; a night from
 //     2026-03-01 23:00 with average 94, lowest 85, 750 s below 90% in 3 drops
 namespace trendfixture {
@@ -122,6 +123,21 @@ inline bool fill(const QString &dataDir)
     notMeasured.recordTime = at("20260304090000");
     notMeasured.Steps = -1;
     if (!store->insertPedo(Sn, Ann, records({morning, evening, notMeasured})))
+        return false;
+
+    // ECG Recorder: the heart rate is in the wave file's header; a record without its wave
+    // file has none.
+    EcgRecord withWave, withoutWave;
+    withWave.recordTime = at("20260301090000");
+    withoutWave.recordTime = at("20260301091000");
+    header.hr = 64;
+    QByteArray ecgWave(reinterpret_cast<const char *>(&header), sizeof(header));
+    ecgWave.append(4, '\0');
+    QFile ecgFile(dataDir + QLatin1Char('/') + Sn + QStringLiteral("/20260301090000"));
+    if (!ecgFile.open(QIODevice::WriteOnly) || ecgFile.write(ecgWave) != ecgWave.size())
+        return false;
+    ecgFile.close();
+    if (!store->insertEcg(Sn, records({withWave, withoutWave})))
         return false;
 
     OxiRecord oxi;

@@ -170,6 +170,13 @@ void TestTrends::statisticsOfAPerson_data()
                                              << "75"
                                              << "2026-03-01T10:00:00"
                                              << "2026-03-01T10:00:00";
+    QTest::newRow("monitor: ECG Recorder heart rate from its wave file")
+        << QString() << "Heart rate" << 1 << "64.0"
+        << ""
+        << "64"
+        << "64"
+        << "2026-03-01T09:00:00"
+        << "2026-03-01T09:00:00";
     QTest::newRow("monitor: body temperature only") << QString() << "Temperature" << 1 << "36.5"
                                                     << ""
                                                     << "36.5"
@@ -221,8 +228,10 @@ void TestTrends::rollingMeanOfSevenDays()
 {
     // Values 1..10 on ten days at noon: the mean at day d covers days d-6..d.
     QVector<TrendReading> readings;
-    for (int day = 1; day <= 10; ++day)
-        readings.append({QDateTime(QDate(2026, 1, day), QTime(12, 0)), double(day), 128, {}});
+    for (int day = 1; day <= 10; ++day) {
+        const QDateTime noon(QDate(2026, 1, day), QTime(12, 0));
+        readings.append({noon, noon.toMSecsSinceEpoch(), double(day), 128, {}});
+    }
     const QVector<QPointF> mean = TrendSeries::rollingMean(readings, 7);
     QCOMPARE(mean.size(), 10);
     QCOMPARE(mean.at(0).y(), 1.0);
@@ -306,6 +315,7 @@ void TestTrends::cliCsv_data()
         << QStringList{}
         << QByteArray(
                "Pulse rate,/min,1,75.0,,75,75,2026-03-01T10:00:00,2026-03-01T10:00:00\r\n"
+               "Heart rate,/min,1,64.0,,64,64,2026-03-01T09:00:00,2026-03-01T09:00:00\r\n"
                "SpO2,%,1,95.0,,95,95,2026-03-01T10:00:00,2026-03-01T10:00:00\r\n"
                "Temperature,\xc2\xb0"
                "C,1,36.5,,36.5,36.5,2026-03-01T10:05:00,2026-03-01T10:05:00\r\n"

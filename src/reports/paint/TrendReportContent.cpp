@@ -13,7 +13,7 @@ QVector<QPointF> pointsOf(const QVector<TrendReading> &readings)
     QVector<QPointF> points;
     points.reserve(readings.size());
     for (const TrendReading &r : readings)
-        points.append(QPointF(double(r.time.toMSecsSinceEpoch()), r.value));
+        points.append(QPointF(double(r.msecs), r.value));
     return points;
 }
 
