@@ -27,8 +27,11 @@ constexpr double PickDistance = 8.0;
 
 } // namespace
 
-TrendChartView::TrendChartView(QWidget *parent) : QChartView(new QChart, parent)
+TrendChartView::TrendChartView(QWidget *parent)
+    : QChartView(new QChart, parent), m_timeAxis(new QDateTimeAxis), m_valueAxis(new QValueAxis)
 {
+    chart()->addAxis(m_timeAxis, Qt::AlignBottom);
+    chart()->addAxis(m_valueAxis, Qt::AlignLeft);
     setRenderHint(QPainter::Antialiasing, true);
     chart()->legend()->setAlignment(Qt::AlignTop);
     chart()->setMargins(QMargins(4, 4, 4, 4));
@@ -62,21 +65,18 @@ void TrendChartView::rebuild()
 {
     QChart *c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis *axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
-    }
     m_shown.clear();
     m_columns = plotColumns();
 
-    auto *timeAxis = new QDateTimeAxis;
+    // The axes live as long as the view: axes made anew on every rebuild leave stale labels.
+    QDateTimeAxis *timeAxis = m_timeAxis;
+    QValueAxis *valueAxis = m_valueAxis;
     const qint64 days = m_from.daysTo(m_to);
-    timeAxis->setFormat(days <= 62 ? QStringLiteral("d MMM") : QStringLiteral("MMM yyyy"));
-    timeAxis->setTickCount(7);
+    timeAxis->setFormat(days <= 62    ? QStringLiteral("d MMM")
+                        : days <= 800 ? QStringLiteral("d MMM yyyy")
+                                      : QStringLiteral("MMM yyyy"));
+    timeAxis->setTickCount(days <= 7 ? int(days) + 2 : 7);
     timeAxis->setRange(m_from, m_to);
-    auto *valueAxis = new QValueAxis;
-    c->addAxis(timeAxis, Qt::AlignBottom);
-    c->addAxis(valueAxis, Qt::AlignLeft);
 
     const double xMin = double(m_from.toMSecsSinceEpoch());
     const double xMax = double(m_to.toMSecsSinceEpoch());

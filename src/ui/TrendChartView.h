@@ -67,4 +67,6 @@ private:
     QDateTime m_from;
     QDateTime m_to;
     int m_columns = 0;
+    QtCharts::QDateTimeAxis *m_timeAxis;
+    QtCharts::QValueAxis *m_valueAxis;
 };

@@ -57,7 +57,7 @@ TrendsWindow::TrendsWindow(const QString &sn, const QString &userid, QWidget *pa
             });
 
     ui->tableStatistics->verticalHeader()->hide();
-    ui->tableStatistics->horizontalHeader()->setStretchLastSection(true);
+    ui->tableStatistics->horizontalHeader()->setStretchLastSection(false);
     load(ui->comboPerson->currentData().toString());
     setRange(Days90);
 }
@@ -196,6 +196,8 @@ void TrendsWindow::showTable()
         }
     }
     t->resizeColumnsToContents();
+    // The quantity's name takes the room that is left.
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     ui->labelPressure->setText(TrendReportContent::pressureLine(table));
 }
 

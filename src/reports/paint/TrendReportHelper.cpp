@@ -203,9 +203,10 @@ void TrendReportHelper::paintChart(const TrendChartData &chart, const QRectF &bo
         legendRight -= w + mm(6);
     }
 
-    const QRectF plot(box.left() + mm(ScaleWidth), box.top() + mm(ChartTitleHeight),
-                      box.width() - mm(ScaleWidth) - mm(2),
-                      box.height() - mm(ChartTitleHeight) - mm(TimeHeight));
+    // Room above the plot for the title and half the top value label.
+    const double top = mm(ChartTitleHeight) + mm(2.5);
+    const QRectF plot(box.left() + mm(ScaleWidth), box.top() + top,
+                      box.width() - mm(ScaleWidth) - mm(2), box.height() - top - mm(TimeHeight));
     const QRectF frame(QPointF(px(plot.left()), px(plot.top())),
                        QPointF(px(plot.right()), px(plot.bottom())));
 
