@@ -5,7 +5,7 @@ set -euo pipefail
 
 VEXA_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qtmultimedia5-dev
+    qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qtmultimedia5-dev libqt5charts5-dev
     libqt5sql5-sqlite libqt5multimedia5-plugins gstreamer1.0-plugins-good qttranslations5-l10n
     libhidapi-dev libsqlite3-dev libedf-dev
     poppler-utils xvfb xauth python3

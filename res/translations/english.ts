@@ -1241,6 +1241,14 @@
         <translation>Recordings not printed, their files could not be read: %1</translation>
     </message>
     <message>
+        <source>Trends</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>Show trends…</source>
+        <translation>Show trends…</translation>
+    </message>
+    <message>
         <source>&amp;Download</source>
         <translation>&amp;Download</translation>
     </message>
@@ -2471,6 +2479,280 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>Object temperature:</source>
         <translation>Object temperature:</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChartView</name>
+    <message>
+        <source>%1, 7-day mean</source>
+        <translation>%1, 7-day mean</translation>
+    </message>
+    <message>
+        <source>Reference %1</source>
+        <translation>Reference %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrendQuantity</name>
+    <message>
+        <source>Systolic pressure</source>
+        <translation>Systolic pressure</translation>
+    </message>
+    <message>
+        <source>Diastolic pressure</source>
+        <translation>Diastolic pressure</translation>
+    </message>
+    <message>
+        <source>Pulse rate</source>
+        <translation>Pulse rate</translation>
+    </message>
+    <message>
+        <source>Heart rate</source>
+        <translation>Heart rate</translation>
+    </message>
+    <message>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Average SpO2 (night)</source>
+        <translation>Average SpO2 (night)</translation>
+    </message>
+    <message>
+        <source>Lowest SpO2 (night)</source>
+        <translation>Lowest SpO2 (night)</translation>
+    </message>
+    <message>
+        <source>Time below 90% (night)</source>
+        <translation>Time below 90% (night)</translation>
+    </message>
+    <message>
+        <source>Blood pressure</source>
+        <translation>Blood pressure</translation>
+    </message>
+</context>
+<context>
+    <name>TrendReportContent</name>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Blood pressure at or above %1/%2 mmHg: %3 of %4 readings (%5%)</source>
+        <translation>Blood pressure at or above %1/%2 mmHg: %3 of %4 readings (%5%)</translation>
+    </message>
+</context>
+<context>
+    <name>TrendReportHelper</name>
+    <message>
+        <source>Date of report:</source>
+        <translation>Date of report:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Trends</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Person:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Range:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Serial number:</translation>
+    </message>
+</context>
+<context>
+    <name>TrendTable</name>
+    <message>
+        <source>%1 (morning)</source>
+        <translation>%1 (morning)</translation>
+    </message>
+    <message>
+        <source>%1 (evening)</source>
+        <translation>%1 (evening)</translation>
+    </message>
+</context>
+<context>
+    <name>TrendsWindow</name>
+    <message>
+        <source>Trends</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Person:</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Range:</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 days</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Show range</source>
+        <translation>Show range</translation>
+    </message>
+    <message>
+        <source>No readings in this range.</source>
+        <translation>No readings in this range.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>No person</source>
+        <translation>No person</translation>
+    </message>
+    <message>
+        <source>Print the trend report</source>
+        <translation>Print the trend report</translation>
+    </message>
+    <message>
+        <source>Save the trend report as PDF</source>
+        <translation>Save the trend report as PDF</translation>
+    </message>
+    <message>
+        <source>Save the statistics table as CSV</source>
+        <translation>Save the statistics table as CSV</translation>
+    </message>
+    <message>
+        <source>Device: %1, serial number %2</source>
+        <translation>Device: %1, serial number %2</translation>
+    </message>
+    <message>
+        <source>No person (records of the monitor)</source>
+        <translation>No person (records of the monitor)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>The trend report could not be printed.</source>
+        <translation>The trend report could not be printed.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF File(*.pdf)</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>create pdf failed</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>CSV File(*.csv)</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Create file failed.</translation>
     </message>
 </context>
 <context>

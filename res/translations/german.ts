@@ -1241,6 +1241,14 @@
         <translation>Nicht gedruckte Aufzeichnungen, ihre Dateien konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
+        <source>Trends</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>Show trends…</source>
+        <translation>Trends anzeigen…</translation>
+    </message>
+    <message>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
@@ -2471,6 +2479,280 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>Object temperature:</source>
         <translation>Objekttemperatur:</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChartView</name>
+    <message>
+        <source>%1, 7-day mean</source>
+        <translation>%1, 7-Tage-Mittel</translation>
+    </message>
+    <message>
+        <source>Reference %1</source>
+        <translation>Referenz %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrendQuantity</name>
+    <message>
+        <source>Systolic pressure</source>
+        <translation>Systolischer Druck</translation>
+    </message>
+    <message>
+        <source>Diastolic pressure</source>
+        <translation>Diastolischer Druck</translation>
+    </message>
+    <message>
+        <source>Pulse rate</source>
+        <translation>Pulsfrequenz</translation>
+    </message>
+    <message>
+        <source>Heart rate</source>
+        <translation>Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Average SpO2 (night)</source>
+        <translation>Mittlere SpO2 (Nacht)</translation>
+    </message>
+    <message>
+        <source>Lowest SpO2 (night)</source>
+        <translation>Niedrigste SpO2 (Nacht)</translation>
+    </message>
+    <message>
+        <source>Time below 90% (night)</source>
+        <translation>Zeit unter 90% (Nacht)</translation>
+    </message>
+    <message>
+        <source>Blood pressure</source>
+        <translation>Blutdruck</translation>
+    </message>
+</context>
+<context>
+    <name>TrendReportContent</name>
+    <message>
+        <source>Quantity</source>
+        <translation>Messgröße</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erste</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Blood pressure at or above %1/%2 mmHg: %3 of %4 readings (%5%)</source>
+        <translation>Blutdruck bei oder über %1/%2 mmHg: %3 von %4 Messungen (%5%)</translation>
+    </message>
+</context>
+<context>
+    <name>TrendReportHelper</name>
+    <message>
+        <source>Date of report:</source>
+        <translation>Berichtsdatum:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Trends</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Person:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+</context>
+<context>
+    <name>TrendTable</name>
+    <message>
+        <source>%1 (morning)</source>
+        <translation>%1 (morgens)</translation>
+    </message>
+    <message>
+        <source>%1 (evening)</source>
+        <translation>%1 (abends)</translation>
+    </message>
+</context>
+<context>
+    <name>TrendsWindow</name>
+    <message>
+        <source>Trends</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Person:</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Zeitraum:</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 Tage</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Show range</source>
+        <translation>Zeitraum anzeigen</translation>
+    </message>
+    <message>
+        <source>No readings in this range.</source>
+        <translation>Keine Messungen in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>No person</source>
+        <translation>Keine Person</translation>
+    </message>
+    <message>
+        <source>Print the trend report</source>
+        <translation>Trendbericht drucken</translation>
+    </message>
+    <message>
+        <source>Save the trend report as PDF</source>
+        <translation>Trendbericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save the statistics table as CSV</source>
+        <translation>Statistiktabelle als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Device: %1, serial number %2</source>
+        <translation>Gerät: %1, Seriennummer %2</translation>
+    </message>
+    <message>
+        <source>No person (records of the monitor)</source>
+        <translation>Keine Person (Datensätze des Geräts)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>The trend report could not be printed.</source>
+        <translation>Der Trendbericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>PDF konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>CSV-Datei(*.csv)</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Datei konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>

@@ -1236,6 +1236,14 @@
         <translation>Yazdırılmayan kayıtlar, dosyaları okunamadı: %1</translation>
     </message>
     <message>
+        <source>Trends</source>
+        <translation>Trendler</translation>
+    </message>
+    <message>
+        <source>Show trends…</source>
+        <translation>Trendleri göster…</translation>
+    </message>
+    <message>
         <source>&amp;Download</source>
         <translation>&amp;İndir</translation>
     </message>
@@ -2462,6 +2470,280 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>Object temperature:</source>
         <translation>Nesne Sıcaklığı:</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChartView</name>
+    <message>
+        <source>%1, 7-day mean</source>
+        <translation>%1, 7 günlük ortalama</translation>
+    </message>
+    <message>
+        <source>Reference %1</source>
+        <translation>Referans %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrendQuantity</name>
+    <message>
+        <source>Systolic pressure</source>
+        <translation>Sistolik basınç</translation>
+    </message>
+    <message>
+        <source>Diastolic pressure</source>
+        <translation>Diyastolik basınç</translation>
+    </message>
+    <message>
+        <source>Pulse rate</source>
+        <translation>Nabız hızı</translation>
+    </message>
+    <message>
+        <source>Heart rate</source>
+        <translation>Kalp hızı</translation>
+    </message>
+    <message>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Sıcaklık</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Adımlar</translation>
+    </message>
+    <message>
+        <source>Average SpO2 (night)</source>
+        <translation>Ortalama SpO2 (gece)</translation>
+    </message>
+    <message>
+        <source>Lowest SpO2 (night)</source>
+        <translation>En düşük SpO2 (gece)</translation>
+    </message>
+    <message>
+        <source>Time below 90% (night)</source>
+        <translation>%90 altında süre (gece)</translation>
+    </message>
+    <message>
+        <source>Blood pressure</source>
+        <translation>Kan basıncı</translation>
+    </message>
+</context>
+<context>
+    <name>TrendReportContent</name>
+    <message>
+        <source>Quantity</source>
+        <translation>Ölçüm</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Birim</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Ölçüm sayısı</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Ortalama</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SS</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>En az</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>En çok</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>İlk</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Blood pressure at or above %1/%2 mmHg: %3 of %4 readings (%5%)</source>
+        <translation>%1/%2 mmHg veya üzeri kan basıncı: %4 ölçümden %3 (%%5)</translation>
+    </message>
+</context>
+<context>
+    <name>TrendReportHelper</name>
+    <message>
+        <source>Date of report:</source>
+        <translation>Rapor tarihi:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trends</source>
+        <translation>Trendler</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Kişi:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Cihaz:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Aralık:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Seri numarası:</translation>
+    </message>
+</context>
+<context>
+    <name>TrendTable</name>
+    <message>
+        <source>%1 (morning)</source>
+        <translation>%1 (sabah)</translation>
+    </message>
+    <message>
+        <source>%1 (evening)</source>
+        <translation>%1 (akşam)</translation>
+    </message>
+</context>
+<context>
+    <name>TrendsWindow</name>
+    <message>
+        <source>Trends</source>
+        <translation>Trendler</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Kişi:</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Kişi</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Aralık:</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 gün</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 gün</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 gün</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 yıl</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Başlangıç:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bitiş:</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bitiş</translation>
+    </message>
+    <message>
+        <source>Show range</source>
+        <translation>Aralığı göster</translation>
+    </message>
+    <message>
+        <source>No readings in this range.</source>
+        <translation>Bu aralıkta ölçüm yok.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>İstatistik</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV olarak dışa aktar</translation>
+    </message>
+    <message>
+        <source>No person</source>
+        <translation>Kişi yok</translation>
+    </message>
+    <message>
+        <source>Print the trend report</source>
+        <translation>Trend raporunu yazdır</translation>
+    </message>
+    <message>
+        <source>Save the trend report as PDF</source>
+        <translation>Trend raporunu PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Save the statistics table as CSV</source>
+        <translation>İstatistik tablosunu CSV olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Device: %1, serial number %2</source>
+        <translation>Cihaz: %1, seri numarası %2</translation>
+    </message>
+    <message>
+        <source>No person (records of the monitor)</source>
+        <translation>Kişi yok (cihazın kayıtları)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>The trend report could not be printed.</source>
+        <translation>Trend raporu yazdırılamadı.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF dosyası(*.pdf)</translation>
+    </message>
+    <message>
+        <source>create pdf failed</source>
+        <translation>PDF oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>CSV dosyası(*.csv)</translation>
+    </message>
+    <message>
+        <source>Create file failed.</source>
+        <translation>Dosya oluşturulamadı.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "cli/RecordsCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/SleepReportCommand.h"
+#include "cli/TrendsCommand.h"
 #include "sim/SimulatedBackend.h"
 #include "store/DataDirModes.h"
 
@@ -29,6 +30,7 @@ CliDispatcher CliDispatcher::withAllCommands()
     dispatcher.add(std::make_unique<SleepReportCommand>());
     dispatcher.add(std::make_unique<HolterReportCommand>());
     dispatcher.add(std::make_unique<ExportCommand>());
+    dispatcher.add(std::make_unique<TrendsCommand>());
     return dispatcher;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/BatchReportAction.h"
 #include "ui/CheckDispController.h"
+#include "ui/CheckListModel.h"
 #include "ui/DialogSeam.h"
 #include "ui/FirstStartWidget.h"
 #include "ui/MainMenuBar.h"
@@ -20,6 +21,7 @@
 #include "ui/SaveMessage.h"
 #include "ui/SettingDlg.h"
 #include "ui/TreeModelHelper.h"
+#include "ui/TrendsWindow.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/IOnConfigChanged.h"
 
@@ -353,6 +355,9 @@ QMenu *MainWindow::treeContextMenu(const QModelIndex &index)
         QAction *fhir = menu->addAction(tr("Export FHIR…"));
         fhir->setObjectName(QStringLiteral("actionExportFhir"));
         connect(fhir, &QAction::triggered, this, [this, node] { exportFhir(node); });
+        QAction *trends = menu->addAction(tr("Show trends…"));
+        trends->setObjectName(QStringLiteral("actionShowTrends"));
+        connect(trends, &QAction::triggered, this, [this, node] { showTrends(node); });
     }
     return menu;
 }
@@ -381,6 +386,63 @@ void MainWindow::exportFhir(const QStandardItem *node)
         return;
     }
     MyMessageBox::information(this, tr("Message"), FhirExport::summary(counts));
+}
+
+void MainWindow::on_btnTrends_clicked()
+{
+    showTrends(currentNode());
+}
+
+TrendsWindow *MainWindow::showTrends(const QStandardItem *node)
+{
+    if (!node)
+        return nullptr;
+    const bool person =
+        node->data(TreeModelHelper::KindRole).toInt() == TreeModelHelper::PersonNode;
+    auto *window = new TrendsWindow(
+        node->data(TreeModelHelper::SnRole).toString(),
+        person ? node->data(TreeModelHelper::UserIdRole).toString() : QString(), this);
+    connect(window, &TrendsWindow::recordActivated, this, &MainWindow::selectRecord);
+    window->resize(1200, 760);
+    window->show();
+    return window;
+}
+
+bool MainWindow::selectRecord(const QString &sn, int checkType, const QString &userid,
+                              const QString &checktime)
+{
+    QStandardItem *device = m_treeHelper->deviceNode(sn);
+    if (!device)
+        return false;
+    QStandardItem *target = nullptr;
+    for (int row = 0; row < device->rowCount() && !target; ++row) {
+        QStandardItem *kind = device->child(row);
+        if (kind->data(TreeModelHelper::CheckTypeRole).toInt() != checkType)
+            continue;
+        target = kind;
+        // A person's record is listed under the person's node.
+        for (int i = 0; i < kind->rowCount(); ++i) {
+            if (kind->child(i)->data(TreeModelHelper::UserIdRole).toString() == userid)
+                target = kind->child(i);
+        }
+    }
+    if (!target)
+        return false;
+    ui->treeView->expand(target->parent() ? target->parent()->index() : device->index());
+    ui->treeView->setCurrentIndex(target->index());
+    CheckListModel *model = m_controller->model();
+    model->fetchAll();
+    for (int row = 0; row < model->recordCount(); ++row) {
+        if (model->entry(row).checktime() != checktime)
+            continue;
+        const QModelIndex index = model->index(row, 0);
+        ui->listWidget->setCurrentIndex(index);
+        ui->listWidget->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        raise();
+        activateWindow();
+        return true;
+    }
+    return false;
 }
 
 void MainWindow::exportCsv(const QStandardItem *node)

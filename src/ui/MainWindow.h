@@ -13,6 +13,7 @@ class QMenu;
 class QStandardItem;
 class QStandardItemModel;
 class TreeModelHelper;
+class TrendsWindow;
 
 namespace Ui {
 class MainWindow;
@@ -37,8 +38,16 @@ public:
     // Serial number of the device of the current tree node.
     QString currentSn() const { return m_currentSn; }
     // The context menu of a tree node, owned by the caller: "Export CSV…" (actionExportCsv)
-    // for a node of one check type, of a device or of a person; null for other nodes.
+    // for a node of one check type or of a person, "Show trends…" (actionShowTrends) for a
+    // device or person node; null for other nodes.
     QMenu *treeContextMenu(const QModelIndex &index);
+    // Opens the Trends window of a device node (its records of no person) or of a person
+    // node; other nodes show their device's. The window, or null when no node is given.
+    TrendsWindow *showTrends(const QStandardItem *node);
+    // Selects the tree node of the record's kind (and person) and the record in the list.
+    // False when the record is not found.
+    bool selectRecord(const QString &sn, int checkType, const QString &userid,
+                      const QString &checktime);
 
 public slots:
     void on_btnConn_clicked();
@@ -50,6 +59,7 @@ public slots:
     void on_btnPrint_clicked();
     void on_btnPDF_clicked();
     void on_btnEdf_clicked();
+    void on_btnTrends_clicked();
     void onConnectChanged(const QStringList &lostConn, const QStringList &newConn);
     void onConfigChanged();
 

@@ -317,6 +317,7 @@ void TestOpenFormats::deviceNodeHasNoCsv()
     QVERIFY(device);
     QVERIFY(!device->findChild<QAction *>(QStringLiteral("actionExportCsv")));
     QVERIFY(device->findChild<QAction *>(QStringLiteral("actionExportFhir")));
+    QVERIFY(device->findChild<QAction *>(QStringLiteral("actionShowTrends")));
     std::unique_ptr<QMenu> kind(
         m_window->treeContextMenu(treeNode(m_window.get(), snVexa, 1, QString())));
     QVERIFY(kind);

@@ -1,0 +1,125 @@
+#include "cli/TrendsCommand.h"
+
+#include "app/ConfigHelper.h"
+#include "device/DevFilter.h"
+#include "reports/paint/TrendReportContent.h"
+#include "reports/paint/TrendReportOutput.h"
+#include "store/DbOperator.h"
+#include "trends/TrendSource.h"
+#include "trends/TrendTable.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QTranslator>
+
+#include <algorithm>
+
+namespace {
+
+// A calendar day written YYYY-MM-DD; invalid for anything else.
+QDate parseDay(const QString &text)
+{
+    if (text.size() != 10)
+        return {};
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+QString TrendsCommand::summary() const
+{
+    return QStringLiteral("statistics of a person's readings over a range of days as CSV, or "
+                          "the trend report as PDF");
+}
+
+int TrendsCommand::run(const QStringList &args)
+{
+    const QString snOption = QStringLiteral("--sn");
+    const QString userOption = QStringLiteral("--user");
+    const QString fromOption = QStringLiteral("--from");
+    const QString toOption = QStringLiteral("--to");
+    const QString csv = QStringLiteral("--csv");
+    const QString pdf = QStringLiteral("--pdf");
+    QMap<QString, QString> options;
+    QString error;
+    if (!parseOptionsOnly(args, {snOption, userOption, fromOption, toOption, csv, pdf}, &options,
+                          &error))
+        return usageError(error);
+    if (!options.contains(snOption) || options.value(snOption).isEmpty())
+        return usageError(QStringLiteral("--sn SN is required"));
+    if (options.contains(csv) == options.contains(pdf))
+        return usageError(QStringLiteral("give one of --csv FILE or --pdf FILE"));
+    const QString target = options.value(options.contains(csv) ? csv : pdf);
+    if (target.isEmpty())
+        return usageError(QStringLiteral("empty output file name"));
+    QDate firstDay;
+    QDate lastDay;
+    if (options.contains(fromOption)) {
+        firstDay = parseDay(options.value(fromOption));
+        if (!firstDay.isValid())
+            return usageError(QStringLiteral("--from needs a date YYYY-MM-DD, not %1")
+                                  .arg(options.value(fromOption)));
+    }
+    if (options.contains(toOption)) {
+        lastDay = parseDay(options.value(toOption));
+        if (!lastDay.isValid())
+            return usageError(QStringLiteral("--to needs a date YYYY-MM-DD, not %1")
+                                  .arg(options.value(toOption)));
+    }
+    if (firstDay.isValid() && lastDay.isValid() && lastDay < firstDay)
+        return usageError(QStringLiteral("--from is after --to"));
+
+    QTranslator translator;
+    useConfiguredLanguage(&translator);
+
+    const QString sn = options.value(snOption);
+    const QString userid = options.value(userOption);
+    DbOperator *store = DbOperator::instance();
+    store->resetStatus();
+    if (!store->openDatabase())
+        return fail(store->status().text());
+    if (!store->deviceExists(sn))
+        return fail(store->status().isOk() ? QStringLiteral("no monitor %1 in the store").arg(sn)
+                                           : store->status().text());
+    if (options.contains(userOption)) {
+        const QVector<DeviceUserEntry> persons = TrendSource::persons(sn);
+        if (!store->status().isOk())
+            return fail(store->status().text());
+        const bool known =
+            std::any_of(persons.begin(), persons.end(),
+                        [&](const DeviceUserEntry &p) { return p.userid == userid; });
+        if (userid.isEmpty() || !known)
+            return fail(QStringLiteral("no person %1 on monitor %2").arg(userid, sn));
+    }
+
+    TrendSource source;
+    if (!source.load(sn, userid, ConfigHelper::instance()->tempUnit(),
+                     ConfigHelper::instance()->dataDir()))
+        return fail(store->status().text());
+    const QDateTime from = firstDay.isValid() ? QDateTime(firstDay, QTime(0, 0)) : QDateTime();
+    const QDateTime to =
+        lastDay.isValid() ? QDateTime(lastDay, QTime(23, 59, 59, 999)) : QDateTime();
+    const TrendTable table(source, from, to);
+    if (table.isEmpty())
+        return fail(QStringLiteral("no readings in the range"));
+
+    if (options.contains(csv)) {
+        if (!table.csv().write(target, &error))
+            return fail(error);
+        return Success;
+    }
+    const QString person = userid.isEmpty()
+                               ? QCoreApplication::translate("TrendsWindow", "No person")
+                               : TrendSource::personLabel(userid);
+    const QString device = DevFilter::modelName(store->queryDevice(sn).hwMajor());
+    // The axis spans the chosen days, or the readings where a side is open.
+    const QDateTime axisFrom =
+        from.isValid() ? from : QDateTime(source.oldest().date(), QTime(0, 0));
+    const QDateTime axisTo =
+        to.isValid() ? to : QDateTime(source.newest().date(), QTime(23, 59, 59, 999));
+    const TrendReportData data =
+        TrendReportContent::build(source, axisFrom, axisTo, person, device, QDate::currentDate());
+    if (!TrendReportOutput::writePdf(target, data, &error))
+        return fail(error.isEmpty() ? QStringLiteral("cannot write %1").arg(target) : error);
+    return Success;
+}

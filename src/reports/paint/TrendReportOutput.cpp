@@ -1,0 +1,24 @@
+#include "reports/paint/TrendReportOutput.h"
+
+#include "reports/paint/PagedReportWriter.h"
+#include "reports/paint/TrendReportHelper.h"
+
+#include <QPdfWriter>
+
+bool TrendReportOutput::writePdf(const QString &path, const TrendReportData &data, QString *error)
+{
+    return PagedReportWriter::writePdfFile(
+        path, [&data](QPdfWriter *pdf) { return paint(pdf, data); }, error);
+}
+
+int TrendReportOutput::paint(QPagedPaintDevice *device, const TrendReportData &data)
+{
+    TrendReportHelper helper;
+    if (!helper.setRecord(data))
+        return -1;
+    PagedReportWriter writer(device, true);
+    if (!writer.begin())
+        return -1;
+    writer.append(helper);
+    return writer.end() ? writer.pagesWritten() : -1;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "trends/TrendQuantity.h"
+#include "trends/TrendReading.h"
+
+#include <QPointer>
+#include <QVector>
+#include <QtCharts/QChartView>
+
+namespace QtCharts {
+class QDateTimeAxis;
+class QScatterSeries;
+class QValueAxis;
+} // namespace QtCharts
+
+// One chart of the Trends window (Qt Charts): the readings of one or two quantities as
+// points, their 7-day rolling mean as a line and the chart's reference lines, on a time
+// axis from..to shared with the other charts.
+//
+// Long series are thinned per pixel column of the plot (TrendReduction), keeping each
+// column's lowest and highest reading. Hovering a point shows its value, unit and time;
+// double-clicking it emits readingActivated with the reading.
+class TrendChartView : public QtCharts::QChartView
+{
+    Q_OBJECT
+public:
+    struct Curve
+    {
+        TrendQuantity::Id quantity = TrendQuantity::Systolic;
+        QVector<TrendReading> readings; // oldest first
+    };
+
+    explicit TrendChartView(QWidget *parent = nullptr);
+
+    // Shows curves over from..to; unit for the value axis and tool tips.
+    void setCurves(const QString &title, const QString &unit, const QVector<Curve> &curves,
+                   const QDateTime &from, const QDateTime &to);
+
+    // The points handed to the chart for curve i (after thinning), oldest first.
+    QVector<TrendReading> shownReadings(int curve) const;
+    int curveCount() const { return m_curves.size(); }
+    // Where a shown reading is in the view's viewport coordinates.
+    QPoint viewportPosition(int curve, int index) const;
+    // Text of the tool tip of a reading: value, unit and time.
+    QString toolTipText(const TrendReading &reading, TrendQuantity::Id quantity) const;
+
+signals:
+    void readingActivated(const TrendReading &reading);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void rebuild();
+    int plotColumns() const;
+
+    struct Shown
+    {
+        TrendQuantity::Id quantity;
+        QVector<TrendReading> readings;
+        QtCharts::QScatterSeries *series = nullptr;
+    };
+    QString m_unit;
+    QVector<Curve> m_curves;
+    QVector<Shown> m_shown;
+    QDateTime m_from;
+    QDateTime m_to;
+    int m_columns = 0;
+    QtCharts::QDateTimeAxis *m_timeAxis;
+    QtCharts::QValueAxis *m_valueAxis;
+};

@@ -1,0 +1,439 @@
+#include "../cli/CliRun.h"
+#include "../reports/PdfText.h"
+#include "TrendFixture.h"
+
+#include "app/ConfigHelper.h"
+#include "app/Resources.h"
+#include "trends/TrendReduction.h"
+#include "trends/TrendSeries.h"
+#include "trends/TrendSource.h"
+#include "trends/TrendTable.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace trendfixture;
+
+namespace {
+
+const QString Cli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
+const QByteArray CsvHeader = "Quantity,Unit,Readings,Mean,SD,Min,Max,First,Last\r\n";
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int pdfPages(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished(-1);
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto m = pages.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+// A person's readings over time: which records count, the statistics of a range worked out
+// by hand, the thinning of long series for drawing, and vexa-cli trends (CSV and PDF).
+class TestTrends : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void statisticsOfAPerson_data();
+    void statisticsOfAPerson();
+    void shareAtOrAboveHomeLimit();
+    void rollingMeanOfSevenDays();
+    void reductionKeepsEveryColumnsExtremes();
+    void shortSeriesIsKeptWhole();
+    void cliCsv_data();
+    void cliCsv();
+    void cliPdf_data();
+    void cliPdf();
+    void cliFailures_data();
+    void cliFailures();
+    void cliCsvThatCannotBeWrittenLeavesNoFile();
+
+private:
+    CliRun cli(const QStringList &args) const
+    {
+        return CliRun::run(m_dir.filePath(QStringLiteral("run")), Cli,
+                           QStringList{QStringLiteral("--data-dir"), dataDir()} + args);
+    }
+    QString dataDir() const { return m_dir.filePath(QStringLiteral("data")); }
+
+    QTemporaryDir m_dir;
+};
+
+void TestTrends::initTestCase()
+{
+    vexa::initCoreResources();
+    QVERIFY(m_dir.isValid());
+    ConfigHelper::instance()->setDataDirOverride(dataDir());
+    QVERIFY(DbOperator::instance()->openDatabase());
+    QVERIFY(fill(dataDir()));
+}
+
+void TestTrends::statisticsOfAPerson_data()
+{
+    QTest::addColumn<QString>("userid");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("mean");
+    QTest::addColumn<QString>("sd");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+
+    // Worked out by hand from the fixture's table; sample SD with n - 1.
+    QTest::newRow("systolic, sentinels left out, Bob's 200 not counted")
+        << Ann << "Systolic pressure" << 7 << "130.1"
+        << "13.3"
+        << "110"
+        << "150"
+        << "2026-03-02T03:59:00"
+        << "2026-03-05T23:59:00";
+    QTest::newRow("systolic morning: 04:00 and 11:59, not 03:59 or 12:00")
+        << Ann << "Systolic pressure (morning)" << 2 << "125.0"
+        << "7.1"
+        << "120"
+        << "130"
+        << "2026-03-02T04:00:00"
+        << "2026-03-02T11:59:00";
+    QTest::newRow("systolic evening: 18:00 and 23:59, not 17:59")
+        << Ann << "Systolic pressure (evening)" << 2 << "130.5"
+        << "7.8"
+        << "125"
+        << "136"
+        << "2026-03-02T18:00:00"
+        << "2026-03-05T23:59:00";
+    QTest::newRow("diastolic") << Ann << "Diastolic pressure" << 7 << "83.1"
+                               << "8.2"
+                               << "70"
+                               << "95"
+                               << "2026-03-02T03:59:00"
+                               << "2026-03-05T23:59:00";
+    QTest::newRow("diastolic morning") << Ann << "Diastolic pressure (morning)" << 2 << "79.0"
+                                       << "1.4"
+                                       << "78"
+                                       << "80"
+                                       << "2026-03-02T04:00:00"
+                                       << "2026-03-02T11:59:00";
+    QTest::newRow("diastolic evening") << Ann << "Diastolic pressure (evening)" << 2 << "84.5"
+                                       << "0.7"
+                                       << "84"
+                                       << "85"
+                                       << "2026-03-02T18:00:00"
+                                       << "2026-03-05T23:59:00";
+    QTest::newRow("pulse: pulse of a record without pressures counts, 0 does not")
+        << Ann << "Pulse rate" << 7 << "68.6"
+        << "6.4"
+        << "60"
+        << "80"
+        << "2026-03-02T03:59:00"
+        << "2026-03-05T23:59:00";
+    QTest::newRow("heart rate from the wave file, one reading: no SD")
+        << Ann << "Heart rate" << 1 << "72.0"
+        << ""
+        << "72"
+        << "72"
+        << "2026-03-04T07:30:00"
+        << "2026-03-04T07:30:00";
+    QTest::newRow("SpO2: 127 is out of range") << Ann << "SpO2" << 1 << "97.0"
+                                               << ""
+                                               << "97"
+                                               << "97"
+                                               << "2026-03-04T07:30:00"
+                                               << "2026-03-04T07:30:00";
+    QTest::newRow("steps summed over the day, shown at its first record")
+        << Ann << "Steps" << 1 << "7500.0"
+        << ""
+        << "7500"
+        << "7500"
+        << "2026-03-03T08:05:00"
+        << "2026-03-03T08:05:00";
+    QTest::newRow("Bob's single reading") << Bob << "Systolic pressure" << 1 << "200.0"
+                                          << ""
+                                          << "200"
+                                          << "200"
+                                          << "2026-03-02T09:00:00"
+                                          << "2026-03-02T09:00:00";
+    QTest::newRow("monitor: oximeter pulse") << QString() << "Pulse rate" << 1 << "75.0"
+                                             << ""
+                                             << "75"
+                                             << "75"
+                                             << "2026-03-01T10:00:00"
+                                             << "2026-03-01T10:00:00";
+    QTest::newRow("monitor: ECG Recorder heart rate from its wave file")
+        << QString() << "Heart rate" << 1 << "64.0"
+        << ""
+        << "64"
+        << "64"
+        << "2026-03-01T09:00:00"
+        << "2026-03-01T09:00:00";
+    QTest::newRow("monitor: body temperature only") << QString() << "Temperature" << 1 << "36.5"
+                                                    << ""
+                                                    << "36.5"
+                                                    << "36.5"
+                                                    << "2026-03-01T10:05:00"
+                                                    << "2026-03-01T10:05:00";
+    QTest::newRow("monitor: time below 90% in minutes")
+        << QString() << "Time below 90% (night)" << 1 << "12.5"
+        << ""
+        << "12.5"
+        << "12.5"
+        << "2026-03-01T23:00:00"
+        << "2026-03-01T23:00:00";
+}
+
+void TestTrends::statisticsOfAPerson()
+{
+    QFETCH(QString, userid);
+    QFETCH(QString, row);
+    TrendSource source;
+    QVERIFY(source.load(Sn, userid, true, dataDir()));
+    const TrendTable table(source, QDateTime(), QDateTime());
+    const TrendTable::Row *found = nullptr;
+    for (const TrendTable::Row &r : table.rows()) {
+        if (TrendTable::englishName(r) == row)
+            found = &r;
+    }
+    QVERIFY2(found, qPrintable(row));
+    QTEST(found->stats.count, "count");
+    QTEST(TrendTable::meanText(*found), "mean");
+    QTEST(TrendTable::sdText(*found), "sd");
+    QTEST(TrendTable::minText(*found), "min");
+    QTEST(TrendTable::maxText(*found), "max");
+    QTEST(TrendTable::timeText(found->stats.first), "first");
+    QTEST(TrendTable::timeText(found->stats.last), "last");
+}
+
+void TestTrends::shareAtOrAboveHomeLimit()
+{
+    // 140/90, 150/95, 136/84 (systolic), 125/85 (diastolic at the limit): 4 of 7 records.
+    TrendSource source;
+    QVERIFY(source.load(Sn, Ann, true, dataDir()));
+    const TrendTable table(source, QDateTime(), QDateTime());
+    QCOMPARE(table.pressureReadings(), 7);
+    QCOMPARE(table.pressureAtOrAbove(), 4);
+}
+
+void TestTrends::rollingMeanOfSevenDays()
+{
+    // Values 1..10 on ten days at noon: the mean at day d covers days d-6..d.
+    QVector<TrendReading> readings;
+    for (int day = 1; day <= 10; ++day) {
+        const QDateTime noon(QDate(2026, 1, day), QTime(12, 0));
+        readings.append({noon, noon.toMSecsSinceEpoch(), double(day), 128, {}});
+    }
+    const QVector<QPointF> mean = TrendSeries::rollingMean(readings, 7);
+    QCOMPARE(mean.size(), 10);
+    QCOMPARE(mean.at(0).y(), 1.0);
+    QCOMPARE(mean.at(2).y(), 2.0); // (1+2+3)/3
+    QCOMPARE(mean.at(6).y(), 4.0); // (1..7)/7
+    QCOMPARE(mean.at(7).y(), 5.0); // (2..8)/7: day 1 is 7 days before, outside
+    QCOMPARE(mean.at(9).y(), 7.0); // (4..10)/7
+}
+
+void TestTrends::reductionKeepsEveryColumnsExtremes()
+{
+    // 1000 points over x 0..100 in 10 columns of 100 points. Values stay in 40..60 except
+    // one peak and one dip per column at hand-picked places; those 20 points must survive.
+    QVector<QPointF> points;
+    QVector<int> expected;
+    for (int i = 0; i < 1000; ++i)
+        points.append(QPointF(i * 0.1, 40 + (i * 7) % 20));
+    for (int column = 0; column < 10; ++column) {
+        const int peak = column * 100 + (column * 37) % 100;
+        const int dip = column * 100 + (column * 53 + 11) % 100;
+        points[peak].setY(100 + column);
+        points[dip].setY(-column);
+        expected << std::min(peak, dip) << std::max(peak, dip);
+    }
+    const QVector<int> kept = TrendReduction::perColumn(points, 0.0, 100.0, 10);
+    QCOMPARE(kept, expected);
+}
+
+void TestTrends::shortSeriesIsKeptWhole()
+{
+    QVector<QPointF> points;
+    for (int i = 0; i < 20; ++i)
+        points.append(QPointF(i, i % 3));
+    const QVector<int> kept = TrendReduction::perColumn(points, 0.0, 19.0, 10);
+    QCOMPARE(kept.size(), 20);
+    QCOMPARE(kept.first(), 0);
+    QCOMPARE(kept.last(), 19);
+}
+
+void TestTrends::cliCsv_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("csv");
+
+    QTest::newRow("Ann, all days")
+        << QStringList{"--user", Ann}
+        << QByteArray(
+               "Systolic "
+               "pressure,mmHg,7,130.1,13.3,110,150,2026-03-02T03:59:00,2026-03-05T23:59:00\r\n"
+               "Systolic pressure "
+               "(morning),mmHg,2,125.0,7.1,120,130,2026-03-02T04:00:00,2026-03-02T11:59:00\r\n"
+               "Systolic pressure "
+               "(evening),mmHg,2,130.5,7.8,125,136,2026-03-02T18:00:00,2026-03-05T23:59:00\r\n"
+               "Diastolic "
+               "pressure,mmHg,7,83.1,8.2,70,95,2026-03-02T03:59:00,2026-03-05T23:59:00\r\n"
+               "Diastolic pressure "
+               "(morning),mmHg,2,79.0,1.4,78,80,2026-03-02T04:00:00,2026-03-02T11:59:00\r\n"
+               "Diastolic pressure "
+               "(evening),mmHg,2,84.5,0.7,84,85,2026-03-02T18:00:00,2026-03-05T23:59:00\r\n"
+               "Pulse rate,/min,7,68.6,6.4,60,80,2026-03-02T03:59:00,2026-03-05T23:59:00\r\n"
+               "Heart rate,/min,1,72.0,,72,72,2026-03-04T07:30:00,2026-03-04T07:30:00\r\n"
+               "SpO2,%,1,97.0,,97,97,2026-03-04T07:30:00,2026-03-04T07:30:00\r\n"
+               "Steps,/day,1,7500.0,,7500,7500,2026-03-03T08:05:00,2026-03-03T08:05:00\r\n");
+    QTest::newRow("Ann, one day: 2026-03-02 from 00:00 to 23:59:59")
+        << QStringList{"--user", Ann, "--from", "2026-03-02", "--to", "2026-03-02"}
+        << QByteArray(
+               "Systolic "
+               "pressure,mmHg,6,131.0,14.4,110,150,2026-03-02T03:59:00,2026-03-02T18:00:00\r\n"
+               "Systolic pressure "
+               "(morning),mmHg,2,125.0,7.1,120,130,2026-03-02T04:00:00,2026-03-02T11:59:00\r\n"
+               "Systolic pressure "
+               "(evening),mmHg,1,136.0,,136,136,2026-03-02T18:00:00,2026-03-02T18:00:00\r\n"
+               "Diastolic "
+               "pressure,mmHg,6,82.8,8.9,70,95,2026-03-02T03:59:00,2026-03-02T18:00:00\r\n"
+               "Diastolic pressure "
+               "(morning),mmHg,2,79.0,1.4,78,80,2026-03-02T04:00:00,2026-03-02T11:59:00\r\n"
+               "Diastolic pressure "
+               "(evening),mmHg,1,84.0,,84,84,2026-03-02T18:00:00,2026-03-02T18:00:00\r\n"
+               "Pulse rate,/min,5,69.2,7.7,60,80,2026-03-02T03:59:00,2026-03-02T18:00:00\r\n");
+    QTest::newRow("monitor's records of no person")
+        << QStringList{}
+        << QByteArray(
+               "Pulse rate,/min,1,75.0,,75,75,2026-03-01T10:00:00,2026-03-01T10:00:00\r\n"
+               "Heart rate,/min,1,64.0,,64,64,2026-03-01T09:00:00,2026-03-01T09:00:00\r\n"
+               "SpO2,%,1,95.0,,95,95,2026-03-01T10:00:00,2026-03-01T10:00:00\r\n"
+               "Temperature,\xc2\xb0"
+               "C,1,36.5,,36.5,36.5,2026-03-01T10:05:00,2026-03-01T10:05:00\r\n"
+               "Average SpO2 (night),%,1,94.0,,94,94,2026-03-01T23:00:00,2026-03-01T23:00:00\r\n"
+               "Lowest SpO2 (night),%,1,85.0,,85,85,2026-03-01T23:00:00,2026-03-01T23:00:00\r\n"
+               "Time below 90% "
+               "(night),min,1,12.5,,12.5,12.5,2026-03-01T23:00:00,2026-03-01T23:00:00\r\n");
+}
+
+void TestTrends::cliCsv()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, csv);
+    const QString path = m_dir.filePath(QStringLiteral("trends.csv"));
+    QFile::remove(path);
+    const CliRun run = cli(QStringList{"trends", "--sn", Sn, "--csv", path} + args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(readFile(path), CsvHeader + csv);
+}
+
+void TestTrends::cliPdf_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("texts");
+
+    // Ann has blood pressure, pulse, heart rate, SpO2 and steps: five charts, two pages.
+    QTest::newRow("Ann, all days") << QStringList{"--user", Ann} << 2
+                                   << QStringList{"Trends",
+                                                  "Person: Ann",
+                                                  "Serial number: TR1",
+                                                  "2026-03-02 \u2013 2026-03-05",
+                                                  "Blood pressure (mmHg)",
+                                                  "Steps (/day)",
+                                                  "Systolic pressure (morning)",
+                                                  "130.1",
+                                                  "13.3",
+                                                  "4 of 7 readings (57%)",
+                                                  "Page 2 of 2"};
+    // One day: blood pressure and pulse, one page.
+    QTest::newRow("Ann, one day") << QStringList{"--user",     Ann,    "--from",
+                                                 "2026-03-02", "--to", "2026-03-02"}
+                                  << 1
+                                  << QStringList{"2026-03-02 \u2013 2026-03-02", "131.0",
+                                                 "Pulse rate (/min)", "Page 1 of 1"};
+    QTest::newRow("monitor") << QStringList{} << 2
+                             << QStringList{"No person", "Temperature (\u00b0C)", "36.5",
+                                            "Time below 90% (night) (min)"};
+}
+
+void TestTrends::cliPdf()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, pages);
+    QFETCH(QStringList, texts);
+    const QString path = m_dir.filePath(QStringLiteral("trends.pdf"));
+    QFile::remove(path);
+    const CliRun run = cli(QStringList{"trends", "--sn", Sn, "--pdf", path} + args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(pdfPages(path), pages);
+    const QString text = pdfPageTexts(path).join(QLatin1Char(' '));
+    for (const QString &expected : texts)
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+    // Every page carries the date of the report.
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    for (const QString &page : pdfPageTexts(path))
+        QVERIFY(page.contains(QStringLiteral("Date of report: ") + today));
+}
+
+void TestTrends::cliFailures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown monitor") << QStringList{"--sn", "NOPE"} << 1 << "no monitor NOPE";
+    QTest::newRow("unknown person")
+        << QStringList{"--sn", Sn, "--user", "TR1Eve"} << 1 << "no person TR1Eve";
+    QTest::newRow("person of another monitor's kind: the device key")
+        << QStringList{"--sn", Sn, "--user", "ab3xc8f4dde5p"} << 1 << "no person";
+    QTest::newRow("nothing in the range")
+        << QStringList{"--sn", Sn, "--user", Ann, "--from", "2027-01-01"} << 1
+        << "no readings in the range";
+    QTest::newRow("a date in another form")
+        << QStringList{"--sn", Sn, "--from", "02.03.2026"} << 2 << "--from";
+    QTest::newRow("no such day") << QStringList{"--sn", Sn, "--to", "2026-02-30"} << 2 << "--to";
+    QTest::newRow("from after to")
+        << QStringList{"--sn", Sn, "--from", "2026-03-05", "--to", "2026-03-01"} << 2 << "after";
+    QTest::newRow("no serial number") << QStringList{"--user", Ann} << 2 << "--sn";
+}
+
+void TestTrends::cliFailures()
+{
+    QFETCH(QStringList, args);
+    const QString path = m_dir.filePath(QStringLiteral("failed.csv"));
+    const CliRun run = cli(QStringList{"trends", "--csv", path} + args);
+    QTEST(run.status, "status");
+    QFETCH(QString, message);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestTrends::cliCsvThatCannotBeWrittenLeavesNoFile()
+{
+    // A path below a regular file cannot be created, whoever runs the test.
+    const QString file = m_dir.filePath(QStringLiteral("plain"));
+    QFile plain(file);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = file + QStringLiteral("/trends.csv");
+    const CliRun csv = cli({"trends", "--sn", Sn, "--user", Ann, "--csv", path});
+    QCOMPARE(csv.status, 1);
+    QVERIFY(!csv.err.isEmpty());
+    const CliRun pdf = cli({"trends", "--sn", Sn, "--user", Ann, "--pdf", file + "/t.pdf"});
+    QCOMPARE(pdf.status, 1);
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(TestTrends)
+#include "tst_trends.moc"

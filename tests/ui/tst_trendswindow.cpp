@@ -1,0 +1,323 @@
+#include "../trends/TrendFixture.h"
+#include "BrowserWindow.h"
+
+#include "app/ConfigHelper.h"
+#include "ui/CheckDispController.h"
+#include "ui/CheckListModel.h"
+#include "ui/DialogSeam.h"
+#include "ui/MainWindow.h"
+#include "ui/MyListWidget.h"
+#include "ui/TrendChartView.h"
+#include "ui/TrendsWindow.h"
+#include "ui/UiResources.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace fixture;
+
+namespace {
+
+QDateTime day(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(0, 0));
+}
+
+QVector<double> values(const QVector<TrendReading> &readings)
+{
+    QVector<double> v;
+    for (const TrendReading &r : readings)
+        v.append(r.value);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+} // namespace
+
+// The Trends window opened from the main window, driven through object names: the range
+// buttons and fields, the person selector, the charts, and a double click on a reading that
+// selects its record in the main window's list.
+class TestTrendsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void personNodeOpensThatPerson();
+    void rangeButtons_data();
+    void rangeButtons();
+    void personSelector();
+    void deviceNodeShowsRecordsOfNoPerson();
+    void toolbarButtonOpensTheCurrentNode();
+    void doubleClickSelectsTheRecord_data();
+    void doubleClickSelectsTheRecord();
+    void toolTipOfAReading();
+    void savePdfAndCsv();
+
+private:
+    TrendsWindow *openFromMenu(const QModelIndex &node);
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_out;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestTrendsWindow::initTestCase()
+{
+    vexa::initUiResources();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_out.isValid());
+    ConfigHelper::instance()->setDataDirOverride(m_dir.path());
+    ConfigHelper::instance()->setTempUnit(true);
+    ConfigHelper::instance()->setMainwindowSize(QSize());
+    QVERIFY(DbOperator::instance()->openDatabase());
+    QVERIFY(trendfixture::fill(m_dir.path()));
+    // Two more of Ann's readings: 2025-10-01 (inside the year, outside 90 days) and
+    // 2026-02-25 (inside 30 days, outside 7).
+    QVERIFY(DbOperator::instance()->insertNibp(
+        trendfixture::Sn, trendfixture::Ann,
+        trendfixture::records({trendfixture::nibp("20251001090000", 118, 76, 62),
+                               trendfixture::nibp("20260225090000", 122, 79, 61)})));
+}
+
+void TestTrendsWindow::init()
+{
+    DialogSeam::clear();
+    openMainWindow(m_window);
+}
+
+void TestTrendsWindow::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TrendsWindow *>(w))
+            delete w;
+    }
+    m_window.reset();
+    DialogSeam::clear();
+}
+
+TrendsWindow *TestTrendsWindow::openFromMenu(const QModelIndex &node)
+{
+    std::unique_ptr<QMenu> menu(m_window->treeContextMenu(node));
+    if (!menu)
+        return nullptr;
+    auto *action = menu->findChild<QAction *>(QStringLiteral("actionShowTrends"));
+    if (!action || action->text() != QStringLiteral("Show trends…"))
+        return nullptr;
+    action->trigger();
+    TrendsWindow *window = m_window->findChild<TrendsWindow *>();
+    if (window)
+        window->resize(1200, 760);
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+void TestTrendsWindow::personNodeOpensThatPerson()
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    QCOMPARE(w->userid(), trendfixture::Ann);
+    QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("comboPerson"))->currentText(),
+             QStringLiteral("Ann"));
+    // 90 days ending on the day of the newest reading, 2026-03-05.
+    QVERIFY(w->findChild<QPushButton *>(QStringLiteral("btnRange90"))->isChecked());
+    QCOMPARE(w->from(), day(2025, 12, 6));
+    QCOMPARE(w->to(), QDateTime(QDate(2026, 3, 5), QTime(23, 59, 59, 999)));
+    QStringList charts;
+    for (const char *name : {"chartBloodPressure", "chartPulseRate", "chartHeartRate", "chartSpo2",
+                             "chartTemperature", "chartSteps"}) {
+        if (w->findChild<TrendChartView *>(QLatin1String(name)))
+            charts.append(QLatin1String(name));
+    }
+    QCOMPARE(charts, (QStringList{"chartBloodPressure", "chartPulseRate", "chartHeartRate",
+                                  "chartSpo2", "chartSteps"}));
+    auto *table = w->findChild<QTableWidget *>(QStringLiteral("tableStatistics"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Systolic pressure"));
+    // The fixture's 7 plus 122 on 2026-02-25: (911 + 122) / 8.
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("8"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("129.1"));
+}
+
+void TestTrendsWindow::rangeButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QVector<double>>("systolic");
+
+    const QVector<double> fixture{110, 120, 125, 130, 136, 140, 150};
+    QTest::newRow("7 days") << "btnRange7" << day(2026, 2, 27) << fixture;
+    QTest::newRow("30 days") << "btnRange30" << day(2026, 2, 4)
+                             << QVector<double>{110, 120, 122, 125, 130, 136, 140, 150};
+    QTest::newRow("1 year") << "btnRange365" << day(2025, 3, 6)
+                            << QVector<double>{110, 118, 120, 122, 125, 130, 136, 140, 150};
+    QTest::newRow("All") << "btnRangeAll" << day(2025, 10, 1)
+                         << QVector<double>{110, 118, 120, 122, 125, 130, 136, 140, 150};
+}
+
+void TestTrendsWindow::rangeButtons()
+{
+    QFETCH(QString, button);
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
+    QTEST(w->from(), "from");
+    QCOMPARE(w->to().date(), QDate(2026, 3, 5));
+    QCOMPARE(w->findChild<QDateEdit *>(QStringLiteral("dateFrom"))->date(), w->from().date());
+    auto *chart = w->findChild<TrendChartView *>(QStringLiteral("chartBloodPressure"));
+    QVERIFY(chart);
+    QTEST(values(chart->shownReadings(0)), "systolic");
+}
+
+void TestTrendsWindow::personSelector()
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    auto *combo = w->findChild<QComboBox *>(QStringLiteral("comboPerson"));
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    QCOMPARE(items, (QStringList{"No person (records of the monitor)", "Ann", "Bob"}));
+
+    combo->setCurrentIndex(2);
+    QCOMPARE(w->userid(), trendfixture::Bob);
+    // Bob's one reading, on 2026-03-02: the 90 days end there.
+    QCOMPARE(w->to().date(), QDate(2026, 3, 2));
+    auto *chart = w->findChild<TrendChartView *>(QStringLiteral("chartBloodPressure"));
+    QVERIFY(chart);
+    QCOMPARE(values(chart->shownReadings(0)), QVector<double>{200});
+    QCOMPARE(values(chart->shownReadings(1)), QVector<double>{120});
+    QVERIFY(!w->findChild<TrendChartView *>(QStringLiteral("chartSteps")));
+
+    combo->setCurrentIndex(0);
+    QCOMPARE(w->userid(), QString());
+    QVERIFY(!w->findChild<TrendChartView *>(QStringLiteral("chartBloodPressure")));
+    QVERIFY(w->findChild<TrendChartView *>(QStringLiteral("chartTemperature")));
+}
+
+void TestTrendsWindow::deviceNodeShowsRecordsOfNoPerson()
+{
+    TrendsWindow *w = openFromMenu(treeNode(m_window.get(), trendfixture::Sn, -1, QString()));
+    QVERIFY(w);
+    QCOMPARE(w->userid(), QString());
+    QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("comboPerson"))->currentIndex(), 0);
+    auto *spo2 = w->findChild<TrendChartView *>(QStringLiteral("chartSpo2"));
+    QVERIFY(spo2);
+    QCOMPARE(values(spo2->shownReadings(0)), QVector<double>{95});
+    auto *temperature = w->findChild<TrendChartView *>(QStringLiteral("chartTemperature"));
+    QVERIFY(temperature);
+    QCOMPARE(values(temperature->shownReadings(0)), QVector<double>{36.5});
+    QVERIFY(w->findChild<TrendChartView *>(QStringLiteral("chartNightBelow90")));
+}
+
+void TestTrendsWindow::toolbarButtonOpensTheCurrentNode()
+{
+    selectTreeNode(m_window.get(),
+                   treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Bob));
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnTrends")),
+                      Qt::LeftButton);
+    TrendsWindow *w = m_window->findChild<TrendsWindow *>();
+    QVERIFY(w);
+    QCOMPARE(w->userid(), trendfixture::Bob);
+    QVERIFY(w->isVisible());
+}
+
+void TestTrendsWindow::doubleClickSelectsTheRecord_data()
+{
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QString>("checktime");
+    QTest::addColumn<int>("checkType");
+
+    QTest::newRow("blood pressure at noon") << "chartBloodPressure"
+                                            << "20260302120000" << 128;
+    QTest::newRow("SpO2 of a daily check") << "chartSpo2"
+                                           << "20260304073000" << 16;
+}
+
+void TestTrendsWindow::doubleClickSelectsTheRecord()
+{
+    QFETCH(QString, chart);
+    QFETCH(QString, checktime);
+    QFETCH(int, checkType);
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnRange7")), Qt::LeftButton);
+    auto *view = w->findChild<TrendChartView *>(chart);
+    QVERIFY(view);
+    QTRY_VERIFY(view->chart()->plotArea().width() > 100);
+    const QVector<TrendReading> shown = view->shownReadings(0);
+    int index = -1;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).checktime == checktime)
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       view->viewportPosition(0, index));
+
+    const QModelIndex node =
+        treeNode(m_window.get(), trendfixture::Sn, checkType, trendfixture::Ann);
+    QCOMPARE(m_window->findChild<TreeViewST *>(QStringLiteral("treeView"))->currentIndex(), node);
+    auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
+    const QModelIndex current = list->currentIndex();
+    QVERIFY(current.isValid());
+    QCOMPARE(m_window->controller()->model()->entry(current.row()).checktime(), checktime);
+    QVERIFY(list->selectionModel()->isSelected(current));
+}
+
+void TestTrendsWindow::toolTipOfAReading()
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    auto *view = w->findChild<TrendChartView *>(QStringLiteral("chartBloodPressure"));
+    QVERIFY(view);
+    for (const TrendReading &r : view->shownReadings(0)) {
+        if (r.checktime == QLatin1String("20260302120000")) {
+            QCOMPARE(view->toolTipText(r, TrendQuantity::Systolic),
+                     QStringLiteral("150 mmHg\n12:00PM Mar 2, 2026"));
+            return;
+        }
+    }
+    QFAIL("the reading of 2026-03-02 12:00 is not shown");
+}
+
+void TestTrendsWindow::savePdfAndCsv()
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    const QString pdf = m_out.filePath(QStringLiteral("ann.pdf"));
+    DialogSeam::queueFileName(pdf);
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnPdf")), Qt::LeftButton);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+
+    const QString csv = m_out.filePath(QStringLiteral("ann.csv"));
+    DialogSeam::queueFileName(csv);
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnCsv")), Qt::LeftButton);
+    QFile table(csv);
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QCOMPARE(table.readLine(), QByteArray("Quantity,Unit,Readings,Mean,SD,Min,Max,First,Last\r\n"));
+    QCOMPARE(table.readLine(),
+             QByteArray("Systolic pressure,mmHg,8,129.1,12.6,110,150,2026-02-25T09:00:00,"
+                        "2026-03-05T23:59:00\r\n"));
+}
+
+QTEST_MAIN(TestTrendsWindow)
+#include "tst_trendswindow.moc"
