@@ -331,6 +331,23 @@
     </message>
 </context>
 <context>
+    <name>DataDirRepairMessage</name>
+    <message>
+        <source>Vexa Browser</source>
+        <translation>Vexa Browser</translation>
+    </message>
+    <message>
+        <source>The data directory %1 is being moved by another program. Start Vexa Browser again when the move has finished.</source>
+        <translation>The data directory %1 is being moved by another program. Start Vexa Browser again when the move has finished.</translation>
+    </message>
+    <message>
+        <source>A move of the data directory from %1 to %2 was interrupted and could not be completed now: %3
+Some records may be missing until it is; the log has the details.</source>
+        <translation>A move of the data directory from %1 to %2 was interrupted and could not be completed now: %3
+Some records may be missing until it is; the log has the details.</translation>
+    </message>
+</context>
+<context>
     <name>DetailReportHelper</name>
     <message>
         <source>ECG Report</source>
@@ -1917,6 +1934,18 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>Message</source>
         <translation>Message</translation>
+    </message>
+    <message>
+        <source>This run uses a data folder given at start; the move does not change where the program looks by default.</source>
+        <translation>This run uses a data folder given at start; the move does not change where the program looks by default.</translation>
+    </message>
+    <message>
+        <source>The data directory %1 is being moved by another program, or a move that was interrupted waits to be completed at the next start. Nothing was moved.</source>
+        <translation>The data directory %1 is being moved by another program, or a move that was interrupted waits to be completed at the next start. Nothing was moved.</translation>
+    </message>
+    <message>
+        <source>The data directory was moved to %1, but the setting that points there could not be saved (%2: %3). It is saved at the next start.</source>
+        <translation>The data directory was moved to %1, but the setting that points there could not be saved (%2: %3). It is saved at the next start.</translation>
     </message>
     <message>
         <source>Language</source>

@@ -331,6 +331,23 @@
     </message>
 </context>
 <context>
+    <name>DataDirRepairMessage</name>
+    <message>
+        <source>Vexa Browser</source>
+        <translation>Vexa Browser</translation>
+    </message>
+    <message>
+        <source>The data directory %1 is being moved by another program. Start Vexa Browser again when the move has finished.</source>
+        <translation>Das Datenverzeichnis %1 wird gerade von einem anderen Programm verschoben. Starten Sie Vexa Browser erneut, wenn das Verschieben beendet ist.</translation>
+    </message>
+    <message>
+        <source>A move of the data directory from %1 to %2 was interrupted and could not be completed now: %3
+Some records may be missing until it is; the log has the details.</source>
+        <translation>Ein Verschieben des Datenverzeichnisses von %1 nach %2 wurde unterbrochen und konnte jetzt nicht abgeschlossen werden: %3
+Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll.</translation>
+    </message>
+</context>
+<context>
     <name>DetailReportHelper</name>
     <message>
         <source>ECG Report</source>
@@ -1917,6 +1934,18 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>Message</source>
         <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>This run uses a data folder given at start; the move does not change where the program looks by default.</source>
+        <translation>Dieser Programmlauf verwendet einen beim Start angegebenen Datenordner; das Verschieben ändert nicht, wo das Programm standardmäßig sucht.</translation>
+    </message>
+    <message>
+        <source>The data directory %1 is being moved by another program, or a move that was interrupted waits to be completed at the next start. Nothing was moved.</source>
+        <translation>Das Datenverzeichnis %1 wird gerade von einem anderen Programm verschoben, oder ein unterbrochenes Verschieben wird beim nächsten Start abgeschlossen. Es wurde nichts verschoben.</translation>
+    </message>
+    <message>
+        <source>The data directory was moved to %1, but the setting that points there could not be saved (%2: %3). It is saved at the next start.</source>
+        <translation>Das Datenverzeichnis wurde nach %1 verschoben, aber die Einstellung, die darauf verweist, konnte nicht gespeichert werden (%2: %3). Sie wird beim nächsten Start gespeichert.</translation>
     </message>
     <message>
         <source>Language</source>

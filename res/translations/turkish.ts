@@ -330,6 +330,23 @@
     </message>
 </context>
 <context>
+    <name>DataDirRepairMessage</name>
+    <message>
+        <source>Vexa Browser</source>
+        <translation>Vexa Browser</translation>
+    </message>
+    <message>
+        <source>The data directory %1 is being moved by another program. Start Vexa Browser again when the move has finished.</source>
+        <translation>%1 veri klasörü başka bir program tarafından taşınıyor. Taşıma bittiğinde Vexa Browser&apos;ı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>A move of the data directory from %1 to %2 was interrupted and could not be completed now: %3
+Some records may be missing until it is; the log has the details.</source>
+        <translation>Veri klasörünün %1 konumundan %2 konumuna taşınması yarıda kaldı ve şimdi tamamlanamadı: %3
+Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.</translation>
+    </message>
+</context>
+<context>
     <name>DetailReportHelper</name>
     <message>
         <source>ECG Report</source>
@@ -1912,6 +1929,18 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>Message</source>
         <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>This run uses a data folder given at start; the move does not change where the program looks by default.</source>
+        <translation>Bu çalıştırma, başlangıçta verilen bir veri klasörünü kullanıyor; taşıma, programın varsayılan olarak baktığı yeri değiştirmez.</translation>
+    </message>
+    <message>
+        <source>The data directory %1 is being moved by another program, or a move that was interrupted waits to be completed at the next start. Nothing was moved.</source>
+        <translation>%1 veri klasörü başka bir program tarafından taşınıyor ya da yarıda kalan bir taşıma bir sonraki başlangıçta tamamlanmayı bekliyor. Hiçbir şey taşınmadı.</translation>
+    </message>
+    <message>
+        <source>The data directory was moved to %1, but the setting that points there could not be saved (%2: %3). It is saved at the next start.</source>
+        <translation>Veri klasörü %1 konumuna taşındı, ancak oraya işaret eden ayar kaydedilemedi (%2: %3). Bir sonraki başlangıçta kaydedilecek.</translation>
     </message>
     <message>
         <source>Language</source>

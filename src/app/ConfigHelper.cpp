@@ -1,7 +1,9 @@
 #include "app/ConfigHelper.h"
 
+#include "app/ConfigFile.h"
 #include "app/OwnerOnly.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -15,19 +17,10 @@ QString configPath(const QString &dir)
     return dir + QLatin1Char('/') + ConfigHelper::fileName();
 }
 
-// QSettings writes through QSaveFile, which keeps an existing file's mode: created 0600
-// first, the file stays owner-only.
-void prepareConfig(const QString &dir)
-{
-    OwnerOnly::makeDir(dir);
-    OwnerOnly::createFile(configPath(dir));
-}
-
 // QSettings hands INI values back as strings; anything that is not plainly a boolean or a
 // number keeps the default.
-bool readBool(const QSettings &s, const char *key, bool def)
+bool readBool(const QVariant &v, bool def)
 {
-    const QVariant v = s.value(QLatin1String(key));
     if (v.type() == QVariant::Bool)
         return v.toBool();
     const QString text = v.toString().trimmed().toLower();
@@ -38,35 +31,33 @@ bool readBool(const QSettings &s, const char *key, bool def)
     return def;
 }
 
-int readInt(const QSettings &s, const char *key, int def)
+int readInt(const QVariant &v, int def)
 {
     bool ok = false;
-    const int value = s.value(QLatin1String(key)).toString().trimmed().toInt(&ok);
+    const int value = v.toString().trimmed().toInt(&ok);
     return ok ? value : def;
+}
+
+// Absolute and cleaned, with symbolic links resolved where the path exists.
+QString normalDir(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return QDir::cleanPath(canonical.isEmpty() ? info.absoluteFilePath() : canonical);
 }
 
 bool sameDir(const QString &a, const QString &b)
 {
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    return normalDir(a) == normalDir(b);
 }
 
 } // namespace
 
 ConfigHelper::ConfigHelper(const QString &homePath) : m_defaultDataDir(defaultDataDir(homePath))
 {
-    m_dataDir = m_defaultDataDir;
-    OwnerOnly::makeDir(m_dataDir);
-    read(m_dataDir);
-
-    // A data directory chosen in the settings is found again through the default
-    // location's "dataDir"; its own "config.ini" then holds the settings.
-    QSettings defaults(configPath(m_defaultDataDir), QSettings::IniFormat);
-    const QString chosen = defaults.value(QStringLiteral("dataDir")).toString();
-    if (!chosen.isEmpty() && QFileInfo(chosen).isDir() && !sameDir(chosen, m_defaultDataDir)) {
-        m_dataDir = QDir::cleanPath(chosen);
-        read(m_dataDir);
-    }
+    OwnerOnly::makeDir(m_defaultDataDir);
+    resolveDataDir();
+    read();
 }
 
 ConfigHelper::~ConfigHelper()
@@ -86,23 +77,53 @@ QString ConfigHelper::defaultDataDir(const QString &homePath)
     return homePath + QStringLiteral("/AppData/Local/VexaBrowser");
 }
 
-void ConfigHelper::read(const QString &dir)
+void ConfigHelper::resolveDataDir()
 {
-    QSettings s(configPath(dir), QSettings::IniFormat);
-    m_temp = readBool(s, "temp", true);
-    m_distance = readBool(s, "distance", true);
-    m_language = readInt(s, "language", 0);
-    m_firstStart = readBool(s, "firstStart", true);
-    m_lastSaveDir = s.value(QStringLiteral("lastSaveDir"), documentsDir()).toString();
-    m_maxSize = readBool(s, "maxSize", false);
-    m_treeExpanded = s.value(QStringLiteral("treeExpanded")).toStringList();
-    m_deleteNoteShown = readBool(s, "deleteNoteShown", false);
-    const QVariant pos = s.value(QStringLiteral("mainwindowPos"));
+    m_dataDir = m_defaultDataDir;
+    m_dataDirConfigured = false;
+    const QSettings pointer(pointerFile(), QSettings::IniFormat);
+    const QString chosen = pointer.value(QStringLiteral("dataDir")).toString();
+    if (!chosen.isEmpty() && QFileInfo(chosen).isDir() && !sameDir(chosen, m_defaultDataDir)) {
+        m_dataDir = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+        m_dataDirConfigured = true;
+    }
+}
+
+void ConfigHelper::reloadDataDir()
+{
+    resolveDataDir();
+}
+
+void ConfigHelper::read()
+{
+    const QSettings main(pointerFile(), QSettings::IniFormat);
+    // Settings an earlier version kept in a moved data directory, for keys the default file
+    // does not hold.
+    const QSettings legacy(configPath(m_dataDir), QSettings::IniFormat);
+    const bool hasLegacy = m_dataDirConfigured && QFileInfo::exists(configPath(m_dataDir));
+    auto value = [&](const char *key) {
+        const QString name = QLatin1String(key);
+        if (main.contains(name) || !hasLegacy)
+            return main.value(name);
+        return legacy.value(name);
+    };
+    m_temp = readBool(value("temp"), true);
+    m_distance = readBool(value("distance"), true);
+    m_language = readInt(value("language"), 0);
+    m_firstStart = readBool(value("firstStart"), true);
+    const QVariant lastSave = value("lastSaveDir");
+    m_lastSaveDir = lastSave.isValid() ? lastSave.toString() : documentsDir();
+    m_maxSize = readBool(value("maxSize"), false);
+    m_treeExpanded = value("treeExpanded").toStringList();
+    m_deleteNoteShown = readBool(value("deleteNoteShown"), false);
+    const QVariant pos = value("mainwindowPos");
     m_mainwindowPos = pos.type() == QVariant::Point ? pos.toPoint() : QPoint(0, 0);
-    const QVariant size = s.value(QStringLiteral("mainwindowSize"));
+    const QVariant size = value("mainwindowSize");
     m_mainwindowSize = size.type() == QVariant::Size ? size.toSize() : QSize();
-    m_totalLinesPerPage = readInt(s, "totalLinesPerPage", 30);
-    m_dbPassword = s.value(QStringLiteral("dbPassword"), QStringLiteral("tarn")).toString();
+    m_totalLinesPerPage = readInt(value("totalLinesPerPage"), 30);
+    const QVariant password = value("dbPassword");
+    m_dbPassword = password.isValid() ? password.toString() : QStringLiteral("tarn");
+    m_changed.clear();
 }
 
 QString ConfigHelper::documentsDir()
@@ -114,7 +135,7 @@ QString ConfigHelper::documentsDir()
 void ConfigHelper::setLastSaveDir(const QString &filePath)
 {
     const int slash = filePath.lastIndexOf(QLatin1Char('/'));
-    m_lastSaveDir = slash >= 0 ? filePath.left(slash) : filePath;
+    change("lastSaveDir", m_lastSaveDir, slash >= 0 ? filePath.left(slash) : filePath);
 }
 
 QString ConfigHelper::dataDir() const
@@ -124,8 +145,9 @@ QString ConfigHelper::dataDir() const
 
 void ConfigHelper::setDataDir(const QString &dir)
 {
-    m_dataDir = dir;
     m_dataDirOverride.clear();
+    change("dataDir", m_dataDir, dir);
+    m_dataDirConfigured = !sameDir(dir, m_defaultDataDir);
 }
 
 void ConfigHelper::setDataDirOverride(const QString &dir)
@@ -134,30 +156,70 @@ void ConfigHelper::setDataDirOverride(const QString &dir)
     OwnerOnly::makeDir(m_dataDirOverride);
 }
 
-void ConfigHelper::save() const
+ConfigHelper::DataDirSource ConfigHelper::dataDirSource() const
 {
-    {
-        prepareConfig(m_dataDir);
-        QSettings s(configPath(m_dataDir), QSettings::IniFormat);
-        s.setValue(QStringLiteral("appVersion"), QStringLiteral(VEXA_VERSION));
-        s.setValue(QStringLiteral("temp"), m_temp);
-        s.setValue(QStringLiteral("distance"), m_distance);
-        s.setValue(QStringLiteral("language"), m_language);
-        s.setValue(QStringLiteral("dataDir"), m_dataDir);
-        s.setValue(QStringLiteral("firstStart"), m_firstStart);
-        s.setValue(QStringLiteral("lastSaveDir"), m_lastSaveDir);
-        s.setValue(QStringLiteral("maxSize"), m_maxSize);
-        s.setValue(QStringLiteral("treeExpanded"), m_treeExpanded);
-        s.setValue(QStringLiteral("deleteNoteShown"), m_deleteNoteShown);
-        s.setValue(QStringLiteral("mainwindowPos"), m_mainwindowPos);
-        s.setValue(QStringLiteral("mainwindowSize"), m_mainwindowSize);
-        s.setValue(QStringLiteral("totalLinesPerPage"), m_totalLinesPerPage);
-        s.setValue(QStringLiteral("dbPassword"), m_dbPassword);
+    if (!m_dataDirOverride.isEmpty())
+        return DataDirSource::Override;
+    return m_dataDirConfigured ? DataDirSource::Configuration : DataDirSource::Default;
+}
+
+void ConfigHelper::dataDirMoved(const QString &from, const QString &to)
+{
+    const QString moved = QDir::cleanPath(QFileInfo(to).absoluteFilePath());
+    if (!m_dataDirOverride.isEmpty()) {
+        if (sameDir(m_dataDirOverride, from))
+            m_dataDirOverride = moved;
+        return;
     }
-    if (!sameDir(m_dataDir, m_defaultDataDir)) {
-        // Leave a pointer in the default location so that the next start finds the data.
-        prepareConfig(m_defaultDataDir);
-        QSettings s(configPath(m_defaultDataDir), QSettings::IniFormat);
-        s.setValue(QStringLiteral("dataDir"), m_dataDir);
+    m_dataDir = moved;
+    m_dataDirConfigured = !sameDir(moved, m_defaultDataDir);
+    m_changed.remove(QStringLiteral("dataDir"));
+}
+
+QString ConfigHelper::pointerFile() const
+{
+    return configPath(m_defaultDataDir);
+}
+
+bool ConfigHelper::save()
+{
+    if (!m_persistent || m_changed.isEmpty())
+        return true;
+    QVariantMap values;
+    values.insert(QStringLiteral("appVersion"), QStringLiteral(VEXA_VERSION));
+    for (const QString &key : qAsConst(m_changed)) {
+        if (key == QLatin1String("temp"))
+            values.insert(key, m_temp);
+        else if (key == QLatin1String("distance"))
+            values.insert(key, m_distance);
+        else if (key == QLatin1String("language"))
+            values.insert(key, m_language);
+        else if (key == QLatin1String("dataDir"))
+            values.insert(key, m_dataDir);
+        else if (key == QLatin1String("firstStart"))
+            values.insert(key, m_firstStart);
+        else if (key == QLatin1String("lastSaveDir"))
+            values.insert(key, m_lastSaveDir);
+        else if (key == QLatin1String("maxSize"))
+            values.insert(key, m_maxSize);
+        else if (key == QLatin1String("treeExpanded"))
+            values.insert(key, m_treeExpanded);
+        else if (key == QLatin1String("deleteNoteShown"))
+            values.insert(key, m_deleteNoteShown);
+        else if (key == QLatin1String("mainwindowPos"))
+            values.insert(key, m_mainwindowPos);
+        else if (key == QLatin1String("mainwindowSize"))
+            values.insert(key, m_mainwindowSize);
+        else if (key == QLatin1String("totalLinesPerPage"))
+            values.insert(key, m_totalLinesPerPage);
+        else if (key == QLatin1String("dbPassword"))
+            values.insert(key, m_dbPassword);
     }
+    QString error;
+    if (!ConfigFile::update(pointerFile(), values, &error)) {
+        qWarning().noquote() << QStringLiteral("config.ini not saved: ") + error;
+        return false;
+    }
+    m_changed.clear();
+    return true;
 }

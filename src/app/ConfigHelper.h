@@ -1,21 +1,27 @@
 #pragma once
 
 #include <QPoint>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
-// The user's settings, kept in "config.ini" (QSettings INI format) in the data directory.
-// The data directory is created 0700 and "config.ini" 0600 (OwnerOnly).
-// Read once when the object is created, written once when it is destroyed (at process exit
-// for the instance). Setters only change the object in memory.
+// The user's settings, kept in "config.ini" (QSettings INI format) in the default data
+// directory (home + "/AppData/Local/VexaBrowser"), created 0700; "config.ini" is 0600.
+//
+// Read once when the object is created. Setters change the object in memory and note the
+// keys whose value changed; save() (called by the destructor) writes only those keys, on a
+// fresh read of the file under its lock, in one rename (ConfigFile). So a program that
+// changed nothing never writes the file, and one that started before another program
+// changed a key (the data directory of a move, say) never puts the old value back.
 //
 // Where the data directory comes from:
-// - every start reads "config.ini" in the default directory (home + "/AppData/Local/VexaBrowser");
-// - when that file's "dataDir" names an existing directory other than the default, that
-//   directory is the data directory and its own "config.ini" is read instead;
+// - the key "dataDir" of the default "config.ini", when it names an existing directory;
+// - else the default directory;
 // - setDataDirOverride() (the --data-dir option) uses another directory for this run only:
-//   dataDir() returns it, but the configuration is saved where it was read and keeps "dataDir".
+//   dataDir() returns it, and "dataDir" is left as it is.
+// A data directory moved by an earlier version holds a "config.ini" of its own with the
+// settings; keys missing from the default file are read from there.
 //
 // No lock: setters run in the GUI thread; other threads only read dataDir().
 class ConfigHelper
@@ -33,11 +39,11 @@ public:
     static QString fileName() { return QStringLiteral("config.ini"); }
 
     bool tempUnit() const { return m_temp; }
-    void setTempUnit(bool celsius) { m_temp = celsius; }
+    void setTempUnit(bool celsius) { change("temp", m_temp, celsius); }
     bool distanceUnit() const { return m_distance; }
-    void setDistanceUnit(bool metric) { m_distance = metric; }
+    void setDistanceUnit(bool metric) { change("distance", m_distance, metric); }
     int language() const { return m_language; }
-    void setLanguage(int language) { m_language = language; }
+    void setLanguage(int language) { change("language", m_language, language); }
     // The folder of the last file saved; the user's documents folder (home when there is
     // none) until a file was saved.
     QString lastSaveDir() const { return m_lastSaveDir; }
@@ -45,35 +51,64 @@ public:
     // Keeps the folder of filePath: the text before the last '/', or the whole text.
     void setLastSaveDir(const QString &filePath);
     QString dataDir() const;
-    // A data directory chosen by the user: persisted, and ends any override.
+    // A data directory chosen by the user: persisted as "dataDir", and ends any override.
     void setDataDir(const QString &dir);
     // This run only (--data-dir): not written to "config.ini". The directory is created.
     void setDataDirOverride(const QString &dir);
     bool hasDataDirOverride() const { return !m_dataDirOverride.isEmpty(); }
+    enum class DataDirSource
+    {
+        Override,      // --data-dir
+        Configuration, // "dataDir" of the default "config.ini"
+        Default        // the default directory
+    };
+    DataDirSource dataDirSource() const;
+    // After a move from `from` to `to` that switched "dataDir" itself (or, in a run with
+    // --data-dir, moved that folder): the run goes on in `to`; nothing is noted for save().
+    void dataDirMoved(const QString &from, const QString &to);
+    // Reads "dataDir" afresh (after a start-up repair of an interrupted move).
+    void reloadDataDir();
+    // The file whose "dataDir" names the data directory: the default "config.ini".
+    QString pointerFile() const;
+    QString defaultDir() const { return m_defaultDataDir; }
+    // false: save() never writes (vexa-cli, which changes no setting).
+    void setPersistent(bool persistent) { m_persistent = persistent; }
     bool firstStart() const { return m_firstStart; }
-    void setFirstStart(bool first) { m_firstStart = first; }
+    void setFirstStart(bool first) { change("firstStart", m_firstStart, first); }
     QSize mainwindowSize() const { return m_mainwindowSize; }
-    void setMainwindowSize(const QSize &size) { m_mainwindowSize = size; }
+    void setMainwindowSize(const QSize &size) { change("mainwindowSize", m_mainwindowSize, size); }
     QPoint mainwindowPos() const { return m_mainwindowPos; }
-    void setMainwindowPos(const QPoint &pos) { m_mainwindowPos = pos; }
+    void setMainwindowPos(const QPoint &pos) { change("mainwindowPos", m_mainwindowPos, pos); }
     bool maxSize() const { return m_maxSize; }
-    void setMaxSize(bool maximised) { m_maxSize = maximised; }
+    void setMaxSize(bool maximised) { change("maxSize", m_maxSize, maximised); }
     // The tree nodes that were open when the main window closed ("sn/kind/type/userid").
     QStringList treeExpanded() const { return m_treeExpanded; }
-    void setTreeExpanded(const QStringList &nodes) { m_treeExpanded = nodes; }
+    void setTreeExpanded(const QStringList &nodes) { change("treeExpanded", m_treeExpanded, nodes); }
     // Whether the user has been told once that deleted records stay on the monitor.
     bool deleteNoteShown() const { return m_deleteNoteShown; }
-    void setDeleteNoteShown(bool shown) { m_deleteNoteShown = shown; }
+    void setDeleteNoteShown(bool shown) { change("deleteNoteShown", m_deleteNoteShown, shown); }
     int totalLinesPerPage() const { return m_totalLinesPerPage; }
-    void setTotalLinesPerPage(int lines) { m_totalLinesPerPage = lines; }
+    void setTotalLinesPerPage(int lines)
+    {
+        change("totalLinesPerPage", m_totalLinesPerPage, lines);
+    }
     QString dbPassword() const { return m_dbPassword; }
-    void setDbPassword(const QString &password) { m_dbPassword = password; }
+    void setDbPassword(const QString &password) { change("dbPassword", m_dbPassword, password); }
 
-    // Writes "config.ini" now (the destructor calls it).
-    void save() const;
+    // Writes the keys changed since the last save (the destructor calls it). True when there
+    // was nothing to write or the write succeeded.
+    bool save();
 
 private:
-    void read(const QString &dir);
+    void read();
+    void resolveDataDir();
+    template <class T> void change(const char *key, T &field, const T &value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        m_changed.insert(QLatin1String(key));
+    }
 
     bool m_temp = true;
     bool m_distance = true;
@@ -90,4 +125,7 @@ private:
     QString m_dbPassword = QStringLiteral("tarn");
     QString m_defaultDataDir;
     QString m_dataDirOverride;
+    bool m_dataDirConfigured = false;
+    bool m_persistent = true;
+    QSet<QString> m_changed;
 };

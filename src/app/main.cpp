@@ -1,11 +1,13 @@
 #include "app/AlreadyRunMessage.h"
 #include "app/AppOptions.h"
 #include "app/ConfigHelper.h"
+#include "app/DataDirRepairMessage.h"
 #include "app/LanguageChoice.h"
 #include "app/LogHelper.h"
 #include "app/SingleInstanceGuard.h"
 #include "sim/SimulatedBackend.h"
 #include "store/DataDirModes.h"
+#include "store/DataDirMove.h"
 #include "ui/MainWindow.h"
 #include "ui/MyMessageBox.h"
 #include "ui/UiResources.h"
@@ -75,6 +77,16 @@ int main(int argc, char *argv[])
         styleFile->close();
     }
 
+    // A move of the data directory that a crash interrupted is finished or undone before
+    // anything reads the store or writes the log, which moves with the data.
+    const DataDirMove::Recovery recovery = DataDirMove::recoverInUse();
+    if (recovery.kind == DataDirMove::Recovery::Kind::Busy) {
+        const DataDirRepairMessage message;
+        MyMessageBox::information(nullptr, message.title(), message.busy(recovery.source),
+                                  QMessageBox::Ok);
+        return 1;
+    }
+
     // Traces (qDebug) go to the log only; the console shows warnings and errors.
     LogHelper::instance()->captureQtMessages();
     LogHelper::instance()->write(QStringLiteral("Vexa Browser start."));
@@ -82,6 +94,8 @@ int main(int argc, char *argv[])
     LogHelper::instance()->write(
         QStringLiteral("Data dir exists:") +
         (QDir(config->dataDir()).exists() ? QStringLiteral("true") : QStringLiteral("false")));
+    if (recovery.kind != DataDirMove::Recovery::Kind::Nothing)
+        LogHelper::instance()->write(recovery.logLine());
     DataDirModes::tightenAndLog(config->dataDir());
 
     // Simulated monitors: options.simulateDirs() is handed to the device backend here,
@@ -98,6 +112,12 @@ int main(int argc, char *argv[])
 
     auto window = std::make_unique<MainWindow>();
     window->show();
+    if (recovery.kind == DataDirMove::Recovery::Kind::Failed) {
+        const DataDirRepairMessage message;
+        MyMessageBox::information(
+            window.get(), message.title(),
+            message.failed(recovery.source, recovery.destination, recovery.error), QMessageBox::Ok);
+    }
     const int code = app->exec();
 
     window.reset();

@@ -1,7 +1,9 @@
 #include "cli/CliDispatcher.h"
 
 #include "app/ConfigHelper.h"
+#include "app/LogHelper.h"
 #include "app/OwnerOnly.h"
+#include "cli/DataDirCommand.h"
 #include "cli/DevicesCommand.h"
 #include "cli/DownloadCommand.h"
 #include "cli/ExportCommand.h"
@@ -13,6 +15,7 @@
 #include "cli/TrendsCommand.h"
 #include "sim/SimulatedBackend.h"
 #include "store/DataDirModes.h"
+#include "store/DataDirMove.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -31,6 +34,7 @@ CliDispatcher CliDispatcher::withAllCommands()
     dispatcher.add(std::make_unique<HolterReportCommand>());
     dispatcher.add(std::make_unique<ExportCommand>());
     dispatcher.add(std::make_unique<TrendsCommand>());
+    dispatcher.add(std::make_unique<DataDirCommand>());
     return dispatcher;
 }
 
@@ -97,12 +101,30 @@ int CliDispatcher::run(const QStringList &arguments)
         return CliCommand::UsageError;
     }
 
+    // vexa-cli changes no setting: it never writes "config.ini" (a move of the data
+    // directory switches "dataDir" itself).
+    ConfigHelper::instance()->setPersistent(false);
     if (!dataDir.isEmpty()) {
         if (!OwnerOnly::makeDir(dataDir)) {
             err << "vexa-cli: cannot create the data directory " << dataDir << '\n';
             return CliCommand::Failure;
         }
         ConfigHelper::instance()->setDataDirOverride(QDir(dataDir).absolutePath());
+    }
+    // A move that a crash interrupted is finished or undone before anything reads the store.
+    const DataDirMove::Recovery recovery = DataDirMove::recoverInUse();
+    if (recovery.kind != DataDirMove::Recovery::Kind::Nothing) {
+        LogHelper::instance()->write(recovery.logLine());
+        LogHelper::instance()->flush();
+        err << "vexa-cli: " << recovery.logLine() << '\n';
+        err.flush();
+        const bool readsNothing = command->name() == QLatin1String("data-dir") &&
+                                  recovery.kind == DataDirMove::Recovery::Kind::Failed;
+        if ((recovery.kind == DataDirMove::Recovery::Kind::Busy ||
+             recovery.kind == DataDirMove::Recovery::Kind::Failed) &&
+            !readsNothing) {
+            return CliCommand::Failure;
+        }
     }
     DataDirModes::tightenAndLog(ConfigHelper::instance()->dataDir());
     if (!simulateDirs.isEmpty()) {

@@ -1,25 +1,16 @@
 #include "store/MoveFileThread.h"
 
-MoveFileThread::MoveFileThread(QObject *parent) : QThread(parent) {}
+MoveFileThread::MoveFileThread(std::unique_ptr<DataDirMove> move, QObject *parent)
+    : QThread(parent), m_move(std::move(move))
+{}
 
 MoveFileThread::~MoveFileThread()
 {
     wait();
 }
 
-int MoveFileThread::done() const
-{
-    return m_move ? m_move->done() : 0;
-}
-
-int MoveFileThread::total() const
-{
-    return m_move ? m_move->total() : 0;
-}
-
 void MoveFileThread::startMove()
 {
-    m_move = std::make_unique<DataDirMove>(m_source, m_destination, m_databaseName);
     start(QThread::InheritPriority);
 }
 

@@ -8,28 +8,25 @@
 
 // Runs one move of the data directory (DataDirMove) in its own thread and reports its end
 // with moveFinish(). The record store must be closed by its users before start() and is
-// opened again by them after moveFinish(); the configured data directory is not touched.
+// opened again by them after moveFinish(); the configuration in memory is not touched (the
+// move itself switches the pointer in "config.ini").
 class MoveFileThread : public QThread
 {
     Q_OBJECT
 
 public:
-    explicit MoveFileThread(QObject *parent = nullptr);
+    explicit MoveFileThread(std::unique_ptr<DataDirMove> move, QObject *parent = nullptr);
     ~MoveFileThread() override;
 
-    void setDestination(const QString &dir) { m_destination = dir; }
-    void setSource(const QString &dir) { m_source = dir; }
-    void setDatabaseName(const QString &name) { m_databaseName = name; }
-    QString destination() const { return m_destination; }
-    QString source() const { return m_source; }
+    QString destination() const { return m_move->destination(); }
+    QString source() const { return m_move->source(); }
 
-    // Prepares the move of the folders set above and starts the thread with the calling
-    // thread's priority.
+    // Starts the thread with the calling thread's priority.
     void startMove();
 
-    // Files done and in all while the move runs (any thread).
-    int done() const;
-    int total() const;
+    // Bytes done and in all while the move runs (any thread).
+    qint64 bytesDone() const { return m_move->bytesDone(); }
+    qint64 bytesTotal() const { return m_move->bytesTotal(); }
     // Valid after moveFinish().
     DataDirMove::Result result() const { return m_result; }
 
@@ -40,9 +37,6 @@ protected:
     void run() override;
 
 private:
-    QString m_destination;
-    QString m_source;
-    QString m_databaseName;
     std::unique_ptr<DataDirMove> m_move;
     DataDirMove::Result m_result;
 };

@@ -28,6 +28,9 @@ struct Language
 };
 const Language kLanguages[] = {{0, "English"}, {2, "Deutsch"}, {1, "T\u00fcrk\u00e7e"}};
 
+// The progress bar shows permille of the bytes to move.
+const int kProgressSteps = 1000;
+
 } // namespace
 
 SettingDlg::SettingDlg(QWidget *parent) : QDialog(parent), ui(new Ui::SettingDlg)
@@ -45,6 +48,8 @@ SettingDlg::SettingDlg(QWidget *parent) : QDialog(parent), ui(new Ui::SettingDlg
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(ui->editDataDir, &QLineEdit::textChanged, ui->editDataDir, &QLineEdit::setToolTip);
     ui->editDataDir->setText(config->dataDir());
+    // A folder given with --data-dir is for this run: a move moves it and leaves "dataDir".
+    ui->labelDataDirNote->setVisible(config->hasDataDirOverride());
     ui->progressBar->hide();
 }
 
@@ -104,6 +109,7 @@ void SettingDlg::on_buttonBox_accepted()
     const bool languageChanged =
         ui->comboBox->currentData().toInt() != ConfigHelper::instance()->language();
     storeChoices();
+    ConfigHelper::instance()->save();
     emit configChange();
     close();
     // A new language is installed at start: offer to start again now (not while data move).
@@ -135,8 +141,8 @@ void SettingDlg::storeChoices()
 
 bool SettingDlg::startMove(const QString &from, const QString &to)
 {
-    const DataDirMove::Result refusal =
-        DataDirMove(from, to, QLatin1String(DbOperator::FileName)).check();
+    std::unique_ptr<DataDirMove> move = DataDirMove::ofDataDirInUse(to);
+    const DataDirMove::Result refusal = move->check();
     switch (refusal.outcome) {
     case DataDirMove::Outcome::Ready:
         break;
@@ -149,6 +155,12 @@ bool SettingDlg::startMove(const QString &from, const QString &to)
         showMessage(tr("%1 is already there. Nothing was moved; choose an empty folder for the "
                        "data.")
                         .arg(QDir::toNativeSeparators(refusal.path)));
+        return false;
+    case DataDirMove::Outcome::Busy:
+        showMessage(tr("The data directory %1 is being moved by another program, or a move "
+                       "that was interrupted waits to be completed at the next start. Nothing "
+                       "was moved.")
+                        .arg(QDir::toNativeSeparators(from)));
         return false;
     case DataDirMove::Outcome::SourceUnreadable:
     case DataDirMove::Outcome::Moved:
@@ -170,14 +182,15 @@ bool SettingDlg::startMove(const QString &from, const QString &to)
     // Nothing uses the store while its files move; it is opened again in moveFinish().
     DbOperator::instance()->closeDatabase();
 
-    m_moveThread = new MoveFileThread(this);
-    m_moveThread->setDestination(to);
-    m_moveThread->setSource(from);
-    m_moveThread->setDatabaseName(QLatin1String(DbOperator::FileName));
+    m_moveThread = new MoveFileThread(std::move(move), this);
     connect(m_moveThread, &MoveFileThread::moveFinish, this, &SettingDlg::moveFinish,
             Qt::QueuedConnection);
 
-    ui->progressBar->setRange(0, 1);
+    // Nothing else can be changed while the files move.
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             ui->groupBox_3, ui->gbxDistance, ui->gbxTemp, ui->btnDataDir, ui->editDataDir})
+        control->setEnabled(false);
+    ui->progressBar->setRange(0, kProgressSteps);
     ui->progressBar->setValue(0);
     ui->progressBar->show();
     ui->buttonBox->hide();
@@ -192,9 +205,10 @@ void SettingDlg::onTimeOut()
 {
     if (!m_moveThread)
         return;
-    m_entryCount = m_moveThread->total();
-    ui->progressBar->setRange(0, qMax(1, m_entryCount));
-    ui->progressBar->setValue(m_moveThread->done());
+    // Bytes, so that a large database or wave file shows as the share of the work it is.
+    const qint64 total = m_moveThread->bytesTotal();
+    const qint64 done = m_moveThread->bytesDone();
+    ui->progressBar->setValue(total > 0 ? int(done * kProgressSteps / total) : 0);
 }
 
 void SettingDlg::moveFinish()
@@ -205,23 +219,27 @@ void SettingDlg::moveFinish()
     const QString from = m_moveThread->source();
     const QString to = m_moveThread->destination();
     ConfigHelper *config = ConfigHelper::instance();
-    if (result.ok()) {
-        config->setDataDir(to);
-        config->save(); // the next start finds the moved directory even after a crash
+    if (result.ok() || result.committed) {
+        // The move switched "dataDir" itself (or, with --data-dir, left it alone).
+        config->dataDirMoved(from, to);
         LogHelper::instance()->reopen(to + QLatin1Char('/') + LogHelper::fileName());
         LogHelper::instance()->write(QStringLiteral("Data dir moved to:") + to);
-    } else {
+    }
+    if (!result.ok()) {
         LogHelper::instance()->write(QStringLiteral("Data dir move failed at ") + result.path +
                                      QStringLiteral(": ") + result.error);
     }
-    // The GUI thread's own connection, in whichever directory is now configured.
+    // The GUI thread's own connection, in whichever directory is now in use.
     DbOperator::instance()->openDatabase();
 
-    m_entryCount = qMax(1, m_moveThread->total());
-    ui->progressBar->setRange(0, m_entryCount);
-    ui->progressBar->setValue(m_entryCount);
+    ui->progressBar->setValue(kProgressSteps);
     m_moving = false;
-    if (!result.ok()) {
+    if (result.committed && !result.ok()) {
+        showMessage(tr("The data directory was moved to %1, but the setting that points "
+                       "there could not be saved (%2: %3). It is saved at the next start.")
+                        .arg(QDir::toNativeSeparators(to), QDir::toNativeSeparators(result.path),
+                             result.error));
+    } else if (!result.ok()) {
         QString text =
             tr("The data directory could not be moved to %1.\n%2: %3\nEvery file was put back; "
                "the data directory is still %4.")

@@ -51,7 +51,6 @@ private:
     void storeChoices();
 
     Ui::SettingDlg *ui;
-    int m_entryCount = 0;
     bool m_moving = false;
     QTimer *m_timer = nullptr;
     MoveFileThread *m_moveThread = nullptr;

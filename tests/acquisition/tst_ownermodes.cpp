@@ -204,9 +204,10 @@ void TestOwnerModes::afterDownloadAndImport()
     QVERIFY(QFileInfo::exists(dataDir + "/db_vexa.db"));
     QCOMPARE(notOwnerOnly(dataDir, withRoot), QStringList());
     if (way != QLatin1String("dialog")) {
-        // vexa-cli keeps its settings in the default data directory.
+        // vexa-cli changes no setting, so it never writes config.ini; the default data
+        // directory it makes is the owner's only.
         const QString defaults = QDir::homePath() + "/AppData/Local/VexaBrowser";
-        QVERIFY(QFileInfo::exists(defaults + "/config.ini"));
+        QVERIFY(!QFileInfo::exists(defaults + "/config.ini"));
         QCOMPARE(notOwnerOnly(defaults), QStringList());
     }
     // The image itself was only read.

@@ -21,6 +21,8 @@ private slots:
     void lastSaveDirKeepsFolder_data();
     void lastSaveDirKeepsFolder();
     void chosenDataDirIsFoundAtNextStart();
+    void saveWritesOnlyWhatThisRunChanged();
+    void settingsOfAnEarlierMovedDataDirAreRead();
     void missingChosenDataDirFallsBackToDefault();
     void dataDirOverrideIsNotPersisted();
 
@@ -42,8 +44,7 @@ void TestConfigHelper::testsRunInATemporaryHome()
 {
     // These tests remove folders of the home directory: never the real one, also when this
     // program is started by hand.
-    QVERIFY2(QDir::homePath().startsWith(QDir::tempPath() + "/"),
-             qPrintable(QDir::homePath()));
+    QVERIFY2(QDir::homePath().startsWith(QDir::tempPath() + "/"), qPrintable(QDir::homePath()));
     QCOMPARE(ConfigHelper::instance()->dataDir(), QDir::homePath() + "/AppData/Local/VexaBrowser");
 }
 
@@ -104,7 +105,8 @@ void TestConfigHelper::roundTrip()
           "firstStart=false", "lastSaveDir=/srv/reports", "maxSize=true",
           "mainwindowPos=@Point(12 -4)", "mainwindowSize=@Size(1111 777)", "totalLinesPerPage=15"})
         QVERIFY2(text.contains(line), line);
-    QVERIFY(text.contains("dataDir=" + ConfigHelper::defaultDataDir(home.path()).toUtf8()));
+    // Only what changed: the data directory stayed, so it is not written.
+    QVERIFY(!text.contains("dataDir"));
 
     ConfigHelper again(home.path());
     QCOMPARE(again.tempUnit(), false);
@@ -193,15 +195,17 @@ void TestConfigHelper::chosenDataDirIsFoundAtNextStart()
         first.setLanguage(1);
         first.setDataDir(chosen.path());
     }
-    // The settings went to the chosen directory, the default one only points there.
-    QVERIFY(QFile::exists(chosen.path() + "/config.ini"));
+    // Settings and pointer stay in the default location; the data directory holds data only.
+    QVERIFY(!QFile::exists(chosen.path() + "/config.ini"));
     QSettings pointer(ConfigHelper::defaultDataDir(home.path()) + "/config.ini",
                       QSettings::IniFormat);
     QCOMPARE(pointer.value("dataDir").toString(), chosen.path());
+    QCOMPARE(pointer.value("language").toInt(), 1);
 
     {
         ConfigHelper second(home.path());
         QCOMPARE(second.dataDir(), chosen.path());
+        QCOMPARE(second.dataDirSource(), ConfigHelper::DataDirSource::Configuration);
         QCOMPARE(second.language(), 1);
         second.setLanguage(2);
     }
@@ -211,10 +215,68 @@ void TestConfigHelper::chosenDataDirIsFoundAtNextStart()
 
     // Moving back to the default directory is remembered as well.
     third.setDataDir(ConfigHelper::defaultDataDir(home.path()));
-    third.save();
+    QVERIFY(third.save());
     ConfigHelper fourth(home.path());
     QCOMPARE(fourth.dataDir(), ConfigHelper::defaultDataDir(home.path()));
+    QCOMPARE(fourth.dataDirSource(), ConfigHelper::DataDirSource::Default);
     QCOMPARE(fourth.language(), 2);
+}
+
+void TestConfigHelper::saveWritesOnlyWhatThisRunChanged()
+{
+    QTemporaryDir home;
+    QTemporaryDir moved;
+    const QString ini = ConfigHelper::defaultDataDir(home.path()) + "/config.ini";
+    writeIni(ini, "[General]\ntemp=false\nlanguage=2\ncolour=blue\n");
+
+    ConfigHelper early(home.path()); // started before the other run's change
+    {
+        ConfigHelper other(home.path());
+        other.setDataDir(moved.path());
+        other.setTempUnit(true);
+    }
+    early.setLanguage(1);
+    early.setTempUnit(false); // as read: not a change
+    QVERIFY(early.save());
+
+    QSettings s(ini, QSettings::IniFormat);
+    QCOMPARE(s.value("dataDir").toString(), moved.path());
+    QCOMPARE(s.value("temp").toString(), QString("true"));
+    QCOMPARE(s.value("language").toInt(), 1);
+    QCOMPARE(s.value("colour").toString(), QString("blue")); // unknown keys are kept
+
+    // Nothing changed: the file is not written at all.
+    QFile::remove(ini);
+    {
+        ConfigHelper idle(home.path());
+        idle.setLanguage(idle.language());
+        idle.setMainwindowSize(idle.mainwindowSize());
+    }
+    QVERIFY(!QFile::exists(ini));
+    // A program that changes no setting (vexa-cli) never writes it.
+    {
+        ConfigHelper cli(home.path());
+        cli.setPersistent(false);
+        cli.setLanguage(2);
+    }
+    QVERIFY(!QFile::exists(ini));
+    QVERIFY(!QFile::exists(ini + ".lock"));
+}
+
+void TestConfigHelper::settingsOfAnEarlierMovedDataDirAreRead()
+{
+    // An earlier version kept the settings in the moved directory's own config.ini.
+    QTemporaryDir home;
+    QTemporaryDir moved;
+    writeIni(ConfigHelper::defaultDataDir(home.path()) + "/config.ini",
+             "[General]\ndataDir=" + moved.path().toUtf8() + "\ntemp=true\n");
+    writeIni(moved.path() + "/config.ini",
+             "[General]\ntemp=false\nlanguage=2\nmainwindowSize=@Size(800 600)\n");
+    ConfigHelper config(home.path());
+    QCOMPARE(config.dataDir(), moved.path());
+    QCOMPARE(config.tempUnit(), true); // the default file's own value wins
+    QCOMPARE(config.language(), 2);
+    QCOMPARE(config.mainwindowSize(), QSize(800, 600));
 }
 
 void TestConfigHelper::missingChosenDataDirFallsBackToDefault()

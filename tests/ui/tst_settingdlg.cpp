@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -161,6 +162,7 @@ private slots:
     void refusedMoveChangesNothing_data();
     void refusedMoveChangesNothing();
     void moveRefusesKeysAndClose();
+    void moveOfAFolderGivenAtStartKeepsTheSetting();
     void failedWriteKeepsEverything_data();
     void failedWriteKeepsEverything();
     void unitGroupsFollowStoredDevices_data();
@@ -251,8 +253,8 @@ void TestSettingDlg::moveArrivesWhole()
     QFile newLog(dest + "/VexaBrowser.log");
     QVERIFY(newLog.open(QIODevice::ReadOnly));
     QVERIFY(newLog.readAll().startsWith(logBefore));
-    QVERIFY(QFile::exists(dest + "/config.ini"));
-    // The old folder keeps only the pointer to the new place.
+    // The settings stay in the default folder, beside the pointer to the new place.
+    QVERIFY(!QFile::exists(dest + "/config.ini"));
     QCOMPARE(entries(old), QStringList{"config.ini"});
     QCOMPARE(QSettings(old + "/config.ini", QSettings::IniFormat).value("dataDir").toString(),
              dest);
@@ -344,6 +346,20 @@ void TestSettingDlg::moveRefusesKeysAndClose()
     holder.setDatabaseName(defaultDir() + "/db_vexa.db");
     QVERIFY(holder.open());
     QVERIFY(QSqlQuery(holder).exec("begin immediate"));
+    // Sizes as the file system gives them: the database's share of all bytes to move.
+    qint64 databaseBytes = 0;
+    qint64 otherBytes = 0;
+    QDirIterator files(defaultDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString name = QFileInfo(path).fileName();
+        if (name == "db_vexa.db")
+            databaseBytes = QFileInfo(path).size();
+        else if (name != "config.ini" && !name.startsWith("db_vexa.db"))
+            otherBytes += QFileInfo(path).size();
+    }
+    const double expectedShare = double(otherBytes) / double(otherBytes + databaseBytes);
+    QVERIFY(expectedShare < 0.9);
 
     auto dlg = std::make_unique<SettingDlg>();
     dlg->show();
@@ -353,9 +369,17 @@ void TestSettingDlg::moveRefusesKeysAndClose()
     QProgressBar *progress = dlg->findChild<QProgressBar *>("progressBar");
     QVERIFY(progress->isVisible());
     QVERIFY(!dlg->findChild<QDialogButtonBox *>("buttonBox")->isVisible());
-    // Every file but the database has arrived.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        progress->maximum() > 1 && progress->value() == progress->maximum() - 1, 60000);
+    // Nothing else can be changed while the files move.
+    for (const char *name : {"comboBox", "radioMetric", "radioImperial", "radioCelsuis",
+                             "radioFahrenheight", "btnDataDir"}) {
+        QWidget *control = dlg->findChild<QWidget *>(name);
+        QVERIFY2(control && !control->isEnabled(), name);
+    }
+    // Every file but the database has arrived: the progress is the share of the bytes.
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= progress->maximum() * expectedShare - 3 &&
+                                 progress->value() > 0,
+                             60000);
+    QVERIFY(progress->value() <= progress->maximum() * expectedShare + 3);
     screenshot(dlg.get(), "setting-moving.png");
 
     for (int key : {Qt::Key_Escape, Qt::Key_End, Qt::Key_Return, Qt::Key_Enter})
@@ -372,6 +396,55 @@ void TestSettingDlg::moveRefusesKeysAndClose()
     QVERIFY(!dlg->isVisible());
     QVERIFY2(DialogSeam::requests().isEmpty(), qPrintable(DialogSeam::requests().value(0).text));
     QCOMPARE(ConfigHelper::instance()->dataDir(), dest);
+    QDir(dest).removeRecursively();
+}
+
+void TestSettingDlg::moveOfAFolderGivenAtStartKeepsTheSetting()
+{
+    // As `vexa-browser --data-dir DEMO` (./run.sh --demo) runs.
+    const QString demo = m_tmp.path() + "/demo";
+    const QString dest = m_tmp.path() + "/demo-moved";
+    QDir(demo).removeRecursively();
+    QDir(dest).removeRecursively();
+    ConfigHelper *config = ConfigHelper::instance();
+    DbOperator::instance()->closeDatabase();
+    config->setDataDirOverride(demo);
+    QVERIFY(DbOperator::instance()->openDatabase());
+    fillStore();
+    const auto before = recordFiles(demo);
+    QFile ini(defaultDir() + "/config.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray iniBefore = ini.readAll();
+    ini.close();
+
+    SettingDlg dlg;
+    dlg.show();
+    QLabel *note = dlg.findChild<QLabel *>("labelDataDirNote");
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QString("This run uses a data folder given at start; the move does not "
+                                   "change where the program looks by default."));
+    dlg.findChild<QLineEdit *>("editDataDir")->setText(dest);
+    accept(dlg);
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isMoving(), 300000);
+    QVERIFY2(DialogSeam::requests().isEmpty(), qPrintable(DialogSeam::requests().value(0).text));
+
+    QCOMPARE(recordFiles(dest), before);
+    QCOMPARE(config->dataDir(), dest); // this run goes on in the moved folder
+    QVERIFY(config->hasDataDirOverride());
+    QCOMPARE(DbOperator::instance()->queryChecks(snVexa, 1, QString()).size(), 3);
+    QVERIFY(config->save()); // as at exit
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), iniBefore);
+    // The user's own data is still where the next start looks.
+    QCOMPARE(ConfigHelper(QDir::homePath()).dataDir(), defaultDir());
+    QVERIFY(QFile::exists(defaultDir() + "/db_vexa.db"));
+
+    // The note is for runs with a folder given at start only.
+    DbOperator::instance()->closeDatabase();
+    config->setDataDir(defaultDir());
+    SettingDlg again;
+    QVERIFY(!again.findChild<QLabel *>("labelDataDirNote")->isVisibleTo(&again));
+    QVERIFY(DbOperator::instance()->openDatabase());
     QDir(dest).removeRecursively();
 }
 
@@ -444,7 +517,8 @@ void TestSettingDlg::failedWriteKeepsEverything()
     QCOMPARE(counts.value("tb_ecg"), 3);
     QCOMPARE(counts.value("tb_dailycheck"), 7);
     QCOMPARE(entries(dest), QStringList());
-    QCOMPARE(QSettings(old + "/config.ini", QSettings::IniFormat).value("dataDir").toString(), old);
+    QCOMPARE(QSettings(old + "/config.ini", QSettings::IniFormat).value("dataDir", old).toString(),
+             old);
     QCOMPARE(ConfigHelper(home.path()).dataDir(), old);
     QDir(dest).removeRecursively();
 }
