@@ -1,6 +1,9 @@
 #include "ui/BatchProgress.h"
 
+#include "ui/WorkerRun.h"
+
 #include <QCoreApplication>
+#include <QMetaObject>
 
 namespace {
 // A batch shorter than this shows no dialog at all.
@@ -22,16 +25,44 @@ BatchProgress::BatchProgress(const QString &objectName, const QString &title,
     m_dialog.setAutoReset(false);
 }
 
-bool BatchProgress::next(int done)
+void BatchProgress::run(const std::function<void()> &job)
+{
+    m_cancelled = false;
+    QObject::connect(&m_dialog, &QProgressDialog::canceled, [this] { m_cancelled = true; });
+    WorkerRun::run(job, &m_dialog);
+}
+
+void BatchProgress::show(int done)
 {
     m_dialog.setLabelText(m_labelFormat.arg(done + 1).arg(m_total));
     m_dialog.setValue(done);
+}
+
+bool BatchProgress::next(int done)
+{
+    if (WorkerRun::onWorker()) {
+        // Shown in the GUI thread, in order with anything else the worker asks of it.
+        QMetaObject::invokeMethod(
+            &m_dialog,
+            [this, done] {
+                if (!m_cancelled)
+                    show(done);
+            },
+            Qt::QueuedConnection);
+        WorkerRun::step(done);
+        return !m_cancelled;
+    }
+    show(done);
     keepResponsive();
     return !m_dialog.wasCanceled();
 }
 
 void BatchProgress::keepResponsive()
 {
+    if (WorkerRun::onWorker()) {
+        WorkerRun::step(-1); // the GUI thread is answering all along
+        return;
+    }
     // While the dialog is not shown yet it does not block the window: keep the user's input
     // for later and only let the window paint.
     QCoreApplication::processEvents(m_dialog.isVisible() ? QEventLoop::AllEvents

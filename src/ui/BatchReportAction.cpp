@@ -128,9 +128,12 @@ void BatchReportAction::saveHolterPdfs(const QList<int> &rows, const QString &sn
                            QCoreApplication::translate("MainWindow", "Save as PDF"),
                            QCoreApplication::translate("MainWindow", "Saving PDF file %1 of %2..."),
                            rows.size(), m_parent);
-    const HolterBatchOutput::Result result = output.savePdfs(
-        dir, [&progress](int done) { return progress.next(done); },
-        [&progress] { progress.keepResponsive(); });
+    HolterBatchOutput::Result result = HolterBatchOutput::Result::Finished;
+    progress.run([&] {
+        result = output.savePdfs(
+            dir, [&progress](int done) { return progress.next(done); },
+            [&progress] { progress.keepResponsive(); });
+    });
     progress.finish();
     const QString text = joinedLines(
         {batchOutcome(
@@ -154,13 +157,15 @@ void BatchReportAction::printHolter(QPrinter *printer, const QList<int> &rows, c
         QCoreApplication::translate("MainWindow", "Printing recording %1 of %2..."), rows.size(),
         m_parent);
     bool stopped = false;
-    output.print(
-        printer,
-        [&](int done) {
-            stopped = !progress.next(done);
-            return !stopped;
-        },
-        [&progress] { progress.keepResponsive(); });
+    progress.run([&] {
+        output.print(
+            printer,
+            [&](int done) {
+                stopped = !progress.next(done);
+                return !stopped;
+            },
+            [&progress] { progress.keepResponsive(); });
+    });
     progress.finish();
     // The recordings painted before Cancel are printed whole. A job that printed every
     // recording shows no message.
@@ -262,8 +267,9 @@ void BatchReportAction::exportEdf(const QStandardItem *treeNode, const QString &
         QStringLiteral("edfProgress"), QCoreApplication::translate("MainWindow", "Export EDF+"),
         QCoreApplication::translate("MainWindow", "Exporting EDF+ file %1 of %2..."), rows.size(),
         m_parent);
-    const BatchEdfOutput::Result result =
-        output.save(dir, [&progress](int done) { return progress.next(done); });
+    BatchEdfOutput::Result result = BatchEdfOutput::Result::Finished;
+    progress.run(
+        [&] { result = output.save(dir, [&progress](int done) { return progress.next(done); }); });
     progress.finish();
     message(
         batchOutcome(output, result,
