@@ -9,6 +9,8 @@
 #include "records/DownloadImporter.h"
 #include "records/SyncStrategy.h"
 #include "records/WorkFolderLock.h"
+#include "store/DbOperator.h"
+#include "ui/WorkerRun.h"
 #include "ui_SyncDlg.h"
 
 #include <QDir>
@@ -18,7 +20,9 @@
 
 namespace {
 const QSize kRowSizeHint(10, 100);
-}
+// How long an import waits for another program's lock on the store before it fails.
+constexpr int ImportLockWaitMs = 1000;
+} // namespace
 
 SyncDlg::SyncDlg(QWidget *parent, DeviceManager *manager)
     : QDialog(parent), m_manager(manager ? manager : new DeviceManager), ui(new Ui::SyncDlg)
@@ -210,7 +214,17 @@ void SyncDlg::onDownloadEnd(QString path)
     // even when its last report had arrived.
     if (!path.isEmpty() && !m_stopping) {
         DownloadImporter importer(ConfigHelper::instance()->dataDir());
-        const bool imported = importer.import(path);
+        bool imported = false;
+        // On a worker with its own store connection: the window keeps painting and its timers
+        // keep running; the user's input waits until the import has ended.
+        WorkerRun::run(
+            [&] {
+                // Another program's lock is reported as soon as the window's own statements
+                // would.
+                DbOperator::instance()->setLockWait(ImportLockWaitMs);
+                imported = importer.import(path);
+            },
+            nullptr);
         m_syncStrategy = importer.strategy();
         if (imported)
             emit downloadEnd(importer.serialNumber());
