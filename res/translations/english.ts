@@ -1009,6 +1009,10 @@
         <translation>CSV File(*.csv)</translation>
     </message>
     <message>
+        <source>Exporting CSV file...</source>
+        <translation>Exporting CSV file...</translation>
+    </message>
+    <message>
         <source>Exporting EDF+ file %1 of %2...</source>
         <translation>Exporting EDF+ file %1 of %2...</translation>
     </message>

@@ -1009,6 +1009,10 @@
         <translation>CSV-Datei(*.csv)</translation>
     </message>
     <message>
+        <source>Exporting CSV file...</source>
+        <translation>CSV-Datei wird exportiert...</translation>
+    </message>
+    <message>
         <source>Exporting EDF+ file %1 of %2...</source>
         <translation>EDF+-Datei %1 von %2 wird exportiert...</translation>
     </message>

@@ -19,6 +19,9 @@ BatchProgress::BatchProgress(const QString &objectName, const QString &title,
     // Cancel carries the program's message box button text.
     m_dialog.setCancelButtonText(QCoreApplication::translate("MyMessageBox", "Cancel"));
     m_dialog.setRange(0, total);
+    // A text without a file number (one file) is shown as it is.
+    m_dialog.setLabelText(labelFormat.contains(QLatin1String("%1")) ? labelFormat.arg(1).arg(total)
+                                                                    : labelFormat);
     m_dialog.setWindowModality(Qt::WindowModal);
     m_dialog.setMinimumDuration(ProgressDelayMs);
     m_dialog.setAutoClose(false);

@@ -29,6 +29,8 @@ public:
     // Before file `done` (0-based) is written: updates the dialog (in the GUI thread, handles
     // pending events) and returns false once the user has cancelled.
     bool next(int done);
+    // The user has pressed Cancel (any thread).
+    bool cancelled() const { return m_cancelled; }
     // While a file is being written: lets the dialog paint and take a Cancel, which stops the
     // batch at the next next().
     void keepResponsive();

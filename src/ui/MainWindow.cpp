@@ -7,6 +7,7 @@
 #include "reports/paint/RecordListCsv.h"
 #include "store/DbOperator.h"
 #include "ui/Aboutme.h"
+#include "ui/BatchProgress.h"
 #include "ui/BatchReportAction.h"
 #include "ui/CheckDispController.h"
 #include "ui/DialogSeam.h"
@@ -14,6 +15,7 @@
 #include "ui/OutputFileDialog.h"
 #include "ui/SettingDlg.h"
 #include "ui/TreeModelHelper.h"
+#include "ui/WorkerRun.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/IOnConfigChanged.h"
 
@@ -258,8 +260,23 @@ void MainWindow::exportCsv(const QStandardItem *node)
     if (path.isEmpty())
         return;
     RecordListCsv list(node->data(TreeModelHelper::CheckTypeRole).toInt());
-    if (!list.appendStored(sn, node->data(TreeModelHelper::UserIdRole).toString()) ||
-        !list.table().write(path)) {
+    const QString userid = node->data(TreeModelHelper::UserIdRole).toString();
+    // Read and written on a worker while the window keeps answering; Cancel, pressed before
+    // the file is written, writes nothing.
+    BatchProgress progress(QStringLiteral("csvProgress"), tr("Export CSV…"),
+                           tr("Exporting CSV file..."), 1, this);
+    bool written = false;
+    bool stopped = false;
+    progress.run([&] {
+        if (!list.appendStored(sn, userid))
+            return;
+        WorkerRun::step(0);
+        stopped = progress.cancelled();
+        if (!stopped)
+            written = list.table().write(path);
+    });
+    progress.finish();
+    if (!written && !stopped) {
         MyMessageBox::information(this, tr("Message"),
                                   tr("Create file failed.") + QLatin1Char('\n') +
                                       QDir::toNativeSeparators(path));

@@ -40,6 +40,7 @@ private slots:
     void batchEdfOfHolterRecordings();
     void csvOfATreeNode_data();
     void csvOfATreeNode();
+    void csvCancelWritesNothing();
     void deviceNodeHasNoCsv();
 
 private:
@@ -280,6 +281,29 @@ void TestOpenFormats::csvOfATreeNode()
     QCOMPARE(rows.size(), 1 + records);
     QCOMPARE(rows.first().first(), QStringLiteral("Start time"));
     QCOMPARE(rows.at(1).mid(0, firstRow.size()), firstRow);
+}
+
+void TestOpenFormats::csvCancelWritesNothing()
+{
+    // Cancel pressed once the records are read, before the file is written.
+    const QModelIndex node = treeNode(m_window.get(), snVexa, 16, snVexa + QStringLiteral("Ann"));
+    std::unique_ptr<QMenu> menu(m_window->treeContextMenu(node));
+    QVERIFY(menu);
+    const QString path = m_out.filePath(QStringLiteral("cancelled.csv"));
+    DialogSeam::queueFileName(path);
+    {
+        CancelAtStep cancel(m_window.get(), QStringLiteral("csvProgress"), 0);
+        menu->findChild<QAction *>(QStringLiteral("actionExportCsv"))->trigger();
+        QVERIFY(cancel.pressed());
+        QCOMPARE(cancel.title(), QStringLiteral("Export CSV…"));
+        QCOMPARE(cancel.label(), QStringLiteral("Exporting CSV file..."));
+    }
+    QCOMPARE(DialogSeam::requests().size(), 1); // the file name, no message
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(
+        QDir(m_out.path()).entryList({QStringLiteral("*cancelled*")}, QDir::Files | QDir::Hidden),
+        QStringList());
+    QVERIFY(!m_window->findChild<QProgressDialog *>(QStringLiteral("csvProgress")));
 }
 
 void TestOpenFormats::deviceNodeHasNoCsv()
