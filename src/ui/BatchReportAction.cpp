@@ -13,6 +13,7 @@
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
 #include "ui/TreeModelHelper.h"
+#include "ui/WorkerRun.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -204,10 +205,16 @@ void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn
         return;
 
     const BusyCursor busy;
-    const bool saved = PagedReportWriter::writePdfFile(path, [&output](QPdfWriter *pdf) {
-        PagedReportWriter writer(pdf, true);
-        return output->paint(writer);
-    });
+    bool saved = false;
+    // Painted on a worker while the window keeps painting (input waits until it is done).
+    WorkerRun::run(
+        [&] {
+            saved = PagedReportWriter::writePdfFile(path, [&output](QPdfWriter *pdf) {
+                PagedReportWriter writer(pdf, true);
+                return output->paint(writer);
+            });
+        },
+        nullptr);
     if (!saved)
         failed();
 }
@@ -233,9 +240,13 @@ void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
     if (!ReportPrinter::choose(&printer, m_parent))
         return;
     const BusyCursor busy;
-    PagedReportWriter writer(&printer);
-    ReportPrinter::limitPages(&printer, &writer);
-    output->paint(writer);
+    WorkerRun::run(
+        [&] {
+            PagedReportWriter writer(&printer);
+            ReportPrinter::limitPages(&printer, &writer);
+            output->paint(writer);
+        },
+        nullptr);
 }
 
 void BatchReportAction::exportEdf(const QStandardItem *treeNode, const QString &sn)
