@@ -1,9 +1,9 @@
-// Record list benchmark, offscreen. Two devices hold 200 and 20,000 Daily Check records.
+// Record list benchmark, offscreen. Two devices hold 200 and 200,000 Daily Check records.
 // For each: the time from selecting the tree node to the list painted (the newest records on
 // screen; the rest is read from the event loop afterwards and timed separately), the time
 // of one wheel step of the list (scroll and paint) once every record is read, and the
 // resident memory the list holds then. The 200-record device is the baseline: the figures of the
-// 20,000-record device are printed as ratios against it, memory as bytes per extra record.
+// 200,000-record device are printed as ratios against it, memory as bytes per extra record.
 //
 //
 // Bulk delete: 5,000 selected Daily Check records deleted with the Delete key (store rows, files,
@@ -282,7 +282,7 @@ int main(int argc, char *argv[])
     ConfigHelper::instance()->setDataDirOverride(dir.path());
     DbOperator::instance()->openDatabase();
     const int small = 200;
-    const int large = 20000;
+    const int large = 200000;
     fillDevice(QStringLiteral("BASE200"), small);
     fillDevice(QStringLiteral("LARGE20K"), large);
 

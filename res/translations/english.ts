@@ -1214,6 +1214,10 @@ Some records may be missing until it is; the log has the details.</translation>
         <translation>CSV File(*.csv)</translation>
     </message>
     <message>
+        <source>Exporting CSV file...</source>
+        <translation>Exporting CSV file...</translation>
+    </message>
+    <message>
         <source>Export FHIR…</source>
         <translation>Export FHIR…</translation>
     </message>

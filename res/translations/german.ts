@@ -1214,6 +1214,10 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
         <translation>CSV-Datei(*.csv)</translation>
     </message>
     <message>
+        <source>Exporting CSV file...</source>
+        <translation>CSV-Datei wird exportiert...</translation>
+    </message>
+    <message>
         <source>Export FHIR…</source>
         <translation>Als FHIR exportieren…</translation>
     </message>

@@ -1217,6 +1217,10 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
         <translation>Klasör Seçin</translation>
     </message>
     <message>
+        <source>Exporting CSV file...</source>
+        <translation>CSV dosyası dışa aktarılıyor...</translation>
+    </message>
+    <message>
         <source>Exporting EDF+ file %1 of %2...</source>
         <translation>EDF+ dosyası %1 / %2 dışa aktarılıyor...</translation>
     </message>

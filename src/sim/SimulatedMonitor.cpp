@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -20,6 +21,19 @@ using namespace LinkProtocol;
 namespace {
 constexpr int ReportSize = 64;
 const QString DevInfoFile = QStringLiteral("dev.dat");
+
+using Clock = std::chrono::steady_clock;
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
+}
+
+void sleepUntilNs(qint64 ns)
+{
+    std::this_thread::sleep_until(Clock::time_point(std::chrono::nanoseconds(ns)));
+}
 
 QByteArray response(quint8 command, quint8 status, quint32 value = 0)
 {
@@ -95,15 +109,36 @@ int SimulatedMonitor::waitingReaders() const
     return m_waitingReaders;
 }
 
-void SimulatedMonitor::sleepLatency(int latencyUs) const
+qint64 SimulatedMonitor::takeSlot()
 {
-    if (latencyUs > 0)
-        std::this_thread::sleep_for(std::chrono::microseconds(latencyUs));
+    const qint64 latency = qint64(m_faults.reportLatencyUs) * 1000;
+    if (latency <= 0)
+        return 0;
+    const qint64 now = nowNs();
+    if (latency != m_slotLatencyNs) {
+        m_slotLatencyNs = latency;
+        m_clockStartNs = now;
+        m_lastSlot = -1;
+    }
+    // Slots are fixed: a report goes in the slot running now, or the first free one after
+    // it, and is through at that slot's end. A sleep that wakes late delays no later report,
+    // since each deadline is counted from the start.
+    const qint64 running = (now - m_clockStartNs) / latency;
+    m_lastSlot = std::max(m_lastSlot + 1, running);
+    return m_clockStartNs + (m_lastSlot + 1) * latency;
 }
 
 int SimulatedMonitor::writeReport(const unsigned char *report, int length)
 {
-    sleepLatency(faults().reportLatencyUs);
+    qint64 due = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_plugged)
+            return -1;
+        due = takeSlot();
+    }
+    if (due > 0)
+        sleepUntilNs(due);
     QMutexLocker lock(&m_mutex);
     if (!m_plugged || length < 1)
         return -1;
@@ -136,10 +171,15 @@ void SimulatedMonitor::handleRequest()
     if (m_faults.silentAfterReports >= 0 && m_reportsSent >= m_faults.silentAfterReports)
         return; // a silent monitor takes the request and never answers it
     if (m_outputPos > 0) {
+        m_outputDue.remove(0, std::min(int(m_outputDue.size()), m_outputPos / ReportSize));
         m_output.remove(0, m_outputPos);
         m_outputPos = 0;
     }
     m_output.append(out);
+    // The answer's reports cross the link one slot after another, whether or not they are
+    // read at once (the host keeps them until they are).
+    for (int i = 0; i < out.size(); i += ReportSize)
+        m_outputDue.append(takeSlot());
     m_late = m_faults.lateCommand == command;
     m_wake.wakeAll();
 }
@@ -152,16 +192,32 @@ int SimulatedMonitor::readReport(unsigned char *report, int length, int timeoutM
         waitMs = m_readWaitLimit;
     QDeadlineTimer deadline(waitMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
                                        : QDeadlineTimer(waitMs));
+    const QDeadlineTimer readerDeadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                      : QDeadlineTimer(timeoutMs));
     for (;;) {
         if (!m_plugged)
             return -1;
         const bool silent =
             m_faults.silentAfterReports >= 0 && m_reportsSent >= m_faults.silentAfterReports;
         if (!silent && m_outputPos < m_output.size()) {
-            if (!m_late)
+            if (m_late) {
+                m_late = false;
+                return 0;
+            }
+            const qint64 due = m_outputDue.value(m_outputPos / ReportSize);
+            const qint64 now = nowNs();
+            if (due <= now)
                 break;
-            m_late = false;
-            return 0;
+            // The report is still on its way (the monitor is not silent): wait for it, or for
+            // the reader's own timeout.
+            const qint64 remaining = readerDeadline.remainingTimeNSecs();
+            if (remaining == 0)
+                return 0;
+            const qint64 until = remaining < 0 ? due : std::min(due, now + remaining);
+            lock.unlock();
+            sleepUntilNs(until);
+            lock.relock();
+            continue;
         }
         if (deadline.hasExpired())
             return 0;
@@ -177,6 +233,7 @@ int SimulatedMonitor::readReport(unsigned char *report, int length, int timeoutM
     m_outputPos += available;
     if (m_outputPos >= m_output.size()) {
         m_output.clear();
+        m_outputDue.clear();
         m_outputPos = 0;
     }
     ++m_reportsSent;
@@ -185,9 +242,7 @@ int SimulatedMonitor::readReport(unsigned char *report, int length, int timeoutM
         m_file.close();
         m_wake.wakeAll();
     }
-    const int latency = m_faults.reportLatencyUs;
     lock.unlock();
-    sleepLatency(latency);
     const int count = std::min(length, ReportSize);
     std::memcpy(report, full, size_t(std::max(0, count)));
     return std::max(0, count);

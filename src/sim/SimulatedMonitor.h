@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWaitCondition>
 
 // The device side of the link protocol, served from a monitor image directory: "dev.dat"
@@ -70,7 +71,10 @@ private:
     bool isDeviceFile(const QString &name) const;
     // Lists the folder again unless it is unchanged since the last listing; m_listMutex held.
     void refreshFileList() const;
-    void sleepLatency(int latencyUs) const;
+    // The link carries one report per latency, in fixed slots counted from the first paced
+    // report: the end of the slot taken for a report (steady clock, ns); 0 when
+    // there is no latency. Called with m_mutex held.
+    qint64 takeSlot();
 
     const QString m_dir;
     mutable QMutex m_mutex;
@@ -79,9 +83,10 @@ private:
     int m_readWaitLimit = -1;
     bool m_plugged = true;
 
-    QByteArray m_request;  // request being collected
-    int m_requestSize = 0; // its full size once the first report told
-    QByteArray m_output;   // response bytes not yet read
+    QByteArray m_request;        // request being collected
+    int m_requestSize = 0;       // its full size once the first report told
+    QByteArray m_output;         // response bytes not yet read
+    QVector<qint64> m_outputDue; // per report of m_output: when it has crossed the link
     int m_outputPos = 0;
     bool m_late = false; // the queued answer is late: the next read times out first
 
@@ -89,6 +94,10 @@ private:
     QString m_openName;
     bool m_openLarge = false;
     quint32 m_openBlocks = 0;
+
+    qint64 m_slotLatencyNs = 0; // the latency the slots below were counted with
+    qint64 m_clockStartNs = 0;  // start of slot 0
+    qint64 m_lastSlot = -1;     // the last slot taken
 
     qint64 m_reportsReceived = 0;
     qint64 m_reportsSent = 0;

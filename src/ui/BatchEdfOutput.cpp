@@ -14,25 +14,32 @@
 #include "ui/OutputFileDialog.h"
 #include "ui/ReviewSnapshot.h"
 
+#include <QMetaObject>
+#include <QThread>
+
 #include <cstring>
+#include <memory>
 
 BatchEdfOutput::BatchEdfOutput(CheckDispController *controller, int checkType, const QString &sn,
                                const QList<int> &rows)
     : m_controller(controller), m_checkType(checkType), m_sn(sn), m_rows(rows)
-{}
+{
+    for (int row : rows)
+        m_checktimes.append(m_controller->model()->entry(row).checktime());
+}
 
 BatchEdfOutput::Result BatchEdfOutput::save(const QString &dir, const GoOn &goOn)
 {
     m_written = 0;
     m_skipped = 0;
     m_failedPath.clear();
-    for (int row : qAsConst(m_rows)) {
+    for (int i = 0; i < m_rows.size(); ++i) {
         if (goOn && !goOn(m_written + m_skipped))
             return Result::Stopped;
-        const QString checktime = m_controller->model()->entry(row).checktime();
-        const QString path = dir + QLatin1Char('/') +
-                             OutputFileDialog::defaultName(m_sn, checktime, QStringLiteral("edf"));
-        switch (saveRow(row, path)) {
+        const QString path =
+            dir + QLatin1Char('/') +
+            OutputFileDialog::defaultName(m_sn, m_checktimes.at(i), QStringLiteral("edf"));
+        switch (saveRow(i, path)) {
         case Outcome::Written:
             ++m_written;
             break;
@@ -47,12 +54,12 @@ BatchEdfOutput::Result BatchEdfOutput::save(const QString &dir, const GoOn &goOn
     return Result::Finished;
 }
 
-BatchEdfOutput::Outcome BatchEdfOutput::saveRow(int row, const QString &path) const
+BatchEdfOutput::Outcome BatchEdfOutput::saveRow(int i, const QString &path) const
 {
     const QString equipment = EdfEquipment::of(m_sn);
     if (m_checkType == CheckType::Holter) {
         HolterReport report;
-        if (!StoredHolter::load(&report, m_sn, m_controller->model()->entry(row).checktime()))
+        if (!StoredHolter::load(&report, m_sn, m_checktimes.at(i)))
             return Outcome::Skipped;
         return HolterEdfBuilder::write(path, report, equipment) ? Outcome::Written
                                                                 : Outcome::Failed;
@@ -60,8 +67,24 @@ BatchEdfOutput::Outcome BatchEdfOutput::saveRow(int row, const QString &path) co
     if (m_checkType != CheckType::Ecg && m_checkType != CheckType::Daily &&
         m_checkType != CheckType::Spot && m_checkType != CheckType::DailyTactis)
         return Outcome::Skipped;
-    QObject owner;
-    ReviewSnapshot *snapshot = m_controller->reviewSnapshot(row, &owner);
+    // The record and its wave come from the list, which belongs to the GUI thread: a copy is
+    // taken there and handed to this thread.
+    std::unique_ptr<ReviewSnapshot> snapshot;
+    const int row = m_rows.at(i);
+    const QString checktime = m_checktimes.at(i);
+    const auto take = [this, row, &checktime, &snapshot, thread = QThread::currentThread()] {
+        // The list may have been rebuilt meanwhile: the row must still be this record.
+        if (row >= m_controller->model()->recordCount() ||
+            m_controller->model()->entry(row).checktime() != checktime)
+            return;
+        snapshot.reset(m_controller->reviewSnapshot(row, nullptr));
+        if (snapshot)
+            snapshot->moveToThread(thread);
+    };
+    if (QThread::currentThread() == m_controller->thread())
+        take();
+    else
+        QMetaObject::invokeMethod(m_controller, take, Qt::BlockingQueuedConnection);
     if (!snapshot)
         return Outcome::Skipped;
     if (m_checkType == CheckType::Spot) {

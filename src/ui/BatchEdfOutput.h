@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -12,6 +13,9 @@ class CheckDispController;
 // "<dir>/<sn>_Report_<checktime>.edf", each written whole or not at all and replacing a file
 // of that name. Selected records without ECG (other check types, a Spot Check without ECG, a
 // record whose wave file is gone) are skipped and counted. One record is held at a time.
+//
+// save() may run on a worker thread (WorkerRun): the record list is then read in the GUI
+// thread, one record at a time, and the files are written on the worker.
 class BatchEdfOutput
 {
 public:
@@ -35,6 +39,8 @@ public:
     int skipped() const { return m_skipped; }
     // The selected records neither written nor skipped.
     int notWritten() const { return m_rows.size() - m_written - m_skipped; }
+    // The selected records: list rows and their checktimes, in selection order.
+    const QList<int> &rows() const { return m_rows; }
     QString failedPath() const { return m_failedPath; }
 
 private:
@@ -44,12 +50,13 @@ private:
         Skipped,
         Failed
     };
-    Outcome saveRow(int row, const QString &path) const;
+    Outcome saveRow(int i, const QString &path) const;
 
     CheckDispController *m_controller;
     int m_checkType;
     QString m_sn;
     QList<int> m_rows;
+    QStringList m_checktimes;
     int m_written = 0;
     int m_skipped = 0;
     QString m_failedPath;

@@ -14,6 +14,7 @@
 #include "ui/OutputFileDialog.h"
 #include "ui/SaveMessage.h"
 #include "ui/TreeModelHelper.h"
+#include "ui/WorkerRun.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -129,9 +130,12 @@ void BatchReportAction::saveHolterPdfs(const QList<int> &rows, const QString &sn
                            QCoreApplication::translate("MainWindow", "Save as PDF"),
                            QCoreApplication::translate("MainWindow", "Saving PDF file %1 of %2..."),
                            rows.size(), m_parent);
-    const HolterBatchOutput::Result result = output.savePdfs(
-        dir, [&progress](int done) { return progress.next(done); },
-        [&progress] { progress.keepResponsive(); });
+    HolterBatchOutput::Result result = HolterBatchOutput::Result::Finished;
+    progress.run([&] {
+        result = output.savePdfs(
+            dir, [&progress](int done) { return progress.next(done); },
+            [&progress] { progress.keepResponsive(); });
+    });
     progress.finish();
     const QString text = joinedLines(
         {batchOutcome(
@@ -156,13 +160,15 @@ void BatchReportAction::printHolter(QPrinter *printer, const QList<int> &rows, c
         QCoreApplication::translate("MainWindow", "Printing recording %1 of %2..."), rows.size(),
         m_parent);
     bool stopped = false;
-    output.print(
-        printer,
-        [&](int done) {
-            stopped = !progress.next(done);
-            return !stopped;
-        },
-        [&progress] { progress.keepResponsive(); });
+    progress.run([&] {
+        output.print(
+            printer,
+            [&](int done) {
+                stopped = !progress.next(done);
+                return !stopped;
+            },
+            [&progress] { progress.keepResponsive(); });
+    });
     progress.finish();
     // The recordings painted before Cancel are printed whole. A job that printed every
     // recording shows no message.
@@ -200,18 +206,21 @@ void BatchReportAction::savePdf(const QStandardItem *treeNode, const QString &sn
     if (path.isEmpty())
         return;
 
+    const BusyCursor busy;
     QString error;
     bool saved = false;
-    {
-        const BusyCursor busy;
-        saved = PagedReportWriter::writePdfFile(
-            path,
-            [&output](QPdfWriter *pdf) {
-                PagedReportWriter writer(pdf, true);
-                return output->paint(writer);
-            },
-            &error);
-    }
+    // Painted on a worker while the window keeps painting (input waits until it is done).
+    WorkerRun::run(
+        [&] {
+            saved = PagedReportWriter::writePdfFile(
+                path,
+                [&output](QPdfWriter *pdf) {
+                    PagedReportWriter writer(pdf, true);
+                    return output->paint(writer);
+                },
+                &error);
+        },
+        nullptr);
     if (saved)
         SaveMessage::saved(m_parent, path);
     else
@@ -239,9 +248,13 @@ void BatchReportAction::print(const QStandardItem *treeNode, const QString &sn)
     if (!ReportPrinter::choose(&printer, m_parent))
         return;
     const BusyCursor busy;
-    PagedReportWriter writer(&printer);
-    ReportPrinter::limitPages(&printer, &writer);
-    output->paint(writer);
+    WorkerRun::run(
+        [&] {
+            PagedReportWriter writer(&printer);
+            ReportPrinter::limitPages(&printer, &writer);
+            output->paint(writer);
+        },
+        nullptr);
 }
 
 void BatchReportAction::exportEdf(const QStandardItem *treeNode, const QString &sn)
@@ -273,8 +286,9 @@ void BatchReportAction::exportEdf(const QStandardItem *treeNode, const QString &
         QStringLiteral("edfProgress"), QCoreApplication::translate("MainWindow", "Export EDF+"),
         QCoreApplication::translate("MainWindow", "Exporting EDF+ file %1 of %2..."), rows.size(),
         m_parent);
-    const BatchEdfOutput::Result result =
-        output.save(dir, [&progress](int done) { return progress.next(done); });
+    BatchEdfOutput::Result result = BatchEdfOutput::Result::Finished;
+    progress.run(
+        [&] { result = output.save(dir, [&progress](int done) { return progress.next(done); }); });
     progress.finish();
     message(
         batchOutcome(output, result,

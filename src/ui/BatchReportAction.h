@@ -30,8 +30,7 @@ public:
     // Export EDF+: one file per selected record with ECG into a chosen folder, with a progress
     // dialog ("edfProgress") whose Cancel stops between two files; the user is told how many
     // were written, how many selected records had no ECG and, if stopped, how many were not
-    // written. GUI thread: the records come from the list's controller and the store's GUI
-    // connection.
+    // written. The files are written on a worker thread while the window keeps answering.
     void exportEdf(const QStandardItem *treeNode, const QString &sn);
 
 private:

@@ -12,7 +12,25 @@
 #include "ui/ReviewSnapshot.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
 #include <algorithm>
+#include <memory>
+
+namespace {
+
+// Runs take in the thread of context (the record list's, the GUI thread): at once when called
+// there, else through a blocking queued call that the GUI thread answers while it waits for
+// the worker.
+template <class Take> void inThreadOf(QObject *context, Take take)
+{
+    if (QThread::currentThread() == context->thread())
+        take();
+    else
+        QMetaObject::invokeMethod(context, take, Qt::BlockingQueuedConnection);
+}
+
+} // namespace
 
 BatchReportOutput::BatchReportOutput(CheckDispController *controller, int checkType,
                                      const QString &sn, QList<int> rows)
@@ -20,6 +38,14 @@ BatchReportOutput::BatchReportOutput(CheckDispController *controller, int checkT
 {
     std::sort(m_rows.begin(), m_rows.end());
     m_rows.erase(std::unique(m_rows.begin(), m_rows.end()), m_rows.end());
+    for (int row : qAsConst(m_rows))
+        m_checktimes.insert(row, m_controller->model()->entry(row).checktime());
+}
+
+bool BatchReportOutput::stillListed(int row) const
+{
+    return row >= 0 && row < m_controller->model()->recordCount() &&
+           m_controller->model()->entry(row).checktime() == m_checktimes.value(row);
 }
 
 bool BatchReportOutput::isEcgType(int checkType)
@@ -76,9 +102,15 @@ void BatchReportOutput::paintEcg(PagedReportWriter &writer) const
     const bool celsius = ConfigHelper::instance()->tempUnit();
     ReportHelper helper;
     for (int row : m_rows) {
-        // Owns the snapshot of this record only.
-        QObject owner;
-        ReviewSnapshot *snapshot = m_controller->reviewSnapshot(row, &owner);
+        // A copy of this record only, taken from the list and handed to this thread.
+        std::unique_ptr<ReviewSnapshot> snapshot;
+        inThreadOf(m_controller, [this, row, &snapshot, here = QThread::currentThread()] {
+            if (!stillListed(row))
+                return;
+            snapshot.reset(m_controller->reviewSnapshot(row, nullptr));
+            if (snapshot)
+                snapshot->moveToThread(here);
+        });
         if (!snapshot)
             continue;
         helper.setRecord(snapshot->reportData(m_checkType, celsius));
@@ -90,17 +122,32 @@ void BatchReportOutput::paintSleep(PagedReportWriter &writer) const
 {
     SlmReportHelper helper;
     for (int row : m_rows) {
-        // Owns the snapshot of this record only.
-        QObject owner;
-        SlmReportContent *snapshot = m_controller->slmContent(row, &owner);
+        // A copy of this record only, taken from the list and handed to this thread.
+        std::unique_ptr<SlmReportContent> snapshot;
+        SlmRecord record{};
+        bool listed = false;
+        inThreadOf(m_controller, [&, row, here = QThread::currentThread()] {
+            if (!stillListed(row))
+                return;
+            snapshot.reset(m_controller->slmContent(row, nullptr));
+            if (snapshot) {
+                snapshot->moveToThread(here);
+            } else if (const auto *stored = static_cast<const SlmRecord *>(
+                           m_controller->model()->recordPointer(row))) {
+                record = *stored;
+            } else {
+                return;
+            }
+            listed = true;
+        });
+        if (!listed)
+            continue;
         SlmReportData data;
         if (snapshot) {
             data = snapshot->reportData();
         } else {
             // Oximetry file gone: the page still carries the record's summary, charts empty.
-            data.record = static_cast<const SlmRecord *>(m_controller->model()->recordPointer(row));
-            if (!data.record)
-                continue;
+            data.record = &record;
         }
         helper.setRecord(data);
         writer.append(helper);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -13,7 +14,8 @@ class PagedReportWriter;
 // Sleep Monitor record (64) is one page, with empty charts when its oximetry file is gone.
 //
 // The wave of each record is read when its pages are painted (only the rows on screen have
-// item widgets), so a large selection holds one record's samples at a time.
+// item widgets), so a large selection holds one record's samples at a time. paint() may run
+// on a worker thread: each record is then copied from the list in the GUI thread.
 class BatchReportOutput
 {
 public:
@@ -44,6 +46,8 @@ public:
     int paint(PagedReportWriter &writer) const;
 
 private:
+    // The row still shows the record it showed when the output was made.
+    bool stillListed(int row) const;
     void paintEcg(PagedReportWriter &writer) const;
     void paintSleep(PagedReportWriter &writer) const;
 
@@ -51,4 +55,5 @@ private:
     int m_checkType;
     QString m_sn;
     QList<int> m_rows;
+    QHash<int, QString> m_checktimes; // of the rows, when the output was made
 };

@@ -14,12 +14,10 @@
 
 HolterBatchOutput::HolterBatchOutput(CheckDispController *controller, const QString &sn,
                                      const QList<int> &rows)
-    : m_controller(controller), m_sn(sn), m_rows(rows)
-{}
-
-QString HolterBatchOutput::checktime(int row) const
+    : m_controller(controller), m_sn(sn)
 {
-    return m_controller->model()->entry(row).checktime();
+    for (int row : rows)
+        m_checktimes.append(m_controller->model()->entry(row).checktime());
 }
 
 void HolterBatchOutput::reset()
@@ -29,9 +27,9 @@ void HolterBatchOutput::reset()
     m_unreadable.clear();
 }
 
-bool HolterBatchOutput::load(HolterReport *report, int row)
+bool HolterBatchOutput::load(HolterReport *report, int i)
 {
-    const QString time = checktime(row);
+    const QString time = m_checktimes.at(i);
     if (StoredHolter::load(report, m_sn, time))
         return true;
     m_unreadable.append(time);
@@ -41,7 +39,14 @@ bool HolterBatchOutput::load(HolterReport *report, int row)
 QString HolterBatchOutput::pdfPath(const QString &dir, int row) const
 {
     return QStringLiteral("%1/%2_%3_%4.pdf")
-        .arg(dir, m_sn, QCoreApplication::translate("MainWindow", "Report"), checktime(row));
+        .arg(dir, m_sn, QCoreApplication::translate("MainWindow", "Report"),
+             m_controller->model()->entry(row).checktime());
+}
+
+QString HolterBatchOutput::pdfPathAt(const QString &dir, int i) const
+{
+    return QStringLiteral("%1/%2_%3_%4.pdf")
+        .arg(dir, m_sn, QCoreApplication::translate("MainWindow", "Report"), m_checktimes.at(i));
 }
 
 namespace {
@@ -62,14 +67,13 @@ HolterBatchOutput::Result HolterBatchOutput::savePdfs(const QString &dir, const 
                                                       const PageDone &pageDone)
 {
     reset();
-    for (int i = 0; i < m_rows.size(); ++i) {
+    for (int i = 0; i < m_checktimes.size(); ++i) {
         if (goOn && !goOn(i))
             return Result::Stopped;
-        const int row = m_rows.at(i);
         HolterReport report;
-        if (!load(&report, row))
+        if (!load(&report, i))
             continue;
-        const QString path = pdfPath(dir, row);
+        const QString path = pdfPathAt(dir, i);
         const bool saved = PagedReportWriter::writePdfFile(path, [&](QPdfWriter *pdf) {
             PagedReportWriter writer(pdf);
             writer.setPageDone(pageDone);
@@ -96,11 +100,11 @@ int HolterBatchOutput::print(QPagedPaintDevice *device, const GoOn &goOn, const 
         ReportPrinter::limitPages(printer, &writer);
     if (!writer.begin())
         return 0;
-    for (int i = 0; i < m_rows.size(); ++i) {
+    for (int i = 0; i < m_checktimes.size(); ++i) {
         if (goOn && !goOn(i))
             break;
         HolterReport report;
-        if (!load(&report, m_rows.at(i)))
+        if (!load(&report, i))
             continue;
         appendReport(&writer, report);
         ++m_written;

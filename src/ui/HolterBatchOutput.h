@@ -14,6 +14,9 @@ class QPagedPaintDevice;
 // "<dir>/<sn>_Report_<checktime>.pdf", or every recording's report in one print job. Each
 // recording is loaded from the data directory with its patient, one at a time. A recording
 // whose file cannot be read is left out and listed in unreadable(); the others go on.
+//
+// The recordings are taken from the list when the output is made; the writing may then run on
+// any one thread (it uses that thread's store connection).
 class HolterBatchOutput
 {
 public:
@@ -35,6 +38,8 @@ public:
     Result savePdfs(const QString &dir, const GoOn &goOn = {}, const PageDone &pageDone = {});
     // The file name of the recording of a row.
     QString pdfPath(const QString &dir, int row) const;
+    // The same for the i-th selected recording.
+    QString pdfPathAt(const QString &dir, int i) const;
     // Paints the selected recordings onto device (a prepared printer), each whole; stops
     // before the next recording once goOn says no. Returns the pages painted.
     int print(QPagedPaintDevice *device, const GoOn &goOn = {}, const PageDone &pageDone = {});
@@ -42,22 +47,21 @@ public:
     // Recordings written (PDF files saved or reports printed) by the last call.
     int written() const { return m_written; }
     // The selected recordings the last call did not try (after a stop or a failure).
-    int notWritten() const { return m_rows.size() - m_written - m_unreadable.size(); }
+    int notWritten() const { return m_checktimes.size() - m_written - m_unreadable.size(); }
     // The start times (checktime, "yyyyMMddHHmmss") of the recordings the last call left out
     // because their file could not be read, in row order.
     QStringList unreadable() const { return m_unreadable; }
     QString failedPath() const { return m_failedPath; }
 
 private:
-    QString checktime(int row) const;
     void reset();
-    // The recording of row into report; false (and the recording noted as unreadable) when
-    // its file cannot be read.
-    bool load(HolterReport *report, int row);
+    // The i-th selected recording into report; false (and the recording noted as unreadable)
+    // when its file cannot be read.
+    bool load(HolterReport *report, int i);
 
     CheckDispController *m_controller;
     QString m_sn;
-    QList<int> m_rows;
+    QStringList m_checktimes; // of the selected rows, in selection order
     int m_written = 0;
     QString m_failedPath;
     QStringList m_unreadable;

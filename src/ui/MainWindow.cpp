@@ -9,6 +9,7 @@
 #include "store/DbOperator.h"
 #include "ui/Aboutme.h"
 #include "ui/AccessibleNames.h"
+#include "ui/BatchProgress.h"
 #include "ui/BatchReportAction.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
@@ -22,6 +23,7 @@
 #include "ui/SettingDlg.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/TrendsWindow.h"
+#include "ui/WorkerRun.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/IOnConfigChanged.h"
 
@@ -455,12 +457,30 @@ void MainWindow::exportCsv(const QStandardItem *node)
     if (path.isEmpty())
         return;
     RecordListCsv list(node->data(TreeModelHelper::CheckTypeRole).toInt());
-    if (!list.appendStored(sn, node->data(TreeModelHelper::UserIdRole).toString())) {
-        SaveMessage::failed(this, path, DbOperator::instance()->status().text());
-        return;
-    }
+    const QString userid = node->data(TreeModelHelper::UserIdRole).toString();
+    // Read and written on a worker while the window keeps answering; Cancel, pressed before
+    // the file is written, writes nothing.
+    BatchProgress progress(QStringLiteral("csvProgress"), tr("Export CSV…"),
+                           tr("Exporting CSV file..."), 1, this);
+    bool fetched = false;
+    bool written = false;
+    bool stopped = false;
     QString error;
-    if (list.table().write(path, &error))
+    progress.run([&] {
+        fetched = list.appendStored(sn, userid);
+        if (!fetched) {
+            error = DbOperator::instance()->status().text();
+            return;
+        }
+        WorkerRun::step(0);
+        stopped = progress.cancelled();
+        if (!stopped)
+            written = list.table().write(path, &error);
+    });
+    progress.finish();
+    if (stopped)
+        return;
+    if (written)
         SaveMessage::saved(this, path);
     else
         SaveMessage::failed(this, path, error);

@@ -4,14 +4,17 @@
 #include "app/LogHelper.h"
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"
+#include "ui/WorkerRun.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProgressDialog>
 
+#include <atomic>
+
 namespace {
-// Records between two updates of the progress dialog (each update lets the window paint).
-constexpr int ProgressStep = 50;
+// How long the deletion waits for another program's lock before it fails.
+constexpr int LockWaitMs = 1000;
 // A deletion shorter than this shows no dialog at all.
 constexpr int ProgressDelayMs = 400;
 } // namespace
@@ -24,19 +27,11 @@ RecordDeletion::Result RecordDeletion::run(QWidget *parent)
 {
     if (m_checktimes.isEmpty())
         return Deleted;
-    const Result result = deleteRows(parent);
-    if (result == Deleted)
-        removeFiles();
-    return result;
+    return deleteRows(parent);
 }
 
 RecordDeletion::Result RecordDeletion::deleteRows(QWidget *parent) const
 {
-    DbOperator *store = DbOperator::instance();
-    DbTransaction transaction(store);
-    if (!transaction.isActive())
-        return Failed;
-
     const int total = m_checktimes.size();
     // Cancel carries the program's message box button text.
     QProgressDialog progress(QCoreApplication::translate("RecordDeletion", "Deleting records..."),
@@ -48,17 +43,44 @@ RecordDeletion::Result RecordDeletion::deleteRows(QWidget *parent) const
     progress.setAutoClose(false);
     progress.setAutoReset(false);
 
-    for (int i = 0; i < total; ++i) {
-        if (i % ProgressStep == 0) {
-            progress.setValue(i);
-            if (progress.wasCanceled())
-                return Cancelled; // the transaction rolls back
-        }
-        if (!store->deleteCheck(m_sn, m_checkType, m_checktimes.at(i)))
-            return Failed;
-    }
-    progress.setValue(total);
-    return transaction.commit() ? Deleted : Failed;
+    std::atomic<int> done{0};
+    std::atomic<bool> cancelled{false};
+    QObject::connect(&progress, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
+    Result result = Failed;
+    // The statements run on a worker with its own store connection; the window keeps
+    // answering, and Cancel is looked at before every record.
+    WorkerRun::run(
+        [&] {
+            DbOperator *store = DbOperator::instance();
+            // Another program's lock is reported as soon as the window's own statements would.
+            store->setLockWait(LockWaitMs);
+            DbTransaction transaction(store);
+            if (!transaction.isActive())
+                return;
+            for (int i = 0; i < total; ++i) {
+                WorkerRun::step(i);
+                if (cancelled) {
+                    result = Cancelled; // the transaction rolls back
+                    return;
+                }
+                if (!store->deleteCheck(m_sn, m_checkType, m_checktimes.at(i)))
+                    return;
+                done = i + 1;
+            }
+            // Once the commit has begun, Cancel comes too late: the records are gone.
+            if (!transaction.commit())
+                return;
+            result = Deleted;
+            removeFiles();
+        },
+        &progress,
+        [&] {
+            if (!progress.wasCanceled())
+                progress.setValue(done);
+        });
+    if (result == Deleted)
+        progress.setValue(total);
+    return result;
 }
 
 void RecordDeletion::removeFiles() const

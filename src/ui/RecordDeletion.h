@@ -10,8 +10,9 @@ class QWidget;
 // wave file, ".wav", ".o" and ".jpg"). A statement or commit that fails deletes nothing, so
 // no record is ever left in the store without its files.
 //
-// GUI thread. A deletion that takes longer than a moment shows a progress dialog (window
-// modal, the window keeps painting); its Cancel rolls the whole deletion back.
+// Called in the GUI thread; the statements and file removals run on a worker thread with its
+// own store connection while the window keeps answering. A deletion that takes longer than a
+// moment shows a progress dialog (window modal); its Cancel rolls the whole deletion back.
 class RecordDeletion
 {
 public:

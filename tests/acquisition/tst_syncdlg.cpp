@@ -333,6 +333,15 @@ void TestSyncDlg::downloadRowProgress()
     QVERIFY(!widget->findChild<QLabel *>("labelSN")->isVisible());
     QVERIFY(!widget->findChild<QLabel *>("labelDevString")->isVisible());
 
+    // A burst of byte progress from the worker, as a fast transfer sends it: the bar is
+    // painted once, with the latest figures.
+    QSignalSpy painted(bytes, &QProgressBar::valueChanged);
+    for (int done = 640; done <= 64000; done += 640)
+        emit device->singleFileDownloadProgress(done, 64000);
+    QTRY_COMPARE(bytes->value(), 64000);
+    QCOMPARE(bytes->maximum(), 64000);
+    QCOMPARE(painted.size(), 1);
+
     widget->onDownloadEnd(false, QString());
     QCOMPARE(progress->text(), QStringLiteral("Download failed"));
     QCOMPARE(bar->value(), 3);

@@ -1,6 +1,7 @@
 #include "../holter/HolterFileBuilder.h"
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
+#include "CancelAtStep.h"
 #include "FileSizeLimit.h"
 
 #include "app/ConfigHelper.h"
@@ -85,15 +86,6 @@ private:
     void selectHolterRecordings(int count = 2);
     // Runs action while watching the progress dialog called objectName: its title and
     // maximum, every label it shows; cancels it once cancelWhen() holds.
-    struct SeenProgress
-    {
-        QString title;
-        int maximum = -1;
-        QStringList labels;
-    };
-    SeenProgress watchProgress(const QString &objectName, const std::function<bool()> &cancelWhen,
-                               const std::function<void()> &action);
-
     static int pageCount(const QString &pdf);
     static QString pageText(const QString &pdf, int page);
 
@@ -746,30 +738,6 @@ void TestBatchOutput::selectHolterRecordings(int count)
     selectRows(rows);
 }
 
-TestBatchOutput::SeenProgress
-TestBatchOutput::watchProgress(const QString &objectName, const std::function<bool()> &cancelWhen,
-                               const std::function<void()> &action)
-{
-    SeenProgress seen;
-    QTimer watch;
-    watch.setInterval(0);
-    connect(&watch, &QTimer::timeout, this, [&] {
-        auto *progress = m_window->findChild<QProgressDialog *>(objectName);
-        if (!progress || progress->wasCanceled())
-            return;
-        seen.title = progress->windowTitle();
-        seen.maximum = progress->maximum();
-        if (seen.labels.isEmpty() || seen.labels.last() != progress->labelText())
-            seen.labels.append(progress->labelText());
-        if (cancelWhen())
-            progress->cancel();
-    });
-    watch.start();
-    action();
-    watch.stop();
-    return seen;
-}
-
 void TestBatchOutput::holterPdfPerRecording()
 {
     selectHolterRecordings();
@@ -826,24 +794,22 @@ void TestBatchOutput::holterPrintIsOneJob()
 
 void TestBatchOutput::holterPdfShowsProgressAndStops_data()
 {
-    QTest::addColumn<bool>("whileWriting");
-    QTest::addColumn<QStringList>("labels");
-    // Cancel once the first PDF is complete under its name: the batch stops before the second.
-    QTest::newRow("after the first file")
-        << false
-        << QStringList{QStringLiteral("Saving PDF file 1 of 3..."),
-                       QStringLiteral("Saving PDF file 2 of 3...")};
-    // Cancel at the second look at the dialog: the first comes before the first PDF, the
-    // second between its two pages (the dialog is let paint after each page). That file is
-    // still finished; nothing after it is started.
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("label");
+    // Cancel once the first PDF is done, before the second is begun.
+    QTest::newRow("after the first file") << 1 << 0 << QStringLiteral("Saving PDF file 2 of 3...");
+    // Cancel after the first page of the first PDF: that file is still finished; nothing after
+    // it is started.
     QTest::newRow("while the first file is written")
-        << true << QStringList{QStringLiteral("Saving PDF file 1 of 3...")};
+        << -1 << 1 << QStringLiteral("Saving PDF file 1 of 3...");
 }
 
 void TestBatchOutput::holterPdfShowsProgressAndStops()
 {
-    QFETCH(bool, whileWriting);
-    QFETCH(QStringList, labels);
+    QFETCH(int, step);
+    QFETCH(int, page);
+    QFETCH(QString, label);
     selectHolterRecordings(3);
     const QString dir =
         m_out.path() + QStringLiteral("/holter-stopped-") +
@@ -852,15 +818,14 @@ void TestBatchOutput::holterPdfShowsProgressAndStops()
     const QString first = dir + QStringLiteral("/VX0001_Report_20160604100000.pdf");
     DialogSeam::queueFileName(dir);
     DialogSeam::queueAnswer(QMessageBox::Ok);
-    int looks = 0;
-    const SeenProgress seen = watchProgress(
-        QStringLiteral("holterPdfProgress"),
-        [&] { return whileWriting ? ++looks == 2 : QFile::exists(first); },
-        [this] { click("btnPDF"); });
-
-    QCOMPARE(seen.title, QStringLiteral("Save as PDF"));
-    QCOMPARE(seen.maximum, 3);
-    QCOMPARE(seen.labels, labels);
+    {
+        CancelAtStep cancel(m_window.get(), QStringLiteral("holterPdfProgress"), step, page);
+        click("btnPDF");
+        QVERIFY(cancel.pressed());
+        QCOMPARE(cancel.title(), QStringLiteral("Save as PDF"));
+        QCOMPARE(cancel.maximum(), 3);
+        QCOMPARE(cancel.label(), label);
+    }
     // Exactly the first recording's file, complete (summary and one wave page), and no
     // temporary file left beside it.
     QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -881,17 +846,14 @@ void TestBatchOutput::holterPrintStopsBetweenRecordings()
     const QString printed = m_out.path() + QStringLiteral("/holter-print-stopped.pdf");
     DialogSeam::queuePrintToFile(printed);
     DialogSeam::queueAnswer(QMessageBox::Ok);
-    const SeenProgress seen = watchProgress(
-        QStringLiteral("holterPrintProgress"),
-        [this] {
-            return m_window->findChild<QProgressDialog *>(QStringLiteral("holterPrintProgress"))
-                       ->labelText() == QStringLiteral("Printing recording 2 of 3...");
-        },
-        [this] { click("btnPrint"); });
-
-    QCOMPARE(seen.title, QStringLiteral("Print"));
-    QCOMPARE(seen.maximum, 3);
-    QCOMPARE(seen.labels.first(), QStringLiteral("Printing recording 1 of 3..."));
+    {
+        CancelAtStep cancel(m_window.get(), QStringLiteral("holterPrintProgress"), 1);
+        click("btnPrint");
+        QVERIFY(cancel.pressed());
+        QCOMPARE(cancel.title(), QStringLiteral("Print"));
+        QCOMPARE(cancel.maximum(), 3);
+        QCOMPARE(cancel.label(), QStringLiteral("Printing recording 2 of 3..."));
+    }
     // Only the newest recording, whole: its summary and one wave page.
     QCOMPARE(pageCount(printed), 2);
     QVERIFY(pageText(printed, 1).contains(QStringLiteral("Total Strips: 14 (1 minute)")));

@@ -1,6 +1,7 @@
 #include "../holter/HolterFileBuilder.h"
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
+#include "CancelAtStep.h"
 #include "HolterDurationTable.h"
 
 #include "app/ConfigHelper.h"
@@ -84,6 +85,7 @@ private slots:
     void onlyVisibleRowsHaveWidgets();
     void failedDeleteKeepsEverything_data();
     void failedDeleteKeepsEverything();
+    void bulkDeleteIsOneTransaction_data();
     void bulkDeleteIsOneTransaction();
     void deletePromptIsOneSentence_data();
     void deletePromptIsOneSentence();
@@ -135,8 +137,8 @@ void TestBrowser::cleanup()
     DialogSeam::clear();
     // Undo what the failed-delete cases did to the store connection.
     QSqlQuery sql(DbOperator::instance()->connection());
-    sql.exec(QStringLiteral("pragma query_only = off"));
-    sql.exec(QStringLiteral("drop trigger if exists temp.refuse_delete"));
+    sql.exec(QStringLiteral("rollback"));
+    sql.exec(QStringLiteral("drop trigger if exists refuse_delete"));
 }
 
 void TestBrowser::openWindow()
@@ -975,7 +977,7 @@ void TestBrowser::failedDeleteKeepsEverything_data()
     for (bool bulk : {false, true}) {
         const char *how = bulk ? "five selected" : "delete button";
         // The connection refuses every change.
-        QTest::addRow("read-only store, %s", how) << "read-only" << bulk;
+        QTest::addRow("store locked by another program, %s", how) << "locked" << bulk;
         // The record's own row is deleted, then the check list refuses its row.
         QTest::addRow("refused midway, %s", how) << "refused" << bulk;
     }
@@ -996,14 +998,25 @@ void TestBrowser::failedDeleteKeepsEverything()
     QCOMPARE(rowsOf("tb_dailycheck", flowids), 5);
     QCOMPARE(rowsOf("tb_check", flowids), 5);
 
-    QSqlQuery sql(DbOperator::instance()->connection());
-    if (failure == QLatin1String("read-only")) {
-        QVERIFY(sql.exec(QStringLiteral("pragma query_only = on")));
+    // The deletion runs on a connection of its own: the failure is made where every
+    // connection meets it, another program's lock or a trigger in the file.
+    QSqlDatabase other =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-program"));
+    other.setDatabaseName(DbOperator::instance()->databasePath());
+    QVERIFY(other.open());
+    const auto closeOther = qScopeGuard([&other] {
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other-program"));
+    });
+    QSqlQuery sql(other);
+    if (failure == QLatin1String("locked")) {
+        QVERIFY(sql.exec(QStringLiteral("begin exclusive")));
     } else {
-        QVERIFY2(sql.exec(QStringLiteral(
-                     "create temp trigger refuse_delete before delete on main.tb_check "
-                     "begin select raise(abort, 'refused'); end")),
-                 qPrintable(sql.lastError().text()));
+        QVERIFY2(
+            sql.exec(QStringLiteral("create trigger refuse_delete before delete on main.tb_check "
+                                    "begin select raise(abort, 'refused'); end")),
+            qPrintable(sql.lastError().text()));
     }
 
     DialogSeam::queueAnswer(QMessageBox::Yes); // the question
@@ -1026,8 +1039,8 @@ void TestBrowser::failedDeleteKeepsEverything()
 
     // The failure was told after the deletion ended; anything it queued runs now.
     QCoreApplication::sendPostedEvents();
-    sql.exec(QStringLiteral("pragma query_only = off"));
-    sql.exec(QStringLiteral("drop trigger if exists temp.refuse_delete"));
+    sql.exec(QStringLiteral("rollback"));
+    sql.exec(QStringLiteral("drop trigger if exists refuse_delete"));
     QCOMPARE(rowsOf("tb_dailycheck", flowids), 5);
     QCOMPARE(rowsOf("tb_check", flowids), 5);
     QCOMPARE(rowsOf("tb_devCheck", flowids), 5);
@@ -1040,16 +1053,16 @@ void TestBrowser::failedDeleteKeepsEverything()
     }
 }
 
-namespace {
-int countCommit(void *commits)
+void TestBrowser::bulkDeleteIsOneTransaction_data()
 {
-    ++*static_cast<int *>(commits);
-    return 0; // let it commit
+    QTest::addColumn<int>("cancelAt");
+    QTest::newRow("deleted") << -1;
+    QTest::newRow("cancelled at record 2500") << 2500;
 }
-} // namespace
 
 void TestBrowser::bulkDeleteIsOneTransaction()
 {
+    QFETCH(int, cancelAt);
     const QString bob = snVexa + QStringLiteral("Bob");
     const int count = 5000;
     QVector<DailyRecord> many;
@@ -1079,16 +1092,32 @@ void TestBrowser::bulkDeleteIsOneTransaction()
 
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     QSignalSpy removals(model, &QAbstractItemModel::rowsRemoved);
-    const QVariant handle = DbOperator::instance()->connection().driver()->handle();
-    QCOMPARE(handle.typeName(), "sqlite3*");
-    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
-    int commits = 0;
-    sqlite3_commit_hook(db, countCommit, &commits);
+    if (cancelAt >= 0) {
+        // Cancel pressed halfway: the deletion is rolled back whole.
+        CancelAtStep cancel(m_window.get(), QStringLiteral("deleteProgress"), cancelAt);
+        DialogSeam::queueAnswer(QMessageBox::Yes);
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QVERIFY(cancel.pressed());
+        QCOMPARE(DialogSeam::requests().size(), 1); // the question, no failure
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(removals.size(), 0);
+        QCOMPARE(rowsOf("tb_dailycheck", flowids), count);
+        QCOMPARE(rowsOf("tb_check", flowids), count);
+        QCOMPARE(rowsOf("tb_devCheck", flowids), count);
+        for (int i = 0; i < count; i += 500) {
+            QVERIFY(QFile::exists(recordPath(snVexa, timeOf(2000 + i))));
+            QVERIFY(QFile::exists(recordPath(snVexa, timeOf(2000 + i), QStringLiteral(".wav"))));
+        }
+        QCOMPARE(model->recordCount(), count + 2);
+        QCOMPARE(m_window->controller()->selectedRows().size(), count);
+        QCOMPARE(node(snVexa, 16, bob).data().toString(),
+                 QStringLiteral("Bob  (%1)").arg(count + 2));
+        QVERIFY(!m_window->findChild<QProgressDialog *>(QStringLiteral("deleteProgress")));
+        return;
+    }
     DialogSeam::queueAnswer(QMessageBox::Yes);
     QTest::keyClick(list(), Qt::Key_Delete);
-    sqlite3_commit_hook(db, nullptr, nullptr);
 
-    QCOMPARE(commits, 1);
     QCOMPARE(DialogSeam::requests().size(), 1); // the question, no failure
     QCOMPARE(resets.size(), 1);
     QCOMPARE(removals.size(), 0);

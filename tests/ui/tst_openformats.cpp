@@ -1,6 +1,7 @@
 #include "../holter/HolterFileBuilder.h"
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
+#include "CancelAtStep.h"
 
 #include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
@@ -42,6 +43,7 @@ private slots:
     void batchEdfOfHolterRecordings();
     void csvOfATreeNode_data();
     void csvOfATreeNode();
+    void csvCancelWritesNothing();
     void deviceNodeHasNoCsv();
     void fhirOfATreeNode_data();
     void fhirOfATreeNode();
@@ -150,36 +152,20 @@ void TestOpenFormats::batchEdfWritesRecordsWithEcg()
 
 void TestOpenFormats::batchEdfShowsProgressAndStops()
 {
-    // Ann's five Daily Checks, each with a wave of 2500 samples; Cancel is pressed once the
-    // first file is there.
+    // Ann's five Daily Checks, each with a wave of 2500 samples.
     selectAll(treeNode(m_window.get(), snVexa, 16, snVexa + QStringLiteral("Ann")));
     const QString dir = m_out.filePath(QStringLiteral("stopped"));
     QVERIFY(QDir().mkpath(dir));
 
-    QStringList labels;
-    int maximum = -1;
-    QString title;
-    QTimer watch;
-    watch.setInterval(0);
-    connect(&watch, &QTimer::timeout, this, [&] {
-        auto *progress = m_window->findChild<QProgressDialog *>(QStringLiteral("edfProgress"));
-        if (!progress || progress->wasCanceled())
-            return;
-        maximum = progress->maximum();
-        title = progress->windowTitle();
-        if (labels.isEmpty() || labels.last() != progress->labelText())
-            labels.append(progress->labelText());
-        if (!QDir(dir).entryList(QDir::Files).isEmpty())
-            progress->cancel();
-    });
-    watch.start();
-    exportEdfInto(dir);
-    watch.stop();
-
-    QCOMPARE(title, QStringLiteral("Export EDF+"));
-    QCOMPARE(maximum, 5);
-    QCOMPARE(labels, (QStringList{QStringLiteral("Exporting EDF+ file 1 of 5..."),
-                                  QStringLiteral("Exporting EDF+ file 2 of 5...")}));
+    {
+        // Cancel once the first file is done, before the second is begun.
+        CancelAtStep cancel(m_window.get(), QStringLiteral("edfProgress"), 1);
+        exportEdfInto(dir);
+        QVERIFY(cancel.pressed());
+        QCOMPARE(cancel.title(), QStringLiteral("Export EDF+"));
+        QCOMPARE(cancel.maximum(), 5);
+        QCOMPARE(cancel.label(), QStringLiteral("Exporting EDF+ file 2 of 5..."));
+    }
     // Exactly the newest record's file, whole.
     const QString written = QStringLiteral("VX0001_Report_%1.edf").arg(timeOf(54).toText());
     QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{written});
@@ -307,6 +293,29 @@ void TestOpenFormats::csvOfATreeNode()
     QCOMPARE(rows.size(), 1 + records);
     QCOMPARE(rows.first().first(), QStringLiteral("Start time"));
     QCOMPARE(rows.at(1).mid(0, firstRow.size()), firstRow);
+}
+
+void TestOpenFormats::csvCancelWritesNothing()
+{
+    // Cancel pressed once the records are read, before the file is written.
+    const QModelIndex node = treeNode(m_window.get(), snVexa, 16, snVexa + QStringLiteral("Ann"));
+    std::unique_ptr<QMenu> menu(m_window->treeContextMenu(node));
+    QVERIFY(menu);
+    const QString path = m_out.filePath(QStringLiteral("cancelled.csv"));
+    DialogSeam::queueFileName(path);
+    {
+        CancelAtStep cancel(m_window.get(), QStringLiteral("csvProgress"), 0);
+        menu->findChild<QAction *>(QStringLiteral("actionExportCsv"))->trigger();
+        QVERIFY(cancel.pressed());
+        QCOMPARE(cancel.title(), QStringLiteral("Export CSV…"));
+        QCOMPARE(cancel.label(), QStringLiteral("Exporting CSV file..."));
+    }
+    QCOMPARE(DialogSeam::requests().size(), 1); // the file name, no message
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(
+        QDir(m_out.path()).entryList({QStringLiteral("*cancelled*")}, QDir::Files | QDir::Hidden),
+        QStringList());
+    QVERIFY(!m_window->findChild<QProgressDialog *>(QStringLiteral("csvProgress")));
 }
 
 void TestOpenFormats::deviceNodeHasNoCsv()

@@ -6,6 +6,7 @@
 #include "ui_DownloadDeviceWidget.h"
 
 #include <QPixmap>
+#include <QTimer>
 
 DownloadDeviceWidget::DownloadDeviceWidget(std::shared_ptr<VexaDevice> device, QWidget *parent)
     : QWidget(parent), ui(new Ui::DownloadDeviceWidget), m_device(std::move(device))
@@ -22,7 +23,18 @@ DownloadDeviceWidget::DownloadDeviceWidget(std::shared_ptr<VexaDevice> device, Q
             &DownloadDeviceWidget::fileDownloadProgress);
     connect(m_device.get(), &VexaDevice::downloadEnd, this, &DownloadDeviceWidget::onDownloadEnd);
     connect(m_device.get(), &VexaDevice::singleFileDownloadProgress, this,
-            &DownloadDeviceWidget::singleFileDownloadProgress);
+            [this](int current, int total) {
+                m_bytesDone = current;
+                m_bytesTotal = total;
+                if (m_bytesQueued)
+                    return;
+                m_bytesQueued = true;
+                // After the updates already waiting: only the latest one is painted.
+                QTimer::singleShot(0, this, [this] {
+                    m_bytesQueued = false;
+                    singleFileDownloadProgress(m_bytesDone, m_bytesTotal);
+                });
+            });
 }
 
 DownloadDeviceWidget::~DownloadDeviceWidget()

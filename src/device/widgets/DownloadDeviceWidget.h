@@ -46,4 +46,9 @@ private:
 
     Ui::DownloadDeviceWidget *ui;
     std::shared_ptr<VexaDevice> m_device;
+    // The worker's byte progress, shown once per pass of the event loop: a fast transfer
+    // sends far more updates than the window can paint.
+    int m_bytesDone = 0;
+    int m_bytesTotal = 0;
+    bool m_bytesQueued = false;
 };

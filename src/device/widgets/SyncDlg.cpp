@@ -11,6 +11,7 @@
 #include "records/SyncStrategy.h"
 #include "records/WorkFolderLock.h"
 #include "store/DbOperator.h"
+#include "ui/WorkerRun.h"
 #include "ui_SyncDlg.h"
 
 #include <QDir>
@@ -20,7 +21,9 @@
 
 namespace {
 const QSize kRowSizeHint(10, 100);
-}
+// How long an import waits for another program's lock on the store before it fails.
+constexpr int ImportLockWaitMs = 1000;
+} // namespace
 
 SyncDlg::SyncDlg(QWidget *parent, DeviceManager *manager)
     : QDialog(parent), m_manager(manager ? manager : new DeviceManager), ui(new Ui::SyncDlg)
@@ -235,7 +238,17 @@ void SyncDlg::onDownloadEnd(QString path)
     if (!path.isEmpty() && !m_stopping) {
         DownloadImporter importer(ConfigHelper::instance()->dataDir());
         const QMap<int, int> before = storedCounts(m_currentSerialNumber);
-        const bool imported = importer.import(path);
+        bool imported = false;
+        // On a worker with its own store connection: the window keeps painting and its timers
+        // keep running; the user's input waits until the import has ended.
+        WorkerRun::run(
+            [&] {
+                // Another program's lock is reported as soon as the window's own statements
+                // would.
+                DbOperator::instance()->setLockWait(ImportLockWaitMs);
+                imported = importer.import(path);
+            },
+            nullptr);
         m_syncStrategy = importer.strategy();
         int newRecords = 0;
         m_lastNewTypes.clear();

@@ -20,8 +20,9 @@ class SyncDlg;
 // of each finished download (store rows, then the per-record files into the device folder).
 // Owns the DeviceManager for the whole life of the program; closing only hides it.
 //
-// GUI thread. The manager's signals come from the discovery thread, queued; the import runs
-// here while that monitor's worker is idle again.
+// GUI thread. The manager's signals come from the discovery thread, queued; the import is
+// started here while that monitor's worker is idle again, and runs on a worker thread of its
+// own (WorkerRun) while the window keeps painting.
 class SyncDlg : public QDialog
 {
     Q_OBJECT

@@ -3,6 +3,14 @@
 #include <QtGlobal>
 #include <cmath>
 
+namespace {
+// Rounds half away from zero, as std::lround, without its library call (two per column).
+inline long roundHalfAway(double y)
+{
+    return y >= 0 ? long(y + 0.5) : -long(-y + 0.5);
+}
+} // namespace
+
 QPolygon WaveRowPolyline::build(const std::vector<qint16> &samples, qint64 first, qint64 count,
                                 const QRect &area, double baseline, double pixelsPerUnit)
 {
@@ -15,19 +23,33 @@ QPolygon WaveRowPolyline::build(const std::vector<qint16> &samples, qint64 first
     const int top = area.top();
     const int bottom = area.bottom();
     auto yOf = [&](int v) {
-        const long y = std::lround(baseline - v * pixelsPerUnit);
+        const long y = roundHalfAway(baseline - v * pixelsPerUnit);
         return int(qBound(long(top), y, long(bottom)));
     };
 
+    // Column c covers [first + c * count / columns, first + (c + 1) * count / columns),
+    // stepped here without a division per column: `whole` and `part` are the quotient and
+    // remainder of c * count / columns.
+    const qint64 step = count / columns;
+    const qint64 stepPart = count % columns;
+    qint64 whole = 0;
+    qint64 part = 0;
+    const qint16 *data = samples.data();
     for (int c = 0; c < columns; ++c) {
-        const qint64 begin = first + qint64(c) * count / columns;
-        const qint64 end = qMin(size, qMax(begin + 1, first + qint64(c + 1) * count / columns));
+        const qint64 begin = first + whole;
+        whole += step;
+        part += stepPart;
+        if (part >= columns) {
+            part -= columns;
+            ++whole;
+        }
         if (begin >= size)
             break;
+        const qint64 end = qMin(size, qMax(begin + 1, first + whole));
         int lo = 0, hi = 0;
         qint64 loAt = -1, hiAt = -1;
         for (qint64 i = begin; i < end; ++i) {
-            const int v = samples[size_t(i)];
+            const int v = data[i];
             if (v > Limit || v < -Limit)
                 continue;
             if (loAt < 0 || v < lo) {
