@@ -4,6 +4,7 @@
 #include "app/LanguageChoice.h"
 #include "app/LogHelper.h"
 #include "app/SingleInstanceGuard.h"
+#include "reports/paint/ReportFont.h"
 #include "sim/SimulatedBackend.h"
 #include "store/DataDirModes.h"
 #include "ui/MainWindow.h"
@@ -70,6 +71,9 @@ int main(int argc, char *argv[])
         QStringLiteral("Data dir exists:") +
         (QDir(config->dataDir()).exists() ? QStringLiteral("true") : QStringLiteral("false")));
     DataDirModes::tightenAndLog(config->dataDir());
+    const QString fontProblem = ReportFont::startupProblem();
+    if (!fontProblem.isEmpty())
+        LogHelper::instance()->write(fontProblem);
 
     // Simulated monitors: options.simulateDirs() is handed to the device backend here,
     // before the main window (and with it the device manager) is created.

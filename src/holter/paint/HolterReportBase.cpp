@@ -3,22 +3,10 @@
 #include "holter/HolterReport.h"
 #include "records/CheckUser.h"
 #include "reports/paint/CheckHelper.h"
+#include "reports/paint/ReportFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-
-namespace {
-
-QFont arial(double pixels, int weight, bool underline = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qMax(1, int(pixels)));
-    font.setWeight(weight);
-    font.setUnderline(underline);
-    return font;
-}
-
-} // namespace
 
 HolterReportBase::HolterReportBase(QObject *parent) : BasePaintHelper(parent)
 {
@@ -37,11 +25,11 @@ bool HolterReportBase::setRecord(const PaintRecord &data)
 
 void HolterReportBase::initStyle()
 {
-    m_textFont = arial(m_scale * 3.5, QFont::Normal);
-    m_titleFont = arial(m_scale * 7, QFont::Bold);
-    m_sectionFont = arial(m_scale * 6, QFont::Bold, true);
-    m_labelFont = arial(m_scale * 4, QFont::Bold);
-    m_valueFont = arial(m_scale * 4, QFont::Normal);
+    m_textFont = ReportFont::font(m_scale * 3.5, QFont::Normal);
+    m_titleFont = ReportFont::font(m_scale * 7, QFont::Bold);
+    m_sectionFont = ReportFont::font(m_scale * 6, QFont::Bold, true);
+    m_labelFont = ReportFont::font(m_scale * 4, QFont::Bold);
+    m_valueFont = ReportFont::font(m_scale * 4, QFont::Normal);
 }
 
 const CheckUser &HolterReportBase::user() const

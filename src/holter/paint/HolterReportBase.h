@@ -10,7 +10,7 @@
 class CheckUser;
 
 // What the Holter report and the strip report share: the recording they paint, their five
-// "Arial" fonts, and the blocks both pages are built of (title with a logo, section
+// report fonts (ReportFont), and the blocks both pages are built of (title with a logo, section
 // headings, label and value pairs, the patient's information, comments and signature lines).
 // Each block takes the y where it starts and returns the y below it, in device pixels.
 class HolterReportBase : public BasePaintHelper

@@ -6,6 +6,7 @@
 #include "holter/widgets/CursorButton.h"
 #include "holter/widgets/DetailReportReview.h"
 #include "reports/paint/LocaleFormats.h"
+#include "reports/paint/ReportFont.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -239,6 +240,8 @@ void EcgDetailDlg::paintEvent(QPaintEvent *)
         return;
     const HolterStripPainter strip;
     strip.paintGrid(painter, m_strip);
+    // The strip's labels use the report font, never the style sheet's.
+    painter.setFont(ReportFont::font(13));
     strip.paintCalibration(painter, m_strip);
     if (m_report)
         strip.paintWave(painter, m_strip, *m_report, m_minuteIndex);

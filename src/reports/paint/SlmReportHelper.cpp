@@ -52,9 +52,9 @@ bool SlmReportHelper::setRecord(const PaintRecord &data)
 
 void SlmReportHelper::initStyle()
 {
-    m_titleFont = arialFont(m_scale * 7, QFont::Bold);
-    m_textFont = arialFont(m_scale * 3, QFont::Normal);
-    m_captionFont = arialFont(m_scale * 3, QFont::Bold);
+    m_titleFont = reportFont(m_scale * 7, QFont::Bold);
+    m_textFont = reportFont(m_scale * 3, QFont::Normal);
+    m_captionFont = reportFont(m_scale * 3, QFont::Bold);
 
     m_framePen = solidPen(Qt::black, m_scale * 0.3);
     m_linePen = solidPen(Qt::black, m_scale * 0.2);
