@@ -12,6 +12,7 @@
 #include "ui/DialogSeam.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
+#include "ui/ScreenFit.h"
 #include "ui/SettingDlg.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/items/CheckItemBase.h"
@@ -32,6 +33,8 @@ MainWindow::MainWindow(QWidget *parent)
       m_controller(new CheckDispController(this)), m_treeHelper(new TreeModelHelper)
 {
     ui->setupUi(this);
+    // 1300 x 845 with a minimum of 1024 x 768, or less on a smaller screen.
+    ScreenFit::apply(this, size(), minimumSize());
     auto *syncDlg = new SyncDlg(this);
     m_syncDlg = syncDlg;
 
@@ -115,7 +118,7 @@ void MainWindow::restoreGeometryFromConfig()
         setWindowState(windowState() | Qt::WindowMaximized);
     } else if (!config->mainwindowSize().isEmpty()) {
         move(config->mainwindowPos());
-        resize(config->mainwindowSize());
+        resize(config->mainwindowSize().boundedTo(ScreenFit::available(this)));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "holter/widgets/EcgDetailDlg.h"
 #include "ui_EcgDetailDlg.h"
 
+#include "ui/ScreenFit.h"
+
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterStripPainter.h"
 #include "holter/widgets/CursorButton.h"
@@ -22,6 +24,7 @@ constexpr double StripMillivolts = 14.0;
 EcgDetailDlg::EcgDetailDlg(QWidget *parent) : QDialog(parent), ui(new Ui::EcgDetailDlg)
 {
     ui->setupUi(this);
+    ScreenFit::apply(this, size());
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     const char *names[] = {"cursorX1", "cursorX2", "cursorY1", "cursorY2"};
     for (int i = 0; i < 4; ++i) {
