@@ -665,6 +665,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Save the changes?</translation>
+    </message>
 </context>
 <context>
     <name>HolterDuration</name>
@@ -851,10 +855,6 @@
     <message>
         <source>%1 (1 minute)</source>
         <translation>%1 (1 minute)</translation>
-    </message>
-    <message>
-        <source>%1h%2m</source>
-        <translation>%1h%2m</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,14 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
 </context>
 <context>
     <name>NibpWidget</name>
@@ -1126,6 +1134,17 @@
     <message>
         <source>Perfusion Index(PI):</source>
         <translation>Perfusion Index(PI):</translation>
+    </message>
+</context>
+<context>
+    <name>PatientFieldReader</name>
+    <message>
+        <source>The date of birth could not be read. Type a date from 1900 through today as %1, or leave the field empty.</source>
+        <translation>The date of birth could not be read. Type a date from 1900 through today as %1, or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>The gender could not be read. Type %1, or leave the field empty.</source>
+        <translation>The gender could not be read. Type %1, or leave the field empty.</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2094,18 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>Create file failed.</source>
         <translation>Create file failed.</translation>
+    </message>
+    <message>
+        <source>The recording could not be read; its patient information cannot be edited.</source>
+        <translation>The recording could not be read; its patient information cannot be edited.</translation>
+    </message>
+    <message>
+        <source>The recording could not be read.</source>
+        <translation>The recording could not be read.</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Save the changes?</translation>
     </message>
 </context>
 <context>

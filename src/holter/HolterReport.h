@@ -64,6 +64,7 @@ public:
     QString maxHrText() const;
     QString minHrText() const;
     QString avgHrText() const;
+    // Counts: "--" for none, "≥ 65534" for a count the monitor stopped at.
     QString qrsCountText() const;
     QString pvcCountText() const;
     QString sdnnText() const;
