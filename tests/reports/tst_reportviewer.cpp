@@ -473,7 +473,7 @@ void TestReportViewer::saveJpg()
     const DialogSeam::Request request = DialogSeam::requests().value(0);
     QCOMPARE(request.title, QStringLiteral("Save as"));
     QCOMPARE(request.filter, QStringLiteral("*.jpg"));
-    QCOMPARE(request.dir, QFileInfo(path).path() + "/SN123_Report_20260105103015.jpg");
+    QCOMPARE(request.dir, QFileInfo(path).path() + "/Report_SN123_20260105103015.jpg");
     QImageReader reader(path);
     QCOMPARE(reader.size(), QSize(1050, 4485));
     QCOMPARE(reader.format(), QByteArray("jpeg"));
