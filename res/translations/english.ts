@@ -754,6 +754,10 @@ Some records may be missing until it is; the log has the details.</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Save the changes?</translation>
+    </message>
 </context>
 <context>
     <name>FhirExport</name>
@@ -990,10 +994,6 @@ Some records may be missing until it is; the log has the details.</translation>
     <message>
         <source>%1 (1 minute)</source>
         <translation>%1 (1 minute)</translation>
-    </message>
-    <message>
-        <source>%1h%2m</source>
-        <translation>%1h%2m</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1344,14 @@ Some records may be missing until it is; the log has the details.</translation>
         <translation>No</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
         <source>Open folder</source>
         <translation>Open folder</translation>
     </message>
@@ -1410,6 +1418,17 @@ Some records may be missing until it is; the log has the details.</translation>
     <message>
         <source>Perfusion Index(PI):</source>
         <translation>Perfusion Index(PI):</translation>
+    </message>
+</context>
+<context>
+    <name>PatientFieldReader</name>
+    <message>
+        <source>The date of birth could not be read. Type a date from 1900 through today as %1, or leave the field empty.</source>
+        <translation>The date of birth could not be read. Type a date from 1900 through today as %1, or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>The gender could not be read. Type %1, or leave the field empty.</source>
+        <translation>The gender could not be read. Type %1, or leave the field empty.</translation>
     </message>
 </context>
 <context>
@@ -2466,6 +2485,18 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>ECG strips</source>
         <translation>ECG strips</translation>
+    </message>
+    <message>
+        <source>The recording could not be read; its patient information cannot be edited.</source>
+        <translation>The recording could not be read; its patient information cannot be edited.</translation>
+    </message>
+    <message>
+        <source>The recording could not be read.</source>
+        <translation>The recording could not be read.</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Save the changes?</translation>
     </message>
 </context>
 <context>

@@ -754,6 +754,10 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>FhirExport</name>
@@ -990,10 +994,6 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
     <message>
         <source>%1 (1 minute)</source>
         <translation>%1 (je 1 Minute)</translation>
-    </message>
-    <message>
-        <source>%1h%2m</source>
-        <translation>%1 Std. %2 Min.</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1344,14 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
         <translation>Nein</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -1410,6 +1418,17 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
     <message>
         <source>Perfusion Index(PI):</source>
         <translation>Perfusionsindex (PI):</translation>
+    </message>
+</context>
+<context>
+    <name>PatientFieldReader</name>
+    <message>
+        <source>The date of birth could not be read. Type a date from 1900 through today as %1, or leave the field empty.</source>
+        <translation>Das Geburtsdatum konnte nicht gelesen werden. Geben Sie ein Datum von 1900 bis heute in der Form %1 ein, oder lassen Sie das Feld leer.</translation>
+    </message>
+    <message>
+        <source>The gender could not be read. Type %1, or leave the field empty.</source>
+        <translation>Das Geschlecht konnte nicht gelesen werden. Geben Sie %1 ein, oder lassen Sie das Feld leer.</translation>
     </message>
 </context>
 <context>
@@ -2466,6 +2485,18 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>ECG strips</source>
         <translation>EKG-Streifen</translation>
+    </message>
+    <message>
+        <source>The recording could not be read; its patient information cannot be edited.</source>
+        <translation>Die Aufzeichnung konnte nicht gelesen werden; ihre Patientendaten können nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>The recording could not be read.</source>
+        <translation>Die Aufzeichnung konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Änderungen speichern?</translation>
     </message>
 </context>
 <context>

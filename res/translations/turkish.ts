@@ -749,6 +749,10 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Değişiklikler kaydedilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>FhirExport</name>
@@ -985,10 +989,6 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
     <message>
         <source>%1 (1 minute)</source>
         <translation>%1 (her biri 1 dakika)</translation>
-    </message>
-    <message>
-        <source>%1h%2m</source>
-        <translation>%1 sa %2 dk</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1339,14 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
         <translation>Hayır</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
         <source>Open folder</source>
         <translation>Klasörü aç</translation>
     </message>
@@ -1405,6 +1413,17 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
     <message>
         <source>Perfusion Index(PI):</source>
         <translation>Perfüzyon İndeksi (PI):</translation>
+    </message>
+</context>
+<context>
+    <name>PatientFieldReader</name>
+    <message>
+        <source>The date of birth could not be read. Type a date from 1900 through today as %1, or leave the field empty.</source>
+        <translation>Doğum tarihi okunamadı. 1900 ile bugün arasında bir tarihi %1 biçiminde yazın veya alanı boş bırakın.</translation>
+    </message>
+    <message>
+        <source>The gender could not be read. Type %1, or leave the field empty.</source>
+        <translation>Cinsiyet okunamadı. %1 yazın veya alanı boş bırakın.</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2476,18 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>ECG strips</source>
         <translation>EKG şeritleri</translation>
+    </message>
+    <message>
+        <source>The recording could not be read; its patient information cannot be edited.</source>
+        <translation>Kayıt okunamadı; hasta bilgileri düzenlenemez.</translation>
+    </message>
+    <message>
+        <source>The recording could not be read.</source>
+        <translation>Kayıt okunamadı.</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Değişiklikler kaydedilsin mi?</translation>
     </message>
 </context>
 <context>

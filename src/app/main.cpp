@@ -5,6 +5,7 @@
 #include "app/LanguageChoice.h"
 #include "app/LogHelper.h"
 #include "app/SingleInstanceGuard.h"
+#include "reports/paint/ReportFont.h"
 #include "sim/SimulatedBackend.h"
 #include "store/DataDirModes.h"
 #include "store/DataDirMove.h"
@@ -97,6 +98,9 @@ int main(int argc, char *argv[])
     if (recovery.kind != DataDirMove::Recovery::Kind::Nothing)
         LogHelper::instance()->write(recovery.logLine());
     DataDirModes::tightenAndLog(config->dataDir());
+    const QString fontProblem = ReportFont::startupProblem();
+    if (!fontProblem.isEmpty())
+        LogHelper::instance()->write(fontProblem);
 
     // Simulated monitors: options.simulateDirs() is handed to the device backend here,
     // before the main window (and with it the device manager) is created.

@@ -1,8 +1,11 @@
 #include "app/Resources.h"
 #include "cli/CliDispatcher.h"
+#include "reports/paint/ReportFont.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
+
+#include <cstdio>
 
 // vexa-cli needs no display: reports are painted offscreen.
 int main(int argc, char *argv[])
@@ -14,5 +17,9 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("VEXA_CLI_DEBUG"))
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     vexa::initCoreResources();
+    // Reports are laid out for the declared font; say so when it is missing.
+    const QString fontProblem = ReportFont::startupProblem();
+    if (!fontProblem.isEmpty())
+        std::fprintf(stderr, "warning: %s\n", qPrintable(fontProblem));
     return CliDispatcher::withAllCommands().run(QCoreApplication::arguments());
 }

@@ -17,6 +17,15 @@ QString text16(quint16 value)
     return value == 65535 ? QStringLiteral("--") : QString::number(value);
 }
 
+// A beat count: the monitor stops counting at 65534, the field's largest value, so that
+// value says "at least" and not "exactly".
+QString countText16(quint16 value)
+{
+    if (value == 65534)
+        return QStringLiteral("\u2265 65534");
+    return text16(value);
+}
+
 QString text32(quint32 value)
 {
     return value == 0xFFFFFFFF ? QStringLiteral("--") : QString::number(value);
@@ -146,11 +155,11 @@ QString HolterReport::avgHrText() const
 }
 QString HolterReport::qrsCountText() const
 {
-    return text16(m_header.qrsCount);
+    return countText16(m_header.qrsCount);
 }
 QString HolterReport::pvcCountText() const
 {
-    return text16(m_header.pvcCount);
+    return countText16(m_header.pvcCount);
 }
 QString HolterReport::sdnnText() const
 {

@@ -66,6 +66,7 @@ public:
     QString maxHrText() const;
     QString minHrText() const;
     QString avgHrText() const;
+    // Counts: "--" for none, "≥ 65534" for a count the monitor stopped at.
     QString qrsCountText() const;
     QString pvcCountText() const;
     QString sdnnText() const;

@@ -2,30 +2,28 @@
 #include "ui_EditDlg.h"
 
 #include "records/CheckUser.h"
+#include "reports/paint/CheckHelper.h"
+#include "ui/DialogSeam.h"
+#include "ui/PatientFieldReader.h"
 
-#include <QDateEdit>
 #include <QLocale>
 #include <QPushButton>
-
-namespace {
-const QDate NoBirthday(1900, 1, 1);
-const QDate ShownForNoBirthday(2000, 1, 1);
-} // namespace
 
 EditDlg::EditDlg(QWidget *parent) : QDialog(parent), ui(new Ui::EditDlg)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->dateeditBirthday->setLocale(QLocale());
-    ui->dateeditBirthday->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
+    ui->dateeditBirthday->setPlaceholderText(PatientFieldReader().birthdayForms());
+    ui->dateeditBirthday->setToolTip(PatientFieldReader().birthdayForms());
     ui->comboxSex->addItem(tr("Male"));
     ui->comboxSex->addItem(tr("Female"));
     ui->editName->setMaxLength(24);
     ui->editRemarks->setStyleSheet(QStringLiteral("background-color:white"));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-    connect(ui->dateeditBirthday, &QDateEdit::dateChanged, this,
-            [this] { m_birthdayEdited = true; });
+    // Cancel is the user's own choice to drop the changes: no question.
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, [this] { done(Rejected); });
 }
 
 EditDlg::~EditDlg()
@@ -36,7 +34,6 @@ EditDlg::~EditDlg()
 void EditDlg::setUser(CheckUser *user)
 {
     m_user = user;
-    ui->dateeditBirthday->setDateRange(NoBirthday, QDate::currentDate());
     if (!user)
         return;
     ui->editPatientID->setText(user->medicalid());
@@ -44,10 +41,9 @@ void EditDlg::setUser(CheckUser *user)
     // An unknown sex (neither 0 nor 1) selects nothing and is kept unless the user picks one.
     const int sex = user->sex();
     ui->comboxSex->setCurrentIndex(sex == 0 || sex == 1 ? sex : -1);
-    // An unknown birthday starts the date edit at 1 January 2000 and stays unknown unless
-    // the user picks a date.
-    ui->dateeditBirthday->setDate(user->hasBirthday() ? user->birthday() : ShownForNoBirthday);
-    m_birthdayEdited = false;
+    // An unknown birthday is an empty field and stays unknown unless the user types one.
+    m_shownBirthday = CheckHelper::birthdayText(*user);
+    ui->dateeditBirthday->setText(m_shownBirthday);
     ui->editRemarks->setPlainText(user->remarks());
 }
 
@@ -57,23 +53,71 @@ void EditDlg::showPatientID(bool show)
     ui->editPatientID->setVisible(show);
     ui->labelBirthday->setVisible(!show);
     ui->dateeditBirthday->setVisible(!show);
+    m_birthdayShown = !show;
     if (show) {
         ui->editPatientID->setMaxLength(20);
         ui->editName->setMaxLength(20);
     }
 }
 
-void EditDlg::on_buttonBox_accepted()
+bool EditDlg::hasChanges() const
 {
     if (!m_user)
-        return;
+        return false;
+    const int sex = m_user->sex();
+    const int shownSex = sex == 0 || sex == 1 ? sex : -1;
+    return ui->editPatientID->text() != m_user->medicalid() ||
+           ui->editName->text() != m_user->name() || ui->comboxSex->currentIndex() != shownSex ||
+           ui->dateeditBirthday->text() != m_shownBirthday ||
+           ui->editRemarks->toPlainText() != m_user->remarks();
+}
+
+void EditDlg::reject()
+{
+    if (hasChanges()) {
+        const auto answer = DialogSeam::messageBox(
+            this, QMessageBox::Question, tr("Edit"), tr("Save the changes?"),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer == QMessageBox::Cancel)
+            return;
+        if (answer == QMessageBox::Save) {
+            if (apply())
+                accept();
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
+void EditDlg::on_buttonBox_accepted()
+{
+    if (apply())
+        accept();
+}
+
+bool EditDlg::apply()
+{
+    if (!m_user)
+        return true;
+    const PatientFieldReader reader;
+    QDate birthday;
+    // A date of birth left as shown is not read again (its text is the program's own form).
+    const bool birthdayTyped = m_birthdayShown && ui->dateeditBirthday->text() != m_shownBirthday;
+    if (birthdayTyped && !reader.readBirthday(ui->dateeditBirthday->text(), &birthday)) {
+        DialogSeam::messageBox(this, QMessageBox::Warning, tr("Edit"), reader.birthdayRefused());
+        ui->dateeditBirthday->setFocus();
+        ui->dateeditBirthday->selectAll();
+        return false;
+    }
     m_user->setMedicalid(ui->editPatientID->text());
     m_user->setName(ui->editName->text());
     if (ui->comboxSex->currentIndex() >= 0)
         m_user->setSex(ui->comboxSex->currentIndex());
-    if (m_user->hasBirthday() || m_birthdayEdited)
-        m_user->setBirthday(ui->dateeditBirthday->date());
+    if (birthdayTyped)
+        m_user->setBirthday(birthday.isValid() ? birthday : QDate(1900, 1, 1));
     m_user->setRemarks(ui->editRemarks->toPlainText());
     m_user->setIsEmpty(false);
+    m_shownBirthday = CheckHelper::birthdayText(*m_user);
     emit updateUser();
+    return true;
 }

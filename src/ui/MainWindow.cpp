@@ -20,6 +20,7 @@
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
 #include "ui/SaveMessage.h"
+#include "ui/ScreenFit.h"
 #include "ui/SettingDlg.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/TrendsWindow.h"
@@ -46,6 +47,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     // Names for screen readers, for this and every later window.
     AccessibleNames::install();
+    // 1300 x 845 with a minimum of 1024 x 768, or less on a smaller screen.
+    ScreenFit::apply(this, size(), minimumSize());
     auto *syncDlg = new SyncDlg(this);
     m_syncDlg = syncDlg;
 
@@ -135,7 +138,7 @@ void MainWindow::restoreGeometryFromConfig()
         setWindowState(windowState() | Qt::WindowMaximized);
     } else if (!config->mainwindowSize().isEmpty()) {
         move(config->mainwindowPos());
-        resize(config->mainwindowSize());
+        resize(config->mainwindowSize().boundedTo(ScreenFit::available(this)));
     }
 }
 

@@ -12,6 +12,12 @@ QString OutputFileDialog::defaultName(const QString &sn, const QString &stamp,
     return QStringLiteral("%1_%2_%3.%4").arg(sn, tr("Report"), stamp, suffix);
 }
 
+QString OutputFileDialog::viewerReportName(const QString &sn, const QString &stamp,
+                                           const QString &suffix)
+{
+    return QStringLiteral("%1_%2_%3.%4").arg(tr("Report"), sn, stamp, suffix);
+}
+
 QString OutputFileDialog::getSaveFileName(QWidget *parent, const QString &caption,
                                           const QString &defaultName, const QString &filter,
                                           const QString &suffix)

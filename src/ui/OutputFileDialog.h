@@ -20,6 +20,8 @@ class OutputFileDialog
 public:
     // "<sn>_Report_<stamp>.<suffix>" with "Report" translated.
     static QString defaultName(const QString &sn, const QString &stamp, const QString &suffix);
+    // The report viewers' own proposal: "Report_<sn>_<stamp>.<suffix>", "Report" translated.
+    static QString viewerReportName(const QString &sn, const QString &stamp, const QString &suffix);
 
     // The chosen path, or an empty string when the user cancelled.
     static QString getSaveFileName(QWidget *parent, const QString &caption,

@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -168,7 +169,12 @@ void TestDialogs::mainWindowFrame()
 {
     MainWindow window;
     QCOMPARE(window.windowTitle(), QString("Vexa Browser"));
-    QCOMPARE(window.minimumSize(), QSize(1024, 768));
+    // 1024 x 768 where the screen has room for it, never more than the screen has.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (screen.width() >= 1100 && screen.height() >= 850)
+        QCOMPARE(window.minimumSize(), QSize(1024, 768));
+    else
+        QVERIFY(window.minimumWidth() < screen.width() && window.minimumHeight() < screen.height());
     QCOMPARE(window.font().pointSize(), 9);
     const struct
     {
@@ -197,14 +203,35 @@ void TestDialogs::mainWindowRestoresAndStoresGeometry()
     ConfigHelper *config = ConfigHelper::instance();
     config->setMaxSize(false);
     config->setMainwindowSize(QSize());
+    // No stored size: the form's 1300 x 845 where the screen has room for it, else what the
+    // screen has (the offscreen test screen is 800 x 600).
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const bool roomy = screen.width() >= 1400 && screen.height() >= 950;
     {
         MainWindow window;
-        QCOMPARE(window.size(), QSize(1300, 845)); // no stored size: the form's size
+        if (roomy) {
+            QCOMPARE(window.size(), QSize(1300, 845));
+        } else {
+            QVERIFY(window.width() < screen.width() && window.height() < screen.height());
+            QVERIFY(window.width() > screen.width() * 3 / 4);
+        }
     }
     config->setMainwindowPos(QPoint(40, 30));
+    config->setMainwindowSize(QSize(700, 500));
+    {
+        MainWindow window;
+        QCOMPARE(window.size(), QSize(700, 500).expandedTo(window.minimumSize()));
+    }
+    // A stored size larger than the screen comes back within it.
+    config->setMainwindowSize(QSize(3000, 2000));
+    {
+        MainWindow window;
+        QVERIFY(window.width() < screen.width() && window.height() < screen.height());
+    }
     config->setMainwindowSize(QSize(1100, 800));
     MainWindow window;
-    QCOMPARE(window.size(), QSize(1100, 800));
+    if (roomy)
+        QCOMPARE(window.size(), QSize(1100, 800));
     QCOMPARE(window.pos(), QPoint(40, 30));
     window.show();
     window.resize(1200, 810);

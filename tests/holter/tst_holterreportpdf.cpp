@@ -74,6 +74,9 @@ private slots:
     void pagesAsAReaderSeesThem();
     void reportsInEachLanguage_data();
     void reportsInEachLanguage();
+    void longIndicationsPrintWhole_data();
+    void longIndicationsPrintWhole();
+    void saturatedCountsSayAtLeast();
     void cliWritesTheReport();
     void cliFailures_data();
     void cliFailures();
@@ -205,7 +208,7 @@ void TestHolterReportPdf::pagesAsAReaderSeesThem()
                              "Lead: CM5",
                              "Start Time: 10:00",
                              "Total Strips: 16 (1 minute)",
-                             "Total Time: 0h16m",
+                             "Total Time: 16m0s",
                              "General Summary",
                              "QRS Complex: 1180",
                              "PVCs: 3",
@@ -249,6 +252,68 @@ QString TestHolterReportPdf::writeStripPdf(const HolterReport &report, int minut
     data.minute = minute;
     helper.setRecord(data);
     return writePdf(helper, QStringLiteral("strip.pdf"));
+}
+
+void TestHolterReportPdf::longIndicationsPrintWhole_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("indication");
+    // 397 characters of a real referral: more than the box holds in the value font.
+    const QString referral = QStringLiteral(
+        "Recurrent palpitations for three months, mostly at rest in the evening, twice with "
+        "light-headedness and once with a brief near-syncope while climbing stairs. Known "
+        "hypertension on ramipril, no structural heart disease on echocardiography last year. "
+        "Resting ECG showed isolated ventricular premature beats. Please assess burden of "
+        "ectopy, pauses and any atrial fibrillation; compare with the diary.");
+    QCOMPARE(referral.size(), 397);
+    // 400 characters without a single blank, and one with its own line breaks.
+    QString unbroken;
+    for (int i = 0; unbroken.size() < 400; ++i)
+        unbroken += QString::number(i % 10);
+    QString lines;
+    for (int i = 0; lines.size() < 400; ++i)
+        lines += QStringLiteral("line%1\n").arg(i, 2, 10, QLatin1Char('0'));
+    lines = lines.left(400);
+    for (const char *report : {"holter", "strip"}) {
+        QTest::addRow("%s, referral", report) << report << referral;
+        QTest::addRow("%s, one long word", report) << report << unbroken;
+        QTest::addRow("%s, short lines", report) << report << lines;
+    }
+}
+
+void TestHolterReportPdf::longIndicationsPrintWhole()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, indication);
+    HolterReport recording;
+    QVERIFY(recording.parse(sixteenMinutes().bytes()));
+    CheckUser user = ann();
+    user.setIndication(indication);
+    recording.setUsers(user, user);
+    const QString path =
+        report == QLatin1String("holter") ? writePdf(recording, 30) : writeStripPdf(recording, 4);
+    // Every character is on the first page, in order: the page's text without blanks holds
+    // the indication without blanks.
+    const QString page = pdfPageTexts(path).value(0).remove(QLatin1Char(' '));
+    QString expected = indication;
+    expected.remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    QVERIFY2(page.contains(expected), qPrintable(page));
+    // The comments that follow are still there, after it.
+    QVERIFY(page.indexOf(expected) < page.indexOf(QStringLiteral("Calmrecording")));
+}
+
+void TestHolterReportPdf::saturatedCountsSayAtLeast()
+{
+    // 65534 is as far as the monitor counts; 65535 is "none".
+    HolterFileBuilder b = sixteenMinutes();
+    b.qrsCount = 65534;
+    b.pvcCount = 65533;
+    HolterReport recording;
+    QVERIFY(recording.parse(b.bytes()));
+    recording.setUsers(ann(), ann());
+    const QString page = pdfPageTexts(writePdf(recording, 30)).value(0);
+    QVERIFY2(page.contains(QStringLiteral("QRS Complex: \u2265 65534")), qPrintable(page));
+    QVERIFY2(page.contains(QStringLiteral("PVCs: 65533")), qPrintable(page));
 }
 
 // Page texts of both reports as a reader of each language sees them. report: "holter" (the
@@ -330,7 +395,7 @@ void TestHolterReportPdf::reportsInEachLanguage_data()
                                                         "Aufnahmedatum: 03.06.2016",
                                                         "Startzeit: 10:00",
                                                         "Streifen gesamt: 16 (je 1 Minute)",
-                                                        "Gesamtzeit: 0 Std. 16 Min.",
+                                                        "Gesamtzeit: 16 Min. 0 s",
                                                         "QRS-Komplexe: 1180",
                                                         "Pausen (> 3 s): 1",
                                                         "MEAN: 833 ms",
@@ -347,7 +412,7 @@ void TestHolterReportPdf::reportsInEachLanguage_data()
                                                          "Doğum Tarihi: 6 May 1970",
                                                          "Kayıt Tarihi: 3 Haz 2016",
                                                          "Toplam Şerit: 16 (her biri 1 dakika)",
-                                                         "Toplam Süre: 0 sa 16 dk",
+                                                         "Toplam Süre: 16 dk 0 sn",
                                                          "QRS Kompleksleri: 1180",
                                                          "Duraklama (> 3 sn): 1",
                                                          "SDNN: 48 ms",

@@ -162,7 +162,10 @@ void TestHolterReportViewer::savesPdf()
     const QList<DialogSeam::Request> requests = DialogSeam::requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().title, QStringLiteral("Save as"));
-    QVERIFY(requests.first().dir.endsWith(QStringLiteral("/Ann Lee_20160603100000.pdf")));
+    // The strip report has a name of its own: saving it never replaces the full report.
+    QVERIFY(requests.first().dir.endsWith(pages == 1
+                                              ? QStringLiteral("/Ann Lee_20160603100000_strip.pdf")
+                                              : QStringLiteral("/Ann Lee_20160603100000.pdf")));
     const QStringList texts = pdfPageTexts(path);
     QCOMPARE(texts.size(), pages);
     QVERIFY(texts.last().contains(pages == 1 ? QStringLiteral("Check Time: 10:04-10:05")

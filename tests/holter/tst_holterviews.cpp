@@ -1,4 +1,5 @@
 #include "HolterFileBuilder.h"
+#include "LanguageScope.h"
 
 #include "app/ConfigHelper.h"
 #include "holter/HolterReport.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -130,6 +132,10 @@ private slots:
     void stripOpensItsMinute();
     void editingSavesReportPatient();
     void refusedSaveKeepsEditing();
+    void typedPatientFields_data();
+    void typedPatientFields();
+    void closingWithUnsavedChangesAsks_data();
+    void closingWithUnsavedChangesAsks();
     void textLimit_data();
     void textLimit();
     void detailMinuteValues_data();
@@ -231,6 +237,20 @@ void TestHolterViews::summaryOfMissingFileStaysEmpty()
     QCOMPARE(text(&dlg, "editMaxHR"), QString());
     child<QCheckBox>(&dlg, "checkBoxPause")->setChecked(true);
     QCOMPARE(dlg.stripModel()->rowCount(), 0);
+
+    // Nothing to edit: an empty summary is never stored as the recording's patient.
+    auto *edit = child<QPushButton>(&dlg, "btnEdit");
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(!edit->toolTip().isEmpty());
+    DialogSeam::clear();
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    dlg.on_btnEdit_clicked();
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QVERIFY(!dlg.isEditing());
+    QSqlQuery query(DbOperator::instance()->connection());
+    QVERIFY(query.exec(QStringLiteral("select count(*) from tb_reportuser")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 0);
 }
 
 void TestHolterViews::summaryOfDamagedRecordingShowsNoValues_data()
@@ -283,7 +303,7 @@ void TestHolterViews::screeningLists()
     auto *model = dlg->stripModel();
     child<QCheckBox>(dlg.data(), "checkBoxHR50")->setChecked(true);
     QCOMPARE(model->rowCount(), 1);
-    QCOMPARE(model->item(0)->text(), QStringLiteral("3-Jun-2016 10:1"));
+    QCOMPARE(model->item(0)->text(), QStringLiteral("3-Jun-2016 10:01"));
     QCOMPARE(text(dlg.data(), "labelStrips"), QStringLiteral("1 strips found"));
 
     child<QCheckBox>(dlg.data(), "checkBoxPause")->setChecked(true);
@@ -296,7 +316,7 @@ void TestHolterViews::screeningLists()
         minutes << model->item(r)->data(SummaryDlg::MinuteRole).toInt();
         QVERIFY(!model->item(r)->isEditable());
     }
-    QCOMPARE(texts, (QStringList{"3-Jun-2016 10:1", "3-Jun-2016 10:2", "3-Jun-2016 10:5"}));
+    QCOMPARE(texts, (QStringList{"3-Jun-2016 10:01", "3-Jun-2016 10:02", "3-Jun-2016 10:05"}));
     QCOMPARE(minutes, (QList<int>{1, 2, 5}));
     QCOMPARE(text(dlg.data(), "labelStrips"), QStringLiteral("3 strips found"));
 
@@ -392,6 +412,127 @@ void TestHolterViews::refusedSaveKeepsEditing()
     QTest::mouseClick(edit, Qt::LeftButton);
     QVERIFY(!dlg->isEditing());
     QCOMPARE(changed.count(), 1);
+}
+
+void TestHolterViews::typedPatientFields_data()
+{
+    // Language (0 English, 1 Turkish, 2 German), the typed date of birth and gender, and
+    // what the store must hold (yyyyMMdd, sex code), or "refused".
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("gender");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("sex");
+    QTest::newRow("en ISO") << 0 << "1950-02-18"
+                            << "Male"
+                            << "19500218" << 0;
+    QTest::newRow("en shown form") << 0 << "Mar 3, 1948"
+                                   << "female"
+                                   << "19480303" << 1;
+    QTest::newRow("en short form") << 0 << "3/3/48"
+                                   << ""
+                                   << "19480303" << 2;
+    QTest::newRow("en empty date") << 0 << ""
+                                   << "Female"
+                                   << "19000101" << 1;
+    QTest::newRow("de shown form") << 2 << "18.02.1950"
+                                   << "Weiblich"
+                                   << "19500218" << 1;
+    QTest::newRow("de ISO") << 2 << "1950-02-18"
+                            << "Männlich"
+                            << "19500218" << 0;
+    QTest::newRow("tr shown form") << 1 << "18 Şub 1950"
+                                   << "Kadın"
+                                   << "19500218" << 1;
+    QTest::newRow("tr short form") << 1 << "18.02.1950"
+                                   << "Erkek"
+                                   << "19500218" << 0;
+    QTest::newRow("en month only") << 0 << "Mar"
+                                   << "Male"
+                                   << "refused" << -1;
+    QTest::newRow("en day only") << 0 << "3"
+                                 << "Male"
+                                 << "refused" << -1;
+    QTest::newRow("en gender unreadable") << 0 << "1950-02-18"
+                                          << "X"
+                                          << "refused" << -1;
+    QTest::newRow("de English date") << 2 << "Feb 18, 1950"
+                                     << "Weiblich"
+                                     << "refused" << -1;
+}
+
+void TestHolterViews::typedPatientFields()
+{
+    QFETCH(int, language);
+    QFETCH(QString, birth);
+    QFETCH(QString, gender);
+    QFETCH(QString, stored);
+    QFETCH(int, sex);
+    const LanguageScope scope(language);
+    QScopedPointer<SummaryDlg> dlg(openSummary(recording()));
+    auto *edit = child<QPushButton>(dlg.data(), "btnEdit");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    child<QLineEdit>(dlg.data(), "editBirth")->setText(birth);
+    child<QLineEdit>(dlg.data(), "editGender")->setText(gender);
+    DialogSeam::clear();
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(edit, Qt::LeftButton);
+
+    QSqlQuery query(DbOperator::instance()->connection());
+    QVERIFY(query.exec(QStringLiteral("select birthday, sex from tb_reportuser")));
+    if (stored == QLatin1String("refused")) {
+        // Refused in words that name the forms; nothing stored; the typed text stays.
+        QCOMPARE(DialogSeam::requests().size(), 1);
+        QVERIFY(dlg->isEditing());
+        QVERIFY(!query.next());
+        QCOMPARE(text(dlg.data(), "editBirth"), birth);
+        DialogSeam::clear();
+        return;
+    }
+    QCOMPARE(DialogSeam::requests().size(), 0);
+    QVERIFY(!dlg->isEditing());
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), stored);
+    QCOMPARE(query.value(1).toInt(), sex);
+    DialogSeam::clear();
+}
+
+void TestHolterViews::closingWithUnsavedChangesAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("save") << int(QMessageBox::Save) << true << 1;
+    QTest::newRow("discard") << int(QMessageBox::Discard) << true << 0;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << 0;
+}
+
+void TestHolterViews::closingWithUnsavedChangesAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(int, rows);
+    QPointer<SummaryDlg> dlg(openSummary(recording()));
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.data()));
+    QTest::mouseClick(child<QPushButton>(dlg.data(), "btnEdit"), Qt::LeftButton);
+    auto *remarks = child<QPlainTextEdit>(dlg.data(), "editRemarks");
+    remarks->setFocus();
+    QTest::keyClicks(remarks, QStringLiteral(" Slept well."));
+    DialogSeam::clear();
+    DialogSeam::queueAnswer(QMessageBox::StandardButton(answer));
+    QTest::keyClick(dlg.data(), Qt::Key_Escape);
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().first().text, QStringLiteral("Save the changes?"));
+    QCOMPARE(DialogSeam::requests().first().buttons,
+             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(!dlg || !dlg->isVisible(), closed);
+    QSqlQuery query(DbOperator::instance()->connection());
+    QVERIFY(query.exec(QStringLiteral("select count(*) from tb_reportuser where remarks like "
+                                      "'%Slept well.'")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), rows);
+    DialogSeam::clear();
+    delete dlg.data();
 }
 
 void TestHolterViews::textLimit_data()

@@ -16,7 +16,6 @@
 #include "ui/UiResources.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -176,7 +175,7 @@ void TestReportViewer::savePdf()
     QCOMPARE(requests.first().kind, DialogSeam::SaveFileName);
     QCOMPARE(requests.first().title, QStringLiteral("Save As"));
     QCOMPARE(requests.first().filter, QStringLiteral("PDF File(*.pdf)"));
-    QCOMPARE(requests.first().dir, m_dir.path() + "/SN123_Report_20260105103015.pdf");
+    QCOMPARE(requests.first().dir, m_dir.path() + "/Report_SN123_20260105103015.pdf");
     QCOMPARE(ConfigHelper::instance()->lastSaveDir(), QFileInfo(path).path());
 
     const QStringList texts = pdfPageTexts(path);
@@ -408,7 +407,7 @@ void TestReportViewer::goneLastFolderStartsInDocuments()
     DialogSeam::queueFileName(QString());
     QVERIFY(act::pressButton(button(viewer, "btnPDF1")));
     QCOMPARE(DialogSeam::requests().value(0).dir,
-             documents + QStringLiteral("/SN123_Report_20260105103015.pdf"));
+             documents + QStringLiteral("/Report_SN123_20260105103015.pdf"));
     QDir(documents).removeRecursively();
 }
 
@@ -483,7 +482,7 @@ void TestReportViewer::saveJpg()
     const DialogSeam::Request request = DialogSeam::requests().value(0);
     QCOMPARE(request.title, QStringLiteral("Save as"));
     QCOMPARE(request.filter, QStringLiteral("*.jpg"));
-    QCOMPARE(request.dir, QFileInfo(path).path() + "/SN123_Report_20260105103015.jpg");
+    QCOMPARE(request.dir, QFileInfo(path).path() + "/Report_SN123_20260105103015.jpg");
     QImageReader reader(path);
     QCOMPARE(reader.size(), QSize(1050, 4485));
     QCOMPARE(reader.format(), QByteArray("jpeg"));

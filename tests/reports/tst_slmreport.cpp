@@ -103,8 +103,8 @@ private slots:
     void pageTexts_data();
     void pageTexts();
     void invalidSampleLeavesOneCurveOnly();
-    void curvesPastTenHoursLeaveTheGrid_data();
-    void curvesPastTenHoursLeaveTheGrid();
+    void curvesStayInsideTheGrid_data();
+    void curvesStayInsideTheGrid();
     void jpgIsOnePage();
     void csv_data();
     void csv();
@@ -205,26 +205,58 @@ void TestSlmReport::invalidSampleLeavesOneCurveOnly()
     QCOMPARE(pr, QPolygonF({QPointF(0, 0), QPointF(15, 275), QPointF(30, 400), QPointF(45, 0)}));
 }
 
-void TestSlmReport::curvesPastTenHoursLeaveTheGrid_data()
+void TestSlmReport::curvesStayInsideTheGrid_data()
 {
-    QTest::addColumn<int>("hours");
-    QTest::addColumn<bool>("pastGrid");
-    QTest::newRow("9 hours") << 9 << false;
-    QTest::newRow("12 hours") << 12 << true;
+    // Recording length, and the hours its time axis spans: ten, or the whole recording.
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("axisHours");
+    QTest::newRow("9 hours") << 9 * 3600 << 10;
+    QTest::newRow("10 hours") << 10 * 3600 << 10;
+    QTest::newRow("10 hours and 2 s") << 10 * 3600 + 2 << 12;
+    QTest::newRow("12 hours") << 12 * 3600 << 12;
+    QTest::newRow("23.5 hours") << 23 * 3600 + 1800 << 24;
 }
 
-void TestSlmReport::curvesPastTenHoursLeaveTheGrid()
+void TestSlmReport::curvesStayInsideTheGrid()
 {
-    QFETCH(int, hours);
-    QFETCH(bool, pastGrid);
-    Sleep sleep(hours * 1800, 90, 100);
+    QFETCH(int, seconds);
+    QFETCH(int, axisHours);
+    Sleep sleep(seconds / 2, 90, 100);
+    SlmReportHelper helper;
+    QVERIFY(helper.setRecord(sleep.data()));
+    QCOMPARE(helper.axisHours(), axisHours);
+
+    // Every point of both curves lies inside the grid; the last one near its right edge.
+    const QRectF page(0, 0, 1050, 1485);
+    helper.setScale(5.0f);
+    for (SlmReportHelper::Chart chart : {SlmReportHelper::PulseRate, SlmReportHelper::Spo2}) {
+        const QRectF grid = SlmReportHelper::gridRect(helper.chartRect(page, chart), 5.0);
+        const QPolygonF points = helper.curve(grid, chart);
+        QVERIFY(!points.isEmpty());
+        for (const QPointF &p : points) {
+            QVERIFY2(p.x() >= grid.left() && p.x() <= grid.right() && p.y() >= grid.top() &&
+                         p.y() <= grid.bottom(),
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        }
+        const double last = double(seconds - 2) / (axisHours * 3600);
+        QVERIFY(points.last().x() >= grid.left() + grid.width() * last - 20);
+    }
+
+    // As a reader sees it: at 5 px/mm the grid ends at x = 952.5; nothing red or blue lies
+    // right of it, and the curves reach into the grid's last stretch.
     const QImage image = SlmReportOutput::render(sleep.data());
-    // At 5 px/mm the content ends 62.5 px before the page's right edge and the grid 35 px
-    // before that, at x = 952.5; x = 1000 lies right of it, x = 500 inside it.
+    const int top = int(helper.chartRect(page, SlmReportHelper::PulseRate).top());
+    const int bottom = int(helper.chartRect(page, SlmReportHelper::Spo2).bottom());
+    for (int x = 956; x < 1050; ++x) {
+        for (int y = top; y <= bottom; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY2(!(c.red() > 180 && c.green() < 90 && c.blue() < 90) &&
+                         !(c.blue() > 180 && c.red() < 90 && c.green() < 90),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
     QVERIFY(colouredPixels(image, 500, true) > 0);
     QVERIFY(colouredPixels(image, 500, false) > 0);
-    QCOMPARE(colouredPixels(image, 1000, true) > 0, pastGrid);
-    QCOMPARE(colouredPixels(image, 1000, false) > 0, pastGrid);
 }
 
 void TestSlmReport::jpgIsOnePage()
@@ -316,11 +348,11 @@ void TestSlmReport::viewerSavesEachOutput_data()
     QTest::newRow("pdf") << "btnPDF1"
                          << "Save As"
                          << "PDF File(*.pdf)"
-                         << "SN123_Report_20260105223015.pdf";
+                         << "Report_SN123_20260105223015.pdf";
     QTest::newRow("jpg") << "btnSaveJpg"
                          << "Save as"
                          << "*.jpg"
-                         << "SN123_Report_20260105223015.jpg";
+                         << "Report_SN123_20260105223015.jpg";
     QTest::newRow("csv") << "btnCSV"
                          << "Save as"
                          << "*.csv"

@@ -17,7 +17,6 @@
 #include "ui/UiResources.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>
@@ -608,7 +607,8 @@ void TestBatchOutput::editedDetailsStayInReports()
     edit->findChild<QLineEdit *>(QStringLiteral("editName"))
         ->setText(QStringLiteral("Erika Muster"));
     edit->findChild<QComboBox *>(QStringLiteral("comboxSex"))->setCurrentIndex(1);
-    edit->findChild<QDateEdit *>(QStringLiteral("dateeditBirthday"))->setDate(QDate(1961, 2, 3));
+    edit->findChild<QLineEdit *>(QStringLiteral("dateeditBirthday"))
+        ->setText(QStringLiteral("1961-02-03"));
     edit->findChild<QTextEdit *>(QStringLiteral("editRemarks"))
         ->setPlainText(QStringLiteral("after the stairs"));
     edit->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))

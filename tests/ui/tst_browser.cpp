@@ -790,16 +790,20 @@ void TestBrowser::geometryKeptAcrossRuns()
     QFETCH(bool, maximised);
 
     openWindow();
+    // A window is never larger than its screen: on a small screen (the offscreen test screen
+    // is 800 x 600) the stored size is the largest the window may have there.
+    const QSize screen = m_window->screen()->availableGeometry().size();
+    const QSize wanted = screen.width() >= 1200 && screen.height() >= 900 ? QSize(1111, 800)
+                                                                          : m_window->minimumSize();
     if (maximised) {
         m_window->showMaximized();
         QTRY_COMPARE(m_window->frameGeometry(), m_window->screen()->availableGeometry());
     } else {
         m_window->move(40, 30);
-        m_window->resize(1111, 800);
+        m_window->resize(wanted);
         // What the window system applied, not only what the widget asked for.
         const QWindow *platform = m_window->windowHandle();
-        QTRY_VERIFY(platform->framePosition() == QPoint(40, 30) &&
-                    platform->size() == QSize(1111, 800));
+        QTRY_VERIFY(platform->framePosition() == QPoint(40, 30) && platform->size() == wanted);
     }
     const QSize size = m_window->size();
     const QPoint pos = m_window->pos();
@@ -818,7 +822,7 @@ void TestBrowser::geometryKeptAcrossRuns()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QCOMPARE(m_window->isMaximized(), maximised);
     if (!maximised) {
-        QCOMPARE(m_window->size(), QSize(1111, 800));
+        QCOMPARE(m_window->size(), wanted);
         QCOMPARE(m_window->pos(), QPoint(40, 30));
     }
 }

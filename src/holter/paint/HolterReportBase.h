@@ -10,7 +10,7 @@
 class CheckUser;
 
 // What the Holter report and the strip report share: the recording they paint, their five
-// "Arial" fonts, and the blocks both pages are built of (title with a logo, section
+// report fonts (ReportFont), and the blocks both pages are built of (title with a logo, section
 // headings, label and value pairs, the patient's information, comments and signature lines).
 // Each block takes the y where it starts and returns the y below it, in device pixels.
 class HolterReportBase : public BasePaintHelper
@@ -23,6 +23,12 @@ public:
     bool setRecord(const PaintRecord &data) override;
     // Builds the fonts for the current scale.
     void initStyle() override;
+
+    // The value font's pixel size, and the smallest the indications are set in (mm), before
+    // their box grows; the box's own height (mm).
+    static constexpr double ValueFontMm = 4.0;
+    static constexpr double IndicationMinMm = 2.5;
+    static constexpr double IndicationBoxMm = 20.0;
 
 protected:
     using Pairs = QList<QPair<QString, QString>>;
@@ -39,6 +45,11 @@ protected:
     double drawPatientInformation(double y, const QRectF &content);
     // "Comments" with the remarks down to the signature lines at the bottom of content.
     void drawCommentsAndSignatures(double y, const QRectF &content);
+
+    // Height of text wrapped to width (word boundaries, a too-long word anywhere, line
+    // breaks kept), and drawing it from box's top left; nothing of it is cut.
+    double wrappedHeight(const QFont &font, double width, const QString &text) const;
+    void drawWrapped(const QFont &font, const QRectF &box, const QString &text);
 
     HolterReportData m_data;
     QFont m_textFont;

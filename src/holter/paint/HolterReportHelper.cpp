@@ -58,14 +58,13 @@ void HolterReportHelper::paintSummary(const QRectF &content)
     y = drawPatientInformation(y, content);
 
     const QDateTime start = r.startTime();
-    const quint32 seconds = r.durationSeconds();
     y = drawSection(y, content, tr("Recording Information"));
     y = drawPairs(y, content,
                   {{tr("Record Date:"), formats.date(start.date())},
                    {tr("Lead:"), r.leadText()},
                    {tr("Start Time:"), start.toString(QStringLiteral("HH:mm"))},
                    {tr("Total Strips:"), tr("%1 (1 minute)").arg(r.minuteCount())},
-                   {tr("Total Time:"), tr("%1h%2m").arg(seconds / 3600).arg(seconds % 3600 / 60)}},
+                   {tr("Total Time:"), r.durationText()}},
                   2);
 
     y = drawSection(y, content, tr("General Summary"));

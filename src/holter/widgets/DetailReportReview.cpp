@@ -1,6 +1,8 @@
 #include "holter/widgets/DetailReportReview.h"
 #include "ui_DetailReportReview.h"
 
+#include "ui/ScreenFit.h"
+
 #include "holter/HolterReport.h"
 #include "holter/paint/DetailReportHelper.h"
 #include "holter/widgets/DetailReportWidget.h"
@@ -10,6 +12,7 @@ DetailReportReview::DetailReportReview(QWidget *parent)
     : QDialog(parent), ui(new Ui::DetailReportReview), m_widget(new DetailReportWidget)
 {
     ui->setupUi(this);
+    ScreenFit::apply(this, size());
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     m_widget->setObjectName(QStringLiteral("detailReportWidget"));
     ui->scrollArea->setWidget(m_widget);
@@ -44,7 +47,8 @@ void DetailReportReview::on_btnToPDF_clicked()
         return;
     DetailReportHelper helper;
     prepare(helper);
-    HolterReportOutput::savePdf(this, *m_report, helper);
+    // A name of its own: the strip report never replaces the whole recording's report.
+    HolterReportOutput::savePdf(this, *m_report, helper, QStringLiteral("_strip"));
 }
 
 void DetailReportReview::on_btnDetailPrint_clicked()

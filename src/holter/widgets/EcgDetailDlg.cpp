@@ -1,11 +1,14 @@
 #include "holter/widgets/EcgDetailDlg.h"
 #include "ui_EcgDetailDlg.h"
 
+#include "ui/ScreenFit.h"
+
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterStripPainter.h"
 #include "holter/widgets/CursorButton.h"
 #include "holter/widgets/DetailReportReview.h"
 #include "reports/paint/LocaleFormats.h"
+#include "reports/paint/ReportFont.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -21,6 +24,7 @@ constexpr double StripMillivolts = 14.0;
 EcgDetailDlg::EcgDetailDlg(QWidget *parent) : QDialog(parent), ui(new Ui::EcgDetailDlg)
 {
     ui->setupUi(this);
+    ScreenFit::apply(this, size());
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     const char *names[] = {"cursorX1", "cursorX2", "cursorY1", "cursorY2"};
     for (int i = 0; i < 4; ++i) {
@@ -239,6 +243,8 @@ void EcgDetailDlg::paintEvent(QPaintEvent *)
         return;
     const HolterStripPainter strip;
     strip.paintGrid(painter, m_strip);
+    // The strip's labels use the report font, never the style sheet's.
+    painter.setFont(ReportFont::font(13));
     strip.paintCalibration(painter, m_strip);
     if (m_report)
         strip.paintWave(painter, m_strip, *m_report, m_minuteIndex);

@@ -13,14 +13,14 @@
 #include <QPrinter>
 
 bool HolterReportOutput::savePdf(QWidget *parent, const HolterReport &report,
-                                 BasePaintHelper &helper)
+                                 BasePaintHelper &helper, const QString &nameSuffix)
 {
     // The patient's name proposes the file name; it must not name another folder.
     QString name = report.reportUser().name();
     name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
     const QString defaultName =
-        QStringLiteral("%1_%2.pdf")
-            .arg(name, report.startTime().toString(QStringLiteral("yyyyMMddHHmmss")));
+        QStringLiteral("%1_%2%3.pdf")
+            .arg(name, report.startTime().toString(QStringLiteral("yyyyMMddHHmmss")), nameSuffix);
     const QString path = OutputFileDialog::getSaveFileName(
         parent, tr("Save as"), defaultName, QStringLiteral("*.pdf"), QStringLiteral("pdf"));
     if (path.isEmpty())

@@ -1,6 +1,8 @@
 #include "holter/widgets/HolterReportViewer.h"
 #include "ui_HolterReportViewer.h"
 
+#include "ui/ScreenFit.h"
+
 #include "app/ConfigHelper.h"
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterReportHelper.h"
@@ -11,6 +13,7 @@ HolterReportViewer::HolterReportViewer(QWidget *parent)
     : QDialog(parent), ui(new Ui::HolterReportViewer), m_widget(new HolterReportWidget)
 {
     ui->setupUi(this);
+    ScreenFit::apply(this, size());
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     m_widget->setObjectName(QStringLiteral("holterReportWidget"));
     ui->scrollArea->setWidget(m_widget);

@@ -1,6 +1,8 @@
 #include "holter/widgets/SummaryDlg.h"
 #include "ui_SummaryDlg.h"
 
+#include "ui/ScreenFit.h"
+
 #include "reports/paint/CheckHelper.h"
 
 #include "app/ConfigHelper.h"
@@ -17,6 +19,7 @@
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
 #include "ui/SaveMessage.h"
+#include "ui/PatientFieldReader.h"
 
 #include <QLocale>
 #include <QStandardItemModel>
@@ -32,6 +35,7 @@ SummaryDlg::SummaryDlg(QWidget *parent)
     : QDialog(parent), ui(new Ui::SummaryDlg), m_strips(new QStandardItemModel(this))
 {
     ui->setupUi(this);
+    ScreenFit::apply(this, size());
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     ui->listViewStrips->setModel(m_strips);
     ui->listViewStrips->setAccessibleName(tr("ECG strips"));
@@ -41,7 +45,19 @@ SummaryDlg::SummaryDlg(QWidget *parent)
           ui->checkBoxPVCs2, ui->checkBoxIrregularRR, ui->checkBoxPause})
         connect(box, &QCheckBox::toggled, this, &SummaryDlg::onCheckboxStateChanged);
     ui->labelStrips->setText(tr("%n strips found", nullptr, 0));
+    for (QLineEdit *edit :
+         {ui->editName, ui->editID, ui->editGender, ui->editBirth, ui->editPhysician})
+        connect(edit, &QLineEdit::textEdited, this, [this] { m_changed = true; });
+    for (QPlainTextEdit *edit : {ui->editIndication, ui->editRemarks})
+        connect(edit, &QPlainTextEdit::textChanged, this, [this] {
+            if (m_editing)
+                m_changed = true;
+        });
+    ui->editBirth->setPlaceholderText(PatientFieldReader().birthdayForms());
+    ui->editGender->setPlaceholderText(PatientFieldReader().genderForms());
     setEditing(false);
+    // Nothing to edit until a recording is loaded.
+    ui->btnEdit->setEnabled(false);
 }
 
 SummaryDlg::~SummaryDlg()
@@ -59,9 +75,15 @@ bool SummaryDlg::setRecording(const CheckUser &patient, const QString &sn, const
     m_loadError.clear();
     if (!shared->load(path)) {
         m_loadError = shared->errorString();
+        // An empty summary is not a patient: saving it would blank the stored one.
+        ui->btnEdit->setEnabled(false);
+        ui->btnEdit->setToolTip(tr("The recording could not be read; its patient information "
+                                   "cannot be edited."));
+        ui->labelStrips->setText(tr("The recording could not be read."));
         return false;
     }
     m_report = shared;
+    ui->btnEdit->setEnabled(true);
     m_reportUser = DbOperator::instance()->queryReportUser(m_flowid);
     m_report->setUsers(m_patient, m_reportUser.isEmpty() ? m_patient : m_reportUser);
     fill();
@@ -110,6 +132,7 @@ void SummaryDlg::fillPatient()
 void SummaryDlg::setEditing(bool editing)
 {
     m_editing = editing;
+    m_changed = false;
     const QString style = QLatin1String(editing ? EditStyle : ReadOnlyStyle);
     for (QLineEdit *edit :
          {ui->editName, ui->editID, ui->editGender, ui->editBirth, ui->editPhysician}) {
@@ -126,34 +149,50 @@ void SummaryDlg::setEditing(bool editing)
 
 void SummaryDlg::on_btnEdit_clicked()
 {
+    if (!m_report) {
+        DialogSeam::messageBox(this, QMessageBox::Warning, tr("Message"),
+                               tr("The recording could not be read; its patient information "
+                                  "cannot be edited."));
+        return;
+    }
     if (!m_editing) {
         setEditing(true);
         return;
     }
-    if (!save()) {
+    QString refused;
+    if (!save(&refused)) {
         // The typed texts stay in the fields, so nothing is lost.
         DialogSeam::messageBox(this, QMessageBox::Warning, tr("Message"),
-                               tr("The patient information could not be saved."));
+                               refused.isEmpty() ? tr("The patient information could not be saved.")
+                                                 : refused);
         return;
     }
     emit userInfoChanged();
     setEditing(false);
 }
 
-bool SummaryDlg::save()
+bool SummaryDlg::save(QString *refused)
 {
+    if (!m_report)
+        return false;
     CheckUser user = m_reportUser.isEmpty() ? m_patient : m_reportUser;
+    const PatientFieldReader reader;
+    int sex = CheckUser::UnknownSex;
+    if (!reader.readSex(ui->editGender->text(), &sex)) {
+        *refused = reader.genderRefused();
+        ui->editGender->setFocus();
+        return false;
+    }
+    QDate birthday;
+    if (!reader.readBirthday(ui->editBirth->text(), &birthday)) {
+        *refused = reader.birthdayRefused();
+        ui->editBirth->setFocus();
+        return false;
+    }
     user.setName(ui->editName->text());
     user.setMedicalid(ui->editID->text());
-    CheckUser male, female;
-    male.setSex(0);
-    female.setSex(1);
-    const QString gender = ui->editGender->text().trimmed();
-    user.setSex(gender == male.sexText() ? 0 : gender == female.sexText() ? 1 : 2);
-    const QDate birthday =
-        QDate::fromString(ui->editBirth->text().trimmed(), QStringLiteral("MMM d, yyyy"));
-    if (birthday.isValid())
-        user.setBirthday(birthday);
+    user.setSex(sex);
+    user.setBirthday(birthday.isValid() ? birthday : QDate(1900, 1, 1));
     user.setPhysician(ui->editPhysician->text());
     user.setIndication(ui->editIndication->toPlainText());
     user.setRemarks(ui->editRemarks->toPlainText());
@@ -161,9 +200,34 @@ bool SummaryDlg::save()
     if (!DbOperator::instance()->insertReportUser(m_flowid, user))
         return false;
     m_reportUser = user;
+    // The fields show what was stored, in the program's own forms.
+    fillPatient();
     if (m_report)
         m_report->setUsers(m_patient, m_reportUser);
     return true;
+}
+
+// Esc and the window's close button both come here (QDialog::closeEvent calls reject()).
+void SummaryDlg::reject()
+{
+    if (!confirmClose())
+        return;
+    QDialog::reject();
+}
+
+bool SummaryDlg::confirmClose()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    const auto answer = DialogSeam::messageBox(
+        this, QMessageBox::Question, tr("Message"), tr("Save the changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Discard)
+        return true;
+    on_btnEdit_clicked(); // saves; on failure the user was told and editing goes on
+    return !m_editing;
 }
 
 void SummaryDlg::onCheckboxStateChanged(bool)
@@ -179,7 +243,7 @@ void SummaryDlg::onCheckboxStateChanged(bool)
     const LocaleFormats formats;
     for (qint32 minute : found) {
         auto *item = new QStandardItem(formats.dateTimeWithEnglishPattern(
-            m_report->minuteStart(minute), QStringLiteral("d-MMM-yyyy h:m")));
+            m_report->minuteStart(minute), QStringLiteral("d-MMM-yyyy HH:mm")));
         item->setEditable(false);
         item->setData(minute, MinuteRole);
         m_strips->appendRow(item);

@@ -38,6 +38,12 @@ public:
     bool isEditing() const { return m_editing; }
     const HolterReport *report() const { return m_report; }
     QStandardItemModel *stripModel() const { return m_strips; }
+    // Whether a patient field was changed since editing began.
+    bool hasUnsavedChanges() const { return m_editing && m_changed; }
+
+public slots:
+    // Esc and the window's close button: unsaved patient fields are not dropped silently.
+    void reject() override;
 
 signals:
     void userInfoChanged();
@@ -54,16 +60,19 @@ public slots:
     void on_editRemarks_textChanged();
 
 private:
+    // Asks "Save the changes?" when there are unsaved changes; true when the window may close.
+    bool confirmClose();
     void fill();
     void fillPatient();
     void setEditing(bool editing);
     // Writes the patient fields into the report patient block; false when the store refused.
-    bool save();
+    bool save(QString *refused);
     static void limitLength(QPlainTextEdit *edit);
 
     Ui::SummaryDlg *ui;
     QStandardItemModel *m_strips;
     bool m_editing = false;
+    bool m_changed = false; // a patient field changed while editing
     HolterReport *m_report = nullptr;
     QString m_loadError;
     CheckUser m_patient;

@@ -1,5 +1,7 @@
 #include "holter/widgets/TimeButton.h"
 
+#include "reports/paint/ReportFont.h"
+
 #include <QPainter>
 
 TimeButton::TimeButton(int minute, const QString &text, QWidget *parent)
@@ -12,9 +14,7 @@ TimeButton::TimeButton(int minute, const QString &text, QWidget *parent)
 void TimeButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qMax(8, qMin(height() - 2, 13)));
-    painter.setFont(font);
+    painter.setFont(ReportFont::font(qMax(8, qMin(height() - 2, 13))));
     painter.setPen(QPen(underMouse() ? QColor(0, 90, 200) : QColor(Qt::black), 1));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

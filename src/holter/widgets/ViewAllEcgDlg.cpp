@@ -1,6 +1,8 @@
 #include "holter/widgets/ViewAllEcgDlg.h"
 #include "ui_ViewAllEcgDlg.h"
 
+#include "ui/ScreenFit.h"
+
 #include "holter/HolterReport.h"
 #include "holter/widgets/EcgDetailDlg.h"
 #include "holter/widgets/TimeButton.h"
@@ -13,6 +15,7 @@
 ViewAllEcgDlg::ViewAllEcgDlg(QWidget *parent) : QDialog(parent), ui(new Ui::ViewAllEcgDlg)
 {
     ui->setupUi(this);
+    ScreenFit::apply(this, size());
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     connect(ui->editCurPage, &PageEdit::lostFocus, this, &ViewAllEcgDlg::onEditLostFocus);
     connect(ui->widget, &RecordingPageWidget::rowsChanged, this, &ViewAllEcgDlg::placeButtons,

@@ -1,5 +1,7 @@
 #include "reports/paint/BasePaintHelper.h"
 
+#include "reports/paint/ReportFont.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -83,12 +85,9 @@ void BasePaintHelper::drawImage(const QString &path, const QRectF &box, Qt::Alig
     }
 }
 
-QFont BasePaintHelper::arialFont(double pixels, int weight)
+QFont BasePaintHelper::reportFont(double pixels, int weight)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qMax(1, int(pixels)));
-    font.setWeight(weight);
-    return font;
+    return ReportFont::font(pixels, weight);
 }
 
 QPen BasePaintHelper::solidPen(const QColor &color, double width)

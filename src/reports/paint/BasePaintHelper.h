@@ -66,8 +66,8 @@ protected:
     void setPageCount(int count) { m_pageCount = count; }
     void setMargins(double left, double top, double right, double bottom);
     double mm(double millimetres) const { return millimetres * m_scale; }
-    // "Arial" at a pixel size (truncated, at least 1) and weight.
-    static QFont arialFont(double pixels, int weight);
+    // The report font (ReportFont) at a pixel size (truncated, at least 1) and weight.
+    static QFont reportFont(double pixels, int weight);
     // A solid pen with square caps and bevel joins.
     static QPen solidPen(const QColor &color, double width);
     // A device coordinate on a whole pixel (grid lines and rules stay sharp).

@@ -87,10 +87,10 @@ int ReportHelper::firstSampleOfPage(int pageIndex)
 
 void ReportHelper::initStyle()
 {
-    m_titleFont = arialFont(m_scale * 7, QFont::Bold);
-    m_largeFont = arialFont(m_scale * 5, QFont::Bold);
-    m_labelFont = arialFont(m_scale * 3.2, QFont::Bold);
-    m_textFont = arialFont(m_scale * 3.2, QFont::Normal);
+    m_titleFont = reportFont(m_scale * 7, QFont::Bold);
+    m_largeFont = reportFont(m_scale * 5, QFont::Bold);
+    m_labelFont = reportFont(m_scale * 3.2, QFont::Bold);
+    m_textFont = reportFont(m_scale * 3.2, QFont::Normal);
 
     m_framePen = solidPen(Qt::black, m_scale * 0.3);
     m_footerPen = solidPen(Qt::black, m_scale * 0.2);
@@ -684,10 +684,7 @@ void ReportHelper::drawPageNumber(const QRectF &content, int pageNumber)
 {
     if (m_pageCount == 1)
         return;
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qMax(1, int(m_scale * 2.5)));
-    font.setWeight(QFont::Normal);
-    m_painter->setFont(font);
+    m_painter->setFont(reportFont(m_scale * 2.5, QFont::Normal));
     m_painter->setPen(QPen(Qt::black));
     m_painter->drawText(QPointF(int(content.right()), int(content.bottom() + mm(1.5))),
                         QStringLiteral("%1/%2").arg(pageNumber).arg(m_pageCount));

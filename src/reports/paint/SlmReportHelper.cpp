@@ -28,6 +28,7 @@ constexpr double ScaleSpace = 10.0;
 constexpr double RightSpace = 7.0;
 constexpr double TimeSpace = 7.0;
 constexpr int Hours = 10;
+constexpr int MinorPerTenHours = 100; // minor columns of the ten-hour axis
 
 } // namespace
 
@@ -52,9 +53,9 @@ bool SlmReportHelper::setRecord(const PaintRecord &data)
 
 void SlmReportHelper::initStyle()
 {
-    m_titleFont = arialFont(m_scale * 7, QFont::Bold);
-    m_textFont = arialFont(m_scale * 3, QFont::Normal);
-    m_captionFont = arialFont(m_scale * 3, QFont::Bold);
+    m_titleFont = reportFont(m_scale * 7, QFont::Bold);
+    m_textFont = reportFont(m_scale * 3, QFont::Normal);
+    m_captionFont = reportFont(m_scale * 3, QFont::Bold);
 
     m_framePen = solidPen(Qt::black, m_scale * 0.3);
     m_linePen = solidPen(Qt::black, m_scale * 0.2);
@@ -239,13 +240,33 @@ void SlmReportHelper::drawChart(const QRectF &rect, Chart chart)
     m_painter->setRenderHint(QPainter::Antialiasing, false);
 }
 
+int SlmReportHelper::labelStepHours() const
+{
+    const qint64 seconds = qint64(qMax(0, m_data.sampleCount)) * SecondsPerSample;
+    const int hours = int((seconds + 3599) / 3600);
+    return qMax(1, (hours + Hours - 1) / Hours);
+}
+
+int SlmReportHelper::axisHours() const
+{
+    const qint64 seconds = qint64(qMax(0, m_data.sampleCount)) * SecondsPerSample;
+    const int hours = int((seconds + 3599) / 3600);
+    if (hours <= Hours)
+        return Hours;
+    const int step = labelStepHours();
+    return (hours + step - 1) / step * step;
+}
+
 void SlmReportHelper::drawGrid(const QRectF &grid, const Axis &ax)
 {
     QVector<QLineF> minor, major;
-    const int columns = Hours * 10;
+    // Major lines at the labels; minor lines about as dense as on the ten-hour axis.
+    const int majors = axisHours() / labelStepHours();
+    const int perMajor = qMax(1, MinorPerTenHours / majors);
+    const int columns = majors * perMajor;
     for (int j = 0; j <= columns; ++j) {
         const double x = px(grid.left() + j * grid.width() / columns);
-        (j % 10 == 0 ? major : minor).append(QLineF(x, px(grid.top()), x, px(grid.bottom())));
+        (j % perMajor == 0 ? major : minor).append(QLineF(x, px(grid.top()), x, px(grid.bottom())));
     }
     const int rows = ax.rows * ax.minorRows;
     for (int j = 0; j <= rows; ++j) {
@@ -286,8 +307,10 @@ void SlmReportHelper::drawTimeAxis(const QRectF &grid)
     m_painter->setPen(QPen(Qt::black));
     m_painter->setFont(m_textFont);
     const double width = mm(2 * RightSpace);
-    for (int i = 0; i <= Hours; ++i) {
-        const double x = grid.left() + i * grid.width() / Hours;
+    const int hours = axisHours();
+    const int step = labelStepHours();
+    for (int i = 0; i <= hours; i += step) {
+        const double x = grid.left() + i * grid.width() / hours;
         const QRectF box(x - width / 2, grid.bottom() + mm(1), width, mm(TimeSpace - 1));
         m_painter->drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                             first.addSecs(3600 * i).toString(QStringLiteral("HH:mm:ss")));
@@ -306,6 +329,7 @@ QPolygonF SlmReportHelper::curve(const QRectF &grid, Chart chart) const
     const bool whole = m_scale >= 8.0f;
     const auto snap = [whole](double v) { return whole ? std::round(v) : v; };
     points.reserve(m_data.sampleCount / SampleStep + 1);
+    const double axisSamples = double(axisHours()) * SamplesPerHour;
     for (int i = 0; i < m_data.sampleCount; i += SampleStep) {
         const SlmSample &s = m_data.samples[i];
         const int v = chart == Spo2 ? s.spo2 : s.pr;
@@ -318,8 +342,7 @@ QPolygonF SlmReportHelper::curve(const QRectF &grid, Chart chart) const
             y = grid.bottom();
         else
             y = grid.bottom() - grid.height() * (v - ax.bottom) / range;
-        points.append(
-            QPointF(snap(grid.left() + double(i) * grid.width() / ChartSamples), snap(y)));
+        points.append(QPointF(snap(grid.left() + double(i) * grid.width() / axisSamples), snap(y)));
     }
     return points;
 }

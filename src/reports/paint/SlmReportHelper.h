@@ -8,8 +8,8 @@
 #include <QPolygonF>
 
 // The sleep report of one Sleep Monitor record on one A4 portrait page: title, patient and
-// statistics block, a pulse-rate and an SpO2 trend over ten hours (from every 15th sample),
-// and the signature footer.
+// statistics block, a pulse-rate and an SpO2 trend (from every 15th sample) over ten hours,
+// or over the whole recording when it is longer, and the signature footer.
 //
 // Every line is drawn with an explicitly set pen (Qt's PDF engine otherwise writes each
 // polyline as a filled outline), grid lines on whole device pixels.
@@ -24,8 +24,9 @@ public:
     };
 
     static constexpr int SecondsPerSample = 2;
-    static constexpr int ChartSamples = 18000; // 10 hours
-    static constexpr int SampleStep = 15;      // one curve point per 30 s
+    static constexpr int ChartSamples = 18000; // 10 hours: the shortest time axis
+    static constexpr int SamplesPerHour = 1800;
+    static constexpr int SampleStep = 15; // one curve point per 30 s
 
     explicit SlmReportHelper(QObject *parent = nullptr);
 
@@ -41,9 +42,16 @@ public:
     QRectF chartRect(const QRectF &pageRect, Chart chart) const;
     static QRectF gridRect(const QRectF &chartRect, double scale);
 
+    // Hours on the time axis: 10, or the recording's length in whole hours rounded up (to a
+    // multiple of the label step) when it is longer. Every sample lies on the axis.
+    int axisHours() const;
+    // Hours between two labelled (major) lines of the time axis: 1 up to 10 hours, then as
+    // many as keep the labels at ten or fewer intervals.
+    int labelStepHours() const;
+
     // The curve of a chart over grid: one point per 15th sample that is valid for that chart,
-    // x = left + index x width / 18000 (not clipped: past ten hours it leaves the grid), y by
-    // the chart's value range (clamped at top and bottom).
+    // x = left + index x width / (axisHours() x 1800), y by the chart's value range (clamped
+    // at top and bottom). Every point lies inside grid.
     QPolygonF curve(const QRectF &grid, Chart chart) const;
 
     // Texts of the statistics block.

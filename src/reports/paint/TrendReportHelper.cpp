@@ -1,6 +1,7 @@
 #include "reports/paint/TrendReportHelper.h"
 
 #include "reports/paint/RenderResources.h"
+#include "reports/paint/ReportFont.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -65,9 +66,9 @@ int TrendReportHelper::pagesFor(int charts)
 
 void TrendReportHelper::initStyle()
 {
-    m_titleFont = arialFont(m_scale * 6, QFont::Bold);
-    m_textFont = arialFont(m_scale * 2.8, QFont::Normal);
-    m_boldFont = arialFont(m_scale * 2.8, QFont::Bold);
+    m_titleFont = ReportFont::font(m_scale * 6, QFont::Bold);
+    m_textFont = ReportFont::font(m_scale * 2.8, QFont::Normal);
+    m_boldFont = ReportFont::font(m_scale * 2.8, QFont::Bold);
     m_framePen = solidPen(Qt::black, m_scale * 0.25);
     m_gridPen = solidPen(QColor(200, 200, 200), m_scale * 0.15);
     m_referencePen = solidPen(QColor(120, 120, 120), m_scale * 0.25);

@@ -1,6 +1,7 @@
 #include "reports/widgets/EcgRulerView.h"
 
 #include "reports/paint/LocaleFormats.h"
+#include "reports/paint/ReportFont.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -194,9 +195,7 @@ void EcgRulerView::drawGrid(QPainter &painter)
 
 void EcgRulerView::drawLabels(QPainter &painter)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    painter.setFont(font);
+    painter.setFont(ReportFont::font(13));
     painter.setPen(QPen(Qt::black));
     const LocaleFormats formats;
     const QRect r = m_waveRect;

@@ -150,7 +150,7 @@ void ReportViewer::on_btnPDF1_clicked()
 {
     const QString path = OutputFileDialog::getSaveFileName(
         this, tr("Save As"),
-        OutputFileDialog::defaultName(m_name, checktime(), QStringLiteral("pdf")),
+        OutputFileDialog::viewerReportName(m_name, checktime(), QStringLiteral("pdf")),
         tr("PDF File(*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
@@ -178,7 +178,7 @@ void ReportViewer::on_btnSaveJpg_clicked()
 {
     const QString path = OutputFileDialog::getSaveFileName(
         this, tr("Save as"),
-        OutputFileDialog::defaultName(m_name, checktime(), QStringLiteral("jpg")),
+        OutputFileDialog::viewerReportName(m_name, checktime(), QStringLiteral("jpg")),
         QStringLiteral("*.jpg"), QStringLiteral("jpg"));
     if (path.isEmpty())
         return;

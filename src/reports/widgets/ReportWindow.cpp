@@ -1,5 +1,7 @@
 #include "reports/widgets/ReportWindow.h"
 
+#include "ui/ScreenFit.h"
+
 #include <QDialog>
 #include <QFile>
 
@@ -7,7 +9,7 @@ void ReportWindow::setUp(QDialog *dialog)
 {
     dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint) |
                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    dialog->resize(1300, 768);
+    ScreenFit::apply(dialog, QSize(1300, 768));
     QFile qss(QStringLiteral(":/res/qss/reportviewer.qss"));
     if (qss.open(QIODevice::ReadOnly))
         dialog->setStyleSheet(QString::fromUtf8(qss.readAll()));

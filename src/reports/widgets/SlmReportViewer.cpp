@@ -116,7 +116,7 @@ void SlmReportViewer::on_btnPDF1_clicked()
 {
     const QString path = OutputFileDialog::getSaveFileName(
         this, tr("Save As"),
-        OutputFileDialog::defaultName(m_sn, checktime(), QStringLiteral("pdf")),
+        OutputFileDialog::viewerReportName(m_sn, checktime(), QStringLiteral("pdf")),
         tr("PDF File(*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
@@ -131,7 +131,7 @@ void SlmReportViewer::on_btnSaveJpg_clicked()
 {
     const QString path = OutputFileDialog::getSaveFileName(
         this, tr("Save as"),
-        OutputFileDialog::defaultName(m_sn, checktime(), QStringLiteral("jpg")),
+        OutputFileDialog::viewerReportName(m_sn, checktime(), QStringLiteral("jpg")),
         QStringLiteral("*.jpg"), QStringLiteral("jpg"));
     if (path.isEmpty())
         return;
