@@ -10,8 +10,10 @@
 #include "cli/RecordsCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/SleepReportCommand.h"
+#include "cli/StoreCommand.h"
 #include "sim/SimulatedBackend.h"
 #include "store/DataDirModes.h"
+#include "store/StoreLocation.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -29,6 +31,7 @@ CliDispatcher CliDispatcher::withAllCommands()
     dispatcher.add(std::make_unique<SleepReportCommand>());
     dispatcher.add(std::make_unique<HolterReportCommand>());
     dispatcher.add(std::make_unique<ExportCommand>());
+    dispatcher.add(std::make_unique<StoreCommand>());
     return dispatcher;
 }
 
@@ -48,8 +51,9 @@ CliCommand *CliDispatcher::find(const QString &name) const
 
 QString CliDispatcher::usage() const
 {
-    QString text = QStringLiteral("usage: vexa-cli [--data-dir DIR] [--simulate DIR]... "
-                                  "COMMAND [ARGS]\n\ncommands:\n");
+    QString text =
+        QStringLiteral("usage: vexa-cli [--data-dir DIR] [--store URI] [--simulate DIR]... "
+                       "COMMAND [ARGS]\n\ncommands:\n");
     for (const auto &command : m_commands)
         text += QStringLiteral("  %1\n      %2\n").arg(command->synopsis(), command->summary());
     text += QStringLiteral("\nexit status: 0 success, 1 failure, 2 usage error\n");
@@ -61,6 +65,7 @@ int CliDispatcher::run(const QStringList &arguments)
     QTextStream err(stderr);
     QString dataDir;
     QStringList simulateDirs;
+    QString server;
     int i = 1;
     for (; i < arguments.size(); ++i) {
         const QString &arg = arguments.at(i);
@@ -68,7 +73,8 @@ int CliDispatcher::run(const QStringList &arguments)
             QTextStream(stdout) << usage();
             return CliCommand::Success;
         }
-        if (arg != QLatin1String("--data-dir") && arg != QLatin1String("--simulate"))
+        if (arg != QLatin1String("--data-dir") && arg != QLatin1String("--simulate") &&
+            arg != QLatin1String("--store"))
             break;
         if (i + 1 >= arguments.size()) {
             err << "vexa-cli: " << arg << " needs a value\n" << usage();
@@ -76,6 +82,8 @@ int CliDispatcher::run(const QStringList &arguments)
         }
         if (arg == QLatin1String("--data-dir"))
             dataDir = arguments.at(++i);
+        else if (arg == QLatin1String("--store"))
+            server = arguments.at(++i);
         else
             simulateDirs.append(arguments.at(++i));
     }
@@ -89,6 +97,14 @@ int CliDispatcher::run(const QStringList &arguments)
         return CliCommand::UsageError;
     }
 
+    if (!server.isEmpty()) {
+        const QString problem = StoreLocation::problem(server);
+        if (!problem.isEmpty()) {
+            err << "vexa-cli: " << problem << '\n';
+            return CliCommand::UsageError;
+        }
+        StoreLocation::setServer(server);
+    }
     if (!dataDir.isEmpty()) {
         if (!OwnerOnly::makeDir(dataDir)) {
             err << "vexa-cli: cannot create the data directory " << dataDir << '\n';

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cli/CliCommand.h"
+
+// store: the record store itself.
+//   store init URI   creates (or brings up to date) the store on the database server URI
+//                    and reports it as check does
+//   store check      the store in use (the local file, or --store URI): engine, location,
+//                    schema version, and the rows of each table, one "name<TAB>value" a line
+class StoreCommand : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("store"); }
+    QString synopsis() const override { return QStringLiteral("store (init URI | check)"); }
+    QString summary() const override;
+    int run(const QStringList &args) override;
+
+private:
+    int check();
+};
