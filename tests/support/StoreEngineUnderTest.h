@@ -1,7 +1,10 @@
 #pragma once
 
 #include "PgCluster.h"
+#include "store/DbOperator.h"
 #include "store/StoreLocation.h"
+
+#include <QSqlQuery>
 
 #include <QByteArray>
 #include <QString>
@@ -49,6 +52,29 @@ inline bool use(QString *error)
         return false;
     StoreLocation::setServer(uri);
     return true;
+}
+
+// For the PostgreSQL run: empties every table of the store, as a new data directory starts
+// with an empty file.
+inline bool clear()
+{
+    if (!postgres())
+        return true;
+    QSqlDatabase db = DbOperator::instance()->connection();
+    QSqlQuery query(db);
+    const QStringList tables = db.tables();
+    for (const QString &table : tables) {
+        if (table.startsWith(QLatin1String("tb_")) &&
+            !query.exec(QStringLiteral("delete from ") + table))
+            return false;
+    }
+    return true;
+}
+
+// The files a store leaves in the data directory itself.
+inline QStringList storeFiles()
+{
+    return postgres() ? QStringList() : QStringList{QStringLiteral("db_vexa.db")};
 }
 
 } // namespace StoreEngineUnderTest
