@@ -1,6 +1,7 @@
 #include "cli/StoreCommand.h"
 
 #include "store/DbOperator.h"
+#include "store/StoreCopy.h"
 #include "store/StoreLocation.h"
 
 #include <QSqlError>
@@ -12,8 +13,9 @@
 
 QString StoreCommand::summary() const
 {
-    return QStringLiteral("create the store on a database server (init), or report the store "
-                          "in use: engine, version, rows per table (check)");
+    return QStringLiteral("create the store on a database server (init), report the store "
+                          "in use: engine, version, rows per table (check), or copy the local "
+                          "store onto a server (copy)");
 }
 
 int StoreCommand::run(const QStringList &args)
@@ -35,7 +37,31 @@ int StoreCommand::run(const QStringList &args)
             return usageError(QStringLiteral("store check takes no arguments"));
         return check();
     }
+    if (action == QLatin1String("copy")) {
+        if (args.size() != 3 || args.at(1) != QLatin1String("--to"))
+            return usageError(QStringLiteral("store copy needs --to URI"));
+        const QString problem = StoreLocation::problem(args.at(2));
+        if (!problem.isEmpty())
+            return usageError(problem);
+        if (!StoreLocation::server().isEmpty())
+            return usageError(QStringLiteral("store copy copies the local store: no --store"));
+        return copy(args.at(2));
+    }
     return usageError(QStringLiteral("unknown store action %1").arg(action));
+}
+
+int StoreCommand::copy(const QString &to)
+{
+    StoreCopy copy(to);
+    if (!copy.run())
+        return fail(
+            QStringLiteral("copy to the server failed, nothing was copied: %1").arg(copy.error()));
+    const QMap<QString, StoreCopy::Table> tables = copy.tables();
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it)
+        out() << it.key() << '\t' << it.value().local << '\t' << it.value().added << '\t'
+              << it.value().server << '\n';
+    out().flush();
+    return Success;
 }
 
 int StoreCommand::check()

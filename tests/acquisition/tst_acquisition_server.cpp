@@ -58,6 +58,7 @@ private slots:
     void schemaRefusals();
     void upgradeAddsWhatIsMissing();
     void twoWorkstationsDownloadOneMonitor();
+    void copyOfADataDirectory();
 
 private:
     // A new empty database and its URI.
@@ -255,6 +256,60 @@ void TestAcquisitionServer::twoWorkstationsDownloadOneMonitor()
     QVERIFY(m_server.psql("select count(*) || ' ' || count(distinct flowid) from tb_devcheck",
                           "two", &counts));
     QCOMPARE(counts, QStringLiteral("11 11"));
+}
+
+void TestAcquisitionServer::copyOfADataDirectory()
+{
+    // A data directory with every kind of record of two monitors, copied onto a server.
+    AcquisitionFixture f;
+    MonitorImageWriter plus = f.fullImage("p", "COPY1");
+    MonitorImageWriter card = f.fullImage("c", "COPY2");
+    QTemporaryDir dir;
+    QCOMPARE(cli({"--data-dir", dir.path(), "--simulate", plus.dir(), "--simulate", card.dir(),
+                  "download"})
+                 .status,
+             0);
+    const Run local = cli({"--data-dir", dir.path(), "records"});
+    QCOMPARE(local.out.count('\n'), 22);
+    const QString uri = database("moved");
+    QVERIFY(!uri.isEmpty());
+
+    const Run copy = cli({"--data-dir", dir.path(), "store", "copy", "--to", uri});
+    QCOMPARE(copy.status, 0);
+    // Per table: local rows, added, rows on the server.
+    QVERIFY2(copy.out.contains("tb_devcheck\t22\t22\t22\n"), qPrintable(copy.out));
+    QVERIFY(copy.out.contains("tb_device\t2\t2\t2\n"));
+    for (const QString &line : copy.out.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 4);
+        QCOMPARE(fields.at(1), fields.at(2));
+    }
+    // Row by row the same records, read through the store of each side.
+    const Run server = cli({"--data-dir", dir.path(), "--store", uri, "records"});
+    QCOMPARE(server.status, 0);
+    QCOMPARE(server.out, local.out);
+    QString persons;
+    QVERIFY(m_server.psql("select string_agg(userid || ':' || name || ':' || birthday || ':' || "
+                          "weight, ',' order by userid) from tb_user",
+                          "moved", &persons));
+    QVERIFY(persons.contains("COPY1"));
+
+    // Again: nothing is added twice.
+    const Run again = cli({"--data-dir", dir.path(), "store", "copy", "--to", uri});
+    QCOMPARE(again.status, 0);
+    for (const QString &line : again.out.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.at(2), QStringLiteral("0"));
+        QCOMPARE(fields.at(1), fields.at(3));
+    }
+    QCOMPARE(cli({"--data-dir", dir.path(), "--store", uri, "records"}).out, local.out);
+
+    // A server that cannot be reached: a message, and the local store unchanged.
+    const Run failed = cli({"--data-dir", dir.path(), "store", "copy", "--to",
+                            "postgresql:///x?host=/nonexistent-socket-dir"});
+    QCOMPARE(failed.status, 1);
+    QVERIFY2(firstLine(failed.err).contains("cannot be reached"), qPrintable(failed.err));
+    QCOMPARE(cli({"--data-dir", dir.path(), "records"}).out, local.out);
 }
 
 QTEST_GUILESS_MAIN(TestAcquisitionServer)
