@@ -40,6 +40,7 @@ struct ThreadConnection
     QSqlDatabase db;
     int generation = -1;
     int depth = 0;       // nesting of open transactions
+    bool lost = false;   // the server went away: reconnect once no transaction is open
     bool failed = false; // a nested part failed: the outermost commit rolls back
     int maxVariables = 999;
     std::shared_ptr<const StoreEngine> engine; // of the store this connection was opened on
@@ -77,6 +78,7 @@ struct ThreadConnection
         }
         generation = -1;
         handle = nullptr;
+        lost = false;
     }
 };
 
@@ -281,15 +283,22 @@ void DbOperator::resetStatus()
 
 void DbOperator::reportFailure(const QSqlError &error)
 {
-    if (!t_connection.db.isOpen()) {
+    ThreadConnection &c = t_connection;
+    // A server's connection that broke is closed by the driver: the failure is the server's.
+    const bool serverLost = c.engine && c.engine->failureAbortsTransaction() && c.generation >= 0;
+    if (!c.db.isOpen() && !serverLost) {
         noteNotOpen(error.text());
         return;
     }
-    ThreadConnection &c = t_connection;
     // The server's transaction is over: its commit would roll back and report success.
     if (c.depth > 0 && c.engine->failureAbortsTransaction())
         c.failed = true;
-    noteFailure(c.engine->classify(error));
+    StoreStatus status = c.engine->classify(error);
+    if (!c.db.isOpen() && status.code() == StoreStatus::Failed)
+        status = StoreStatus(StoreStatus::ConnectionLost, status.path(), status.detail());
+    if (status.code() == StoreStatus::ConnectionLost || !c.db.isOpen())
+        c.lost = true;
+    noteFailure(status);
 }
 
 void DbOperator::noteNotOpen(const QString &error)
@@ -317,6 +326,8 @@ QSqlDatabase DbOperator::connection()
 {
     ThreadConnection &c = t_connection;
     const int generation = m_generation.loadAcquire();
+    if (c.lost && c.depth == 0)
+        c.drop(); // a new connection to the server, once it is back
     if (c.generation == generation) {
         if (!c.db.isOpen()) {
             // Reopened under us: statements and the SQLite handle belong to the old one.

@@ -122,6 +122,7 @@ private slots:
     void twoThreadsAtOnce();
     void threadConnectionRemovedAtThreadEnd();
     void qthreadConnectionRemovedBeforeWaitReturns();
+    void serverRestartIsSurvived();
 
 private:
     int rows(const QString &table, const QString &where = QString());
@@ -1004,6 +1005,36 @@ void TestStore::qthreadConnectionRemovedBeforeWaitReturns()
     QVERIFY(!name.isEmpty());
     QVERIFY2(!afterWait.contains(name), qPrintable(afterWait.join(' ')));
     QVERIFY(afterWait.contains("db_vexa"));
+}
+
+void TestStore::serverRestartIsSurvived()
+{
+    if (!StoreEngineUnderTest::postgres())
+        QSKIP("a database server only");
+    addDeviceAndUsers(kSn, {});
+    PgCluster &server = StoreEngineUnderTest::cluster();
+    QVERIFY2(server.stop(), qPrintable(server.error()));
+    // While it is down: a failure in words, and an import of nothing.
+    m_db->resetStatus();
+    {
+        DbTransaction import;
+        QVERIFY(!(import.isActive() && m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}) &&
+                  import.commit()));
+    }
+    QVERIFY(!m_db->status().isOk());
+    QVERIFY2(m_db->status().code() == StoreStatus::ConnectionLost ||
+                 m_db->status().code() == StoreStatus::Unreachable,
+             qPrintable(m_db->status().text()));
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    // Back: the next import lands, once.
+    m_db->resetStatus();
+    DbTransaction import;
+    QVERIFY(import.isActive());
+    QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}));
+    QVERIFY(import.commit());
+    QVERIFY(m_db->status().isOk());
+    QCOMPARE(rows("tb_ecg"), 1);
+    QVERIFY(m_db->deviceExists(kSn));
 }
 
 QTEST_GUILESS_MAIN(TestStore)
