@@ -6,6 +6,7 @@
 // Command-line options of vexa-browser:
 //   --data-dir DIR     use DIR as the data directory for this run (configuration unchanged)
 //   --simulate DIR     serve the monitor image DIR instead of USB (repeatable)
+//   --store URI        keep the records on the database server URI for this run
 //   --help             print the usage
 // Arguments this parser does not know (Qt's own, such as -platform) are left alone.
 class AppOptions
@@ -16,6 +17,7 @@ public:
 
     QString dataDir() const { return m_dataDir; }
     QStringList simulateDirs() const { return m_simulateDirs; }
+    QString store() const { return m_store; }
     bool helpRequested() const { return m_help; }
     QString errorText() const { return m_error; }
     static QString usage();
@@ -23,6 +25,7 @@ public:
 private:
     QString m_dataDir;
     QStringList m_simulateDirs;
+    QString m_store;
     bool m_help = false;
     QString m_error;
 };
