@@ -8,6 +8,7 @@ VEXA_PACKAGES=(
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qtmultimedia5-dev libqt5charts5-dev
     libqt5sql5-sqlite libqt5multimedia5-plugins gstreamer1.0-plugins-good qttranslations5-l10n
     libhidapi-dev libsqlite3-dev libedf-dev
+    postgresql libqt5sql5-psql libpq-dev
     fonts-liberation2 poppler-utils xvfb xauth python3
     desktop-file-utils appstream file dpkg-dev
     clang libclang-rt-14-dev

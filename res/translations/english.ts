@@ -2289,6 +2289,41 @@ The data directory is still %4, but these files could not be put back and are st
         <source>the record store %1 cannot be used: %2</source>
         <translation>the record store %1 cannot be used: %2</translation>
     </message>
+    <message>
+        <source>the database server of %1 cannot be reached: %2</source>
+        <translation>the database server of %1 cannot be reached: %2</translation>
+    </message>
+    <message>
+        <source>the database server of %1 refused the login: %2</source>
+        <translation>the database server of %1 refused the login: %2</translation>
+    </message>
+    <message>
+        <source>the database server has no database %1: %2</source>
+        <translation>the database server has no database %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the database server of %1 was lost: %2</source>
+        <translation>the connection to the database server of %1 was lost: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StoreLocation</name>
+    <message>
+        <source>no database server given</source>
+        <translation>no database server given</translation>
+    </message>
+    <message>
+        <source>the server address holds a password; keep the password in ~/.pgpass or the service file instead</source>
+        <translation>the server address holds a password; keep the password in ~/.pgpass or the service file instead</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
+        <translation>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</translation>
+    </message>
+    <message>
+        <source>the server address cannot hold &quot;;&quot; in %1</source>
+        <translation>the server address cannot hold &quot;;&quot; in %1</translation>
+    </message>
 </context>
 <context>
     <name>SummaryDlg</name>

@@ -2289,6 +2289,41 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
         <source>the record store %1 cannot be used: %2</source>
         <translation>Die Datenbank der Messungen %1 kann nicht verwendet werden: %2</translation>
     </message>
+    <message>
+        <source>the database server of %1 cannot be reached: %2</source>
+        <translation>Der Datenbankserver von %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>the database server of %1 refused the login: %2</source>
+        <translation>Der Datenbankserver von %1 hat die Anmeldung abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>the database server has no database %1: %2</source>
+        <translation>Der Datenbankserver hat keine Datenbank %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the database server of %1 was lost: %2</source>
+        <translation>Die Verbindung zum Datenbankserver von %1 ist abgebrochen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StoreLocation</name>
+    <message>
+        <source>no database server given</source>
+        <translation>Kein Datenbankserver angegeben</translation>
+    </message>
+    <message>
+        <source>the server address holds a password; keep the password in ~/.pgpass or the service file instead</source>
+        <translation>Die Serveradresse enthält ein Passwort; bewahren Sie das Passwort stattdessen in ~/.pgpass oder der Dienstdatei auf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
+        <translation>„%1“ ist keine Serveradresse (postgresql://host/datenbank?user=name oder service=name)</translation>
+    </message>
+    <message>
+        <source>the server address cannot hold &quot;;&quot; in %1</source>
+        <translation>Die Serveradresse darf in %1 kein „;“ enthalten</translation>
+    </message>
 </context>
 <context>
     <name>SummaryDlg</name>

@@ -2282,6 +2282,41 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <source>the record store %1 cannot be used: %2</source>
         <translation>Kayıt veritabanı %1 kullanılamıyor: %2</translation>
     </message>
+    <message>
+        <source>the database server of %1 cannot be reached: %2</source>
+        <translation>%1 veritabanı sunucusuna ulaşılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>the database server of %1 refused the login: %2</source>
+        <translation>%1 veritabanı sunucusu oturum açmayı reddetti: %2</translation>
+    </message>
+    <message>
+        <source>the database server has no database %1: %2</source>
+        <translation>Veritabanı sunucusunda %1 veritabanı yok: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the database server of %1 was lost: %2</source>
+        <translation>%1 veritabanı sunucusuyla bağlantı kesildi: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StoreLocation</name>
+    <message>
+        <source>no database server given</source>
+        <translation>Veritabanı sunucusu belirtilmedi</translation>
+    </message>
+    <message>
+        <source>the server address holds a password; keep the password in ~/.pgpass or the service file instead</source>
+        <translation>Sunucu adresi bir parola içeriyor; parolayı bunun yerine ~/.pgpass veya hizmet dosyasında saklayın</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
+        <translation>&quot;%1&quot; bir sunucu adresi değil (postgresql://sunucu/veritabanı?user=ad veya service=ad)</translation>
+    </message>
+    <message>
+        <source>the server address cannot hold &quot;;&quot; in %1</source>
+        <translation>Sunucu adresi %1 içinde &quot;;&quot; içeremez</translation>
+    </message>
 </context>
 <context>
     <name>SummaryDlg</name>

@@ -21,7 +21,8 @@ bool AppOptions::parse(const QStringList &args)
             m_version = true;
             continue;
         }
-        if (name != QLatin1String("--data-dir") && name != QLatin1String("--simulate"))
+        if (name != QLatin1String("--data-dir") && name != QLatin1String("--simulate") &&
+            name != QLatin1String("--store"))
             continue;
         if (!hasValue) {
             if (i + 1 >= args.size()) {
@@ -36,6 +37,8 @@ bool AppOptions::parse(const QStringList &args)
         }
         if (name == QLatin1String("--data-dir"))
             m_dataDir = value;
+        else if (name == QLatin1String("--store"))
+            m_store = value;
         else
             m_simulateDirs.append(value);
     }
@@ -44,8 +47,11 @@ bool AppOptions::parse(const QStringList &args)
 
 QString AppOptions::usage()
 {
-    return QStringLiteral("Usage: vexa-browser [--data-dir DIR] [--simulate DIR]...\n"
+    return QStringLiteral("Usage: vexa-browser [--data-dir DIR] [--store URI] [--simulate "
+                          "DIR]...\n"
                           "  --data-dir DIR   use DIR as the data directory for this run\n"
+                          "  --store URI      keep the records on the database server URI "
+                          "(postgresql://... or service=NAME) for this run\n"
                           "  --simulate DIR   attach the simulated monitor image DIR "
                           "(repeatable)\n"
                           "  --version        print the version and exit\n"

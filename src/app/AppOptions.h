@@ -6,6 +6,7 @@
 // Command-line options of vexa-browser:
 //   --data-dir DIR     use DIR as the data directory for this run (configuration unchanged)
 //   --simulate DIR     serve the monitor image DIR instead of USB (repeatable)
+//   --store URI        keep the records on the database server URI for this run
 //   --help             print the usage
 //   --version          print the program's version
 // Arguments this parser does not know (Qt's own, such as -platform) are left alone.
@@ -17,6 +18,7 @@ public:
 
     QString dataDir() const { return m_dataDir; }
     QStringList simulateDirs() const { return m_simulateDirs; }
+    QString store() const { return m_store; }
     bool helpRequested() const { return m_help; }
     bool versionRequested() const { return m_version; }
     QString errorText() const { return m_error; }
@@ -27,6 +29,7 @@ public:
 private:
     QString m_dataDir;
     QStringList m_simulateDirs;
+    QString m_store;
     bool m_help = false;
     bool m_version = false;
     QString m_error;

@@ -83,7 +83,10 @@ public:
     void setMaxSize(bool maximised) { change("maxSize", m_maxSize, maximised); }
     // The tree nodes that were open when the main window closed ("sn/kind/type/userid").
     QStringList treeExpanded() const { return m_treeExpanded; }
-    void setTreeExpanded(const QStringList &nodes) { change("treeExpanded", m_treeExpanded, nodes); }
+    void setTreeExpanded(const QStringList &nodes)
+    {
+        change("treeExpanded", m_treeExpanded, nodes);
+    }
     // Whether the user has been told once that deleted records stay on the monitor.
     bool deleteNoteShown() const { return m_deleteNoteShown; }
     void setDeleteNoteShown(bool shown) { change("deleteNoteShown", m_deleteNoteShown, shown); }

@@ -9,6 +9,7 @@
 #include "sim/SimulatedBackend.h"
 #include "store/DataDirModes.h"
 #include "store/DataDirMove.h"
+#include "store/StoreLocation.h"
 #include "ui/MainWindow.h"
 #include "ui/MyMessageBox.h"
 #include "ui/UiResources.h"
@@ -51,6 +52,14 @@ int main(int argc, char *argv[])
     ConfigHelper *config = ConfigHelper::instance();
     if (!options.dataDir().isEmpty())
         config->setDataDirOverride(options.dataDir());
+    if (!options.store().isEmpty()) {
+        const QString problem = StoreLocation::problem(options.store());
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+            return 2;
+        }
+        StoreLocation::setServer(options.store());
+    }
     const LanguageChoice language(config->language());
     QLocale::setDefault(language.locale());
 

@@ -12,10 +12,12 @@
 #include "cli/RecordsCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/SleepReportCommand.h"
+#include "cli/StoreCommand.h"
 #include "cli/TrendsCommand.h"
 #include "sim/SimulatedBackend.h"
 #include "store/DataDirModes.h"
 #include "store/DataDirMove.h"
+#include "store/StoreLocation.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -35,6 +37,7 @@ CliDispatcher CliDispatcher::withAllCommands()
     dispatcher.add(std::make_unique<ExportCommand>());
     dispatcher.add(std::make_unique<TrendsCommand>());
     dispatcher.add(std::make_unique<DataDirCommand>());
+    dispatcher.add(std::make_unique<StoreCommand>());
     return dispatcher;
 }
 
@@ -54,9 +57,10 @@ CliCommand *CliDispatcher::find(const QString &name) const
 
 QString CliDispatcher::usage() const
 {
-    QString text = QStringLiteral("usage: vexa-cli [--data-dir DIR] [--simulate DIR]... "
-                                  "COMMAND [ARGS]\n"
-                                  "       vexa-cli --help | --version\n\ncommands:\n");
+    QString text =
+        QStringLiteral("usage: vexa-cli [--data-dir DIR] [--store URI] [--simulate DIR]... "
+                       "COMMAND [ARGS]\n"
+                       "       vexa-cli --help | --version\n\ncommands:\n");
     for (const auto &command : m_commands)
         text += QStringLiteral("  %1\n      %2\n").arg(command->synopsis(), command->summary());
     text += QStringLiteral("\nexit status: 0 success, 1 failure, 2 usage error, 3 imported "
@@ -69,6 +73,7 @@ int CliDispatcher::run(const QStringList &arguments)
     QTextStream err(stderr);
     QString dataDir;
     QStringList simulateDirs;
+    QString server;
     int i = 1;
     for (; i < arguments.size(); ++i) {
         const QString &arg = arguments.at(i);
@@ -80,7 +85,8 @@ int CliDispatcher::run(const QStringList &arguments)
             QTextStream(stdout) << "vexa-cli " VEXA_VERSION "\n";
             return CliCommand::Success;
         }
-        if (arg != QLatin1String("--data-dir") && arg != QLatin1String("--simulate"))
+        if (arg != QLatin1String("--data-dir") && arg != QLatin1String("--simulate") &&
+            arg != QLatin1String("--store"))
             break;
         if (i + 1 >= arguments.size()) {
             err << "vexa-cli: " << arg << " needs a value\n" << usage();
@@ -88,6 +94,8 @@ int CliDispatcher::run(const QStringList &arguments)
         }
         if (arg == QLatin1String("--data-dir"))
             dataDir = arguments.at(++i);
+        else if (arg == QLatin1String("--store"))
+            server = arguments.at(++i);
         else
             simulateDirs.append(arguments.at(++i));
     }
@@ -104,6 +112,14 @@ int CliDispatcher::run(const QStringList &arguments)
     // vexa-cli changes no setting: it never writes "config.ini" (a move of the data
     // directory switches "dataDir" itself).
     ConfigHelper::instance()->setPersistent(false);
+    if (!server.isEmpty()) {
+        const QString problem = StoreLocation::problem(server);
+        if (!problem.isEmpty()) {
+            err << "vexa-cli: " << problem << '\n';
+            return CliCommand::UsageError;
+        }
+        StoreLocation::setServer(server);
+    }
     if (!dataDir.isEmpty()) {
         if (!OwnerOnly::makeDir(dataDir)) {
             err << "vexa-cli: cannot create the data directory " << dataDir << '\n';

@@ -22,7 +22,7 @@ QString heldElsewhereText(const QString &dataDir, const QString &path, const QSt
 {
     if (sn.isEmpty())
         return QStringLiteral("the monitor %1 is in use by another program").arg(path);
-    WorkFolderLock download(VexaDevice::downloadFolder(dataDir, sn));
+    WorkFolderLock download(VexaDevice::downloadFolder(dataDir, sn), sn);
     if (!download.tryLock() && download.heldElsewhere())
         return QStringLiteral("%1 is being downloaded by another program").arg(sn);
     return QStringLiteral("%1 is in use by another program").arg(sn);
@@ -80,7 +80,7 @@ int DownloadCommand::run(const QStringList &args)
             break;
         }
         // Held until the import is done: nobody else may refill the download folder.
-        WorkFolderLock lock(VexaDevice::downloadFolder(dataDir, sn));
+        WorkFolderLock lock(VexaDevice::downloadFolder(dataDir, sn), sn);
         if (!lock.tryLock() && lock.heldElsewhere()) {
             failures.append(QStringLiteral("%1 is being downloaded by another program").arg(sn));
             continue;

@@ -1,17 +1,23 @@
 #include "records/WorkFolderLock.h"
 
 #include "app/OwnerOnly.h"
+#include "store/PostgresDownloadLock.h"
+#include "store/StoreLocation.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-WorkFolderLock::WorkFolderLock(const QString &folder) : m_path(lockPath(folder)), m_lock(m_path)
+WorkFolderLock::WorkFolderLock(const QString &folder, const QString &serialNumber)
+    : m_path(lockPath(folder)), m_lock(m_path), m_serialNumber(serialNumber)
 {
     // Only a dead owner makes a lock stale: a download may run for hours.
     m_lock.setStaleLockTime(0);
 }
 
-WorkFolderLock::~WorkFolderLock() = default;
+WorkFolderLock::~WorkFolderLock()
+{
+    unlock();
+}
 
 QString WorkFolderLock::lockPath(const QString &folder)
 {
@@ -21,15 +27,28 @@ QString WorkFolderLock::lockPath(const QString &folder)
 
 bool WorkFolderLock::tryLock()
 {
+    m_serverHeld = false;
     if (!m_lock.tryLock(0))
         return false;
     // QLockFile creates the file with the umask's mode.
     OwnerOnly::restrictFile(m_path);
+    const QString server = StoreLocation::server();
+    if (!m_serialNumber.isEmpty() && !server.isEmpty()) {
+        m_server = std::make_unique<PostgresDownloadLock>(server, m_serialNumber);
+        // A server that cannot be asked fails the import later, with its reason.
+        if (m_server->tryLock() == PostgresDownloadLock::HeldElsewhere) {
+            m_serverHeld = true;
+            m_server.reset();
+            m_lock.unlock();
+            return false;
+        }
+    }
     return true;
 }
 
 void WorkFolderLock::unlock()
 {
+    m_server.reset();
     m_lock.unlock();
 }
 

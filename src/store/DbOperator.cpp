@@ -1,10 +1,9 @@
 #include "store/DbOperator.h"
 
 #include "app/ConfigHelper.h"
-#include "app/OwnerOnly.h"
 #include "store/DbTransaction.h"
 #include "store/RecordColumns.h"
-#include "store/StoreSchema.h"
+#include "store/StoreLocation.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -15,11 +14,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
-#include <QVersionNumber>
 
 namespace {
 
-const char *const kUserName = "vexa";
 // How long a statement waits for another program's lock: the GUI thread must stay responsive,
 // a worker (a download's import) may wait for another program to finish.
 const int kMainThreadLockWaitMs = 1000;
@@ -43,10 +40,12 @@ struct ThreadConnection
     QSqlDatabase db;
     int generation = -1;
     int depth = 0;       // nesting of open transactions
+    bool lost = false;   // the server went away: reconnect once no transaction is open
     bool failed = false; // a nested part failed: the outermost commit rolls back
     int maxVariables = 999;
-    int lockWaitMs = -1;       // -1: the default of the thread
-    StoreStatus status;        // first failure since the last resetStatus()
+    std::shared_ptr<const StoreEngine> engine; // of the store this connection was opened on
+    int lockWaitMs = -1;                       // -1: the default of the thread
+    StoreStatus status;                        // first failure since the last resetStatus()
     sqlite3 *handle = nullptr; // the SQLite connection under db, for the bulk writers
     QHash<QString, QSqlQuery *> statements;
     QHash<QString, sqlite3_stmt *> rawStatements;
@@ -79,6 +78,7 @@ struct ThreadConnection
         }
         generation = -1;
         handle = nullptr;
+        lost = false;
     }
 };
 
@@ -110,21 +110,9 @@ QString rowPlaceholders(int values)
     return row + QLatin1Char(')');
 }
 
-// Bound parameters one statement may carry: SQLite allows 32766 since 3.32, 999 before.
-int maxVariables(QSqlDatabase &db)
-{
-    QSqlQuery query(db);
-    if (query.exec(QStringLiteral("select sqlite_version()")) && query.next()) {
-        const QVersionNumber version = QVersionNumber::fromString(query.value(0).toString());
-        if (version >= QVersionNumber(3, 32, 0))
-            return 32766;
-    }
-    return 999;
-}
-
 void attachHandle(ThreadConnection &c)
 {
-    c.maxVariables = maxVariables(c.db);
+    c.maxVariables = c.engine->maxVariables(c.db);
 #ifdef VEXA_SHARED_SQLITE
     const QVariant handle = c.db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
@@ -165,26 +153,25 @@ void hookThreadEnd(ThreadConnection &c)
     });
 }
 
-// Registers and opens the calling thread's connection to the file at path.
-void openConnection(ThreadConnection &c, const QString &path)
+// Registers and opens the calling thread's connection to the store of engine.
+void openConnection(ThreadConnection &c, const std::shared_ptr<const StoreEngine> &engine)
 {
+    c.engine = engine;
     hookThreadEnd(c);
     c.name = onMainThread() ? QString::fromLatin1(DbOperator::ConnectionName)
                             : QStringLiteral("%1_%2")
                                   .arg(QLatin1String(DbOperator::ConnectionName))
                                   .arg(g_connectionCounter.fetchAndAddOrdered(1) + 1);
-    c.db = QSqlDatabase::contains(c.name)
-               ? QSqlDatabase::database(c.name, false)
-               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c.name);
-    c.db.setDatabaseName(path);
-    c.db.setUserName(QLatin1String(kUserName));
-    c.db.setPassword(ConfigHelper::instance()->dbPassword());
-    c.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWait(c)));
-    // SQLite would create the file 0644; it gives its journal and WAL files the mode of the
-    // database file.
-    OwnerOnly::createFile(path);
-    if (c.db.open())
+    if (QSqlDatabase::contains(c.name) &&
+        QSqlDatabase::database(c.name, false).driverName() != engine->driver())
+        QSqlDatabase::removeDatabase(c.name);
+    c.db = QSqlDatabase::contains(c.name) ? QSqlDatabase::database(c.name, false)
+                                          : QSqlDatabase::addDatabase(engine->driver(), c.name);
+    engine->configure(c.db, lockWait(c));
+    if (c.db.open()) {
+        engine->opened(c.db, lockWait(c));
         attachHandle(c);
+    }
 }
 
 } // namespace
@@ -206,8 +193,10 @@ DbOperator::~DbOperator() = default;
 
 bool DbOperator::openDatabase()
 {
-    const QString path =
-        ConfigHelper::instance()->dataDir() + QLatin1Char('/') + QLatin1String(FileName);
+    const QString server = StoreLocation::server();
+    const QString path = server.isEmpty() ? ConfigHelper::instance()->dataDir() + QLatin1Char('/') +
+                                                QLatin1String(FileName)
+                                          : server;
     {
         QMutexLocker lock(&m_mutex);
         if (m_open && m_path == path) {
@@ -234,15 +223,14 @@ bool DbOperator::openDatabase()
             m_generation.fetchAndAddOrdered(1);
         }
         m_path = path;
+        m_engine = StoreEngine::create(
+            server.isEmpty() ? StoreEngine::Sqlite : StoreEngine::Postgres, path);
     }
     c.drop();
-    openConnection(c, path);
+    openConnection(c, engine());
     const QSqlError openError = c.db.lastError();
     const StoreStatus status =
-        c.db.isOpen()
-            ? StoreSchema::prepare(c.db, path)
-            : StoreStatus(StoreStatus::Unavailable, path,
-                          openError.driverText() + QLatin1Char(' ') + openError.databaseText());
+        c.db.isOpen() ? c.engine->prepare(c.db) : c.engine->openFailure(openError);
     {
         QMutexLocker lock(&m_mutex);
         m_openStatus = status;
@@ -295,12 +283,22 @@ void DbOperator::resetStatus()
 
 void DbOperator::reportFailure(const QSqlError &error)
 {
-    if (!t_connection.db.isOpen()) {
+    ThreadConnection &c = t_connection;
+    // A server's connection that broke is closed by the driver: the failure is the server's.
+    const bool serverLost = c.engine && c.engine->failureAbortsTransaction() && c.generation >= 0;
+    if (!c.db.isOpen() && !serverLost) {
         noteNotOpen(error.text());
         return;
     }
-    noteFailure(StoreStatus::fromSqliteError(error.nativeErrorCode().toInt(), databasePath(),
-                                             error.databaseText()));
+    // The server's transaction is over: its commit would roll back and report success.
+    if (c.depth > 0 && c.engine->failureAbortsTransaction())
+        c.failed = true;
+    StoreStatus status = c.engine->classify(error);
+    if (!c.db.isOpen() && status.code() == StoreStatus::Failed)
+        status = StoreStatus(StoreStatus::ConnectionLost, status.path(), status.detail());
+    if (status.code() == StoreStatus::ConnectionLost || !c.db.isOpen())
+        c.lost = true;
+    noteFailure(status);
 }
 
 void DbOperator::noteNotOpen(const QString &error)
@@ -320,33 +318,37 @@ void DbOperator::setLockWait(int milliseconds)
 {
     ThreadConnection &c = t_connection;
     c.lockWaitMs = milliseconds;
-    if (c.db.isOpen())
-        QSqlQuery(c.db).exec(QStringLiteral("pragma busy_timeout = %1").arg(milliseconds));
+    if (c.db.isOpen() && c.engine)
+        QSqlQuery(c.db).exec(c.engine->lockWaitStatement(milliseconds));
 }
 
 QSqlDatabase DbOperator::connection()
 {
     ThreadConnection &c = t_connection;
     const int generation = m_generation.loadAcquire();
+    if (c.lost && c.depth == 0)
+        c.drop(); // a new connection to the server, once it is back
     if (c.generation == generation) {
         if (!c.db.isOpen()) {
             // Reopened under us: statements and the SQLite handle belong to the old one.
             c.dropStatements();
             c.handle = nullptr;
-            if (c.db.open())
+            if (c.db.open()) {
+                c.engine->opened(c.db, lockWait(c));
                 attachHandle(c);
+            }
         }
         return c.db;
     }
     c.drop();
-    QString path;
+    std::shared_ptr<const StoreEngine> current;
     {
         QMutexLocker lock(&m_mutex);
         if (!m_open)
             return QSqlDatabase();
-        path = m_path;
+        current = m_engine;
     }
-    openConnection(c, path);
+    openConnection(c, current);
     c.generation = generation;
     return c.db;
 }
@@ -372,7 +374,7 @@ QSqlQuery *DbOperator::prepared(const QString &sql, QString *error)
         c.dropStatements();
     auto *query = new QSqlQuery(db);
     query->setForwardOnly(true);
-    if (!query->prepare(sql)) {
+    if (!query->prepare(c.engine->statement(sql))) {
         *error = query->lastError().text();
         reportFailure(query->lastError());
         delete query;
@@ -425,6 +427,38 @@ QSqlQuery *DbOperator::execute(const QString &sql, const QVariantList &values, Q
     return query;
 }
 
+bool DbOperator::control(const QString &sql, QString *error)
+{
+    ThreadConnection &c = t_connection;
+    if (!c.engine || c.engine->preparesControl())
+        return execute(sql, {}, error) != nullptr;
+    QSqlDatabase db = connection();
+    if (!db.isOpen()) {
+        *error = QStringLiteral("database not open");
+        noteNotOpen(*error);
+        return false;
+    }
+    QSqlQuery query(db);
+    if (!query.exec(c.engine->statement(sql))) {
+        *error = query.lastError().text();
+        reportFailure(query.lastError());
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const StoreEngine> DbOperator::engine() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_engine;
+}
+
+StoreEngine::Kind DbOperator::engineKind() const
+{
+    const std::shared_ptr<const StoreEngine> current = engine();
+    return current ? current->kind() : StoreEngine::Sqlite;
+}
+
 bool DbOperator::queryInt(const QString &sql, const QVariantList &values, int *result,
                           QString *error)
 {
@@ -448,8 +482,7 @@ bool DbOperator::beginTransaction()
         QString error;
         // "immediate" takes the write lock now: two threads that both read and then write
         // would otherwise meet a lock conflict that no busy wait resolves.
-        QSqlQuery *query = execute(QStringLiteral("begin immediate"), {}, &error);
-        if (!query) {
+        if (!control(QStringLiteral("begin immediate"), &error)) {
             logFailure(QStringLiteral("begin transaction failed: "), error,
                        QStringLiteral("begin immediate"));
             return false;
@@ -470,12 +503,12 @@ bool DbOperator::commitTransaction()
     QString error;
     if (c.failed) {
         c.failed = false;
-        execute(QStringLiteral("rollback"), {}, &error);
+        control(QStringLiteral("rollback"), &error);
         return false;
     }
-    if (!execute(QStringLiteral("commit"), {}, &error)) {
+    if (!control(QStringLiteral("commit"), &error)) {
         logFailure(QStringLiteral("commit failed: "), error, QStringLiteral("commit"));
-        execute(QStringLiteral("rollback"), {}, &error);
+        control(QStringLiteral("rollback"), &error);
         return false;
     }
     return true;
@@ -490,7 +523,7 @@ void DbOperator::rollbackTransaction()
     if (--c.depth == 0) {
         c.failed = false;
         QString error;
-        execute(QStringLiteral("rollback"), {}, &error);
+        control(QStringLiteral("rollback"), &error);
     }
 }
 

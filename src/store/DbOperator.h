@@ -6,6 +6,7 @@
 #include "store/CheckEntry.h"
 #include "store/DeviceRecord.h"
 #include "store/DeviceUserEntry.h"
+#include "store/StoreEngine.h"
 #include "store/StoreStatus.h"
 
 #include <QMutex>
@@ -13,6 +14,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
+
+#include <memory>
 
 class QSqlError;
 class QSqlQuery;
@@ -53,8 +56,9 @@ public:
     static DbOperator *instance();
     ~DbOperator() override;
 
-    // Opens data directory + "/db_vexa.db" (created when missing), checks it and brings an
-    // earlier schema to the current one (StoreSchema). A damaged, foreign or newer file is
+    // Opens data directory + "/db_vexa.db" (created when missing), or the database server
+    // of StoreLocation::server() when one is set, checks it and brings an earlier schema to
+    // the current one (StoreSchema, PostgresSchema). A damaged, foreign or newer file is
     // refused unchanged. True when the store is usable; otherwise openStatus() and status()
     // say why. Once open, a further call for the same file only opens this thread's
     // connection.
@@ -63,7 +67,11 @@ public:
     // use. Used around a move of the data directory: openDatabase() then opens the file in
     // the (new) data directory.
     void closeDatabase();
+    // The file, or the server's connection string.
     QString databasePath() const;
+    // The engine of the store opened last (SQLite until one was opened).
+    StoreEngine::Kind engineKind() const;
+    std::shared_ptr<const StoreEngine> engine() const;
     // Why the last openDatabase() refused the file (Ok when it is open or was never tried).
     StoreStatus openStatus() const;
 
@@ -146,6 +154,8 @@ private:
                                      const char *failure);
     QVector<CheckEntry> queryHolter(const QString &sn, const QString &userid);
     // First column of the first row as an int (0 without a row); false on failure.
+    // Transaction control (begin, commit, rollback) in the engine's way.
+    bool control(const QString &sql, QString *error);
     bool queryInt(const QString &sql, const QVariantList &values, int *result, QString *error);
     void noteFailure(const StoreStatus &status);
     // A statement could not run because the store is not open: why, if it was refused.
@@ -156,5 +166,6 @@ private:
     QString m_path;
     bool m_open = false;
     StoreStatus m_openStatus;
+    std::shared_ptr<const StoreEngine> m_engine;
     QAtomicInt m_generation{0};
 };

@@ -18,7 +18,12 @@ public:
         Foreign,     // an SQLite file whose tables are not this store's
         Newer,       // a schema version this program does not know
         Unavailable, // the file cannot be opened or created
-        Failed       // a statement failed for another reason
+        Failed,      // a statement failed for another reason
+        // A database server (the PostgreSQL engine):
+        Unreachable,   // no server answers at the address
+        Unauthorized,  // the server refused the role or its password
+        NoDatabase,    // the server has no database of that name
+        ConnectionLost // the server went away during the work
     };
 
     StoreStatus() = default;
@@ -26,6 +31,10 @@ public:
 
     // A failed statement, classified by SQLite's (primary) result code.
     static StoreStatus fromSqliteError(int sqliteCode, const QString &path, const QString &detail);
+    // A failed statement or connection of a PostgreSQL server, classified by its SQLSTATE
+    // (empty when libpq reported no server error) and, for a failed connection, libpq's text.
+    static StoreStatus fromPostgresError(const QString &sqlState, const QString &location,
+                                         const QString &detail);
 
     Code code() const { return m_code; }
     bool isOk() const { return m_code == Ok; }

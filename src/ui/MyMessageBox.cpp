@@ -15,8 +15,8 @@ MyMessageBox::MyMessageBox(QWidget *parent, Icon icon, const QString &title, con
     {
         StandardButton button;
         QString text;
-    } texts[] = {{Yes, tr("Yes")},       {Ok, tr("OK")},       {Cancel, tr("Cancel")},
-                 {No, tr("No")},         {Save, tr("Save")},   {Discard, tr("Discard")},
+    } texts[] = {{Yes, tr("Yes")},         {Ok, tr("OK")},     {Cancel, tr("Cancel")},
+                 {No, tr("No")},           {Save, tr("Save")}, {Discard, tr("Discard")},
                  {Open, tr("Open folder")}};
     for (const auto &t : texts) {
         if (QAbstractButton *b = button(t.button))

@@ -1,5 +1,6 @@
 #include "AcquisitionFixture.h"
 
+#include "StoreEngineUnderTest.h"
 #include "app/ConfigHelper.h"
 #include "app/LogHelper.h"
 #include "device/DeviceManager.h"
@@ -20,6 +21,7 @@ AcquisitionFixture::AcquisitionFixture()
     ConfigHelper::instance()->setDataDirOverride(m_dataDir);
     DbOperator::instance()->closeDatabase();
     DbOperator::instance()->openDatabase();
+    StoreEngineUnderTest::clear();
     auto sim = std::make_shared<SimulatedBackend>();
     // A silent monitor costs a test 50 ms per read instead of a second.
     sim->setReadWaitLimit(50);

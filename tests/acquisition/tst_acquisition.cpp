@@ -3,6 +3,7 @@
 #include "AcquisitionFixture.h"
 #include "FileSizeLimit.h"
 
+#include "StoreEngineUnderTest.h"
 #include "app/Resources.h"
 #include "device/DevFilter.h"
 #include "device/DeviceManager.h"
@@ -73,7 +74,12 @@ class TestAcquisition : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { vexa::initCoreResources(); }
+    void initTestCase()
+    {
+        vexa::initCoreResources();
+        QString error;
+        QVERIFY2(StoreEngineUnderTest::use(&error), qPrintable(error));
+    }
 
     void modelTable_data();
     void modelTable();
@@ -757,8 +763,15 @@ void TestAcquisition::storeFailureLeavesNoRows()
     MonitorImageWriter image = f.fullImage(QStringLiteral("m"), "DBFAIL");
     f.attach(image);
     QSqlQuery trigger(DbOperator::instance()->connection());
-    QVERIFY(trigger.exec("create trigger fail_nibp before insert on tb_nibp "
-                         "begin select raise(abort, 'injected'); end"));
+    if (StoreEngineUnderTest::postgres()) {
+        QVERIFY(trigger.exec("create or replace function fail_injected() returns trigger "
+                             "language plpgsql as $$ begin raise exception 'injected'; end $$"));
+        QVERIFY(trigger.exec("create trigger fail_nibp before insert on tb_nibp for each row "
+                             "execute function fail_injected()"));
+    } else {
+        QVERIFY(trigger.exec("create trigger fail_nibp before insert on tb_nibp "
+                             "begin select raise(abort, 'injected'); end"));
+    }
     auto manager = f.makeManager();
     f.refresh(*manager);
     const QString path = f.download(*manager, 0);
@@ -769,6 +782,9 @@ void TestAcquisition::storeFailureLeavesNoRows()
         QCOMPARE(AcquisitionFixture::rows(table), 0);
     QVERIFY(f.tempFolders().isEmpty());
     QVERIFY(!QDir(f.dataDir() + "/DBFAIL").exists());
+    // The server's store outlives the data directory.
+    if (StoreEngineUnderTest::postgres())
+        QVERIFY(trigger.exec("drop trigger fail_nibp on tb_nibp"));
 }
 
 void TestAcquisition::monitorHeldByAnotherProgram()
@@ -930,7 +946,7 @@ void TestAcquisition::nonPlainSerialRefused()
     QCOMPARE(AcquisitionFixture::rows("tb_device"), 0);
     QVERIFY(!QDir(folder).exists());
     // Nothing was written anywhere but the data directory's store.
-    QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir()), QStringList{"db_vexa.db"});
+    QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir()), StoreEngineUnderTest::storeFiles());
     const QStringList all = AcquisitionFixture::filesBelow(f.dataDir() + "/..");
     for (const QString &file : all)
         QVERIFY2(file.startsWith("images/") || file.startsWith("data/") || file == "device.log",
@@ -1201,7 +1217,7 @@ void TestAcquisition::importWithoutDeviceInformation()
     QVERIFY(!importer.import(folder));
     QVERIFY(!QDir(folder).exists());
     // Nothing lands in the data directory itself.
-    QCOMPARE(QDir(f.dataDir()).entryList(QDir::Files), QStringList{"db_vexa.db"});
+    QCOMPARE(QDir(f.dataDir()).entryList(QDir::Files), StoreEngineUnderTest::storeFiles());
     QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 0);
 }
 

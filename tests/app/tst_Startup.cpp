@@ -339,13 +339,14 @@ void TestStartup::versionAndHelpTouchNothing_data()
     QTest::addColumn<QString>("firstLine");
     QTest::newRow("browser --version") << VEXA_BROWSER << "--version"
                                        << "vexa-browser 2.0.0.0";
-    QTest::newRow("browser --help") << VEXA_BROWSER << "--help"
-                                    << "Usage: vexa-browser [--data-dir DIR] [--simulate DIR]...";
+    QTest::newRow("browser --help")
+        << VEXA_BROWSER << "--help"
+        << "Usage: vexa-browser [--data-dir DIR] [--store URI] [--simulate DIR]...";
     QTest::newRow("cli --version") << VEXA_CLI << "--version"
                                    << "vexa-cli 2.0.0.0";
     QTest::newRow("cli --help")
         << VEXA_CLI << "--help"
-        << "usage: vexa-cli [--data-dir DIR] [--simulate DIR]... COMMAND [ARGS]";
+        << "usage: vexa-cli [--data-dir DIR] [--store URI] [--simulate DIR]... COMMAND [ARGS]";
 }
 
 void TestStartup::versionAndHelpTouchNothing()

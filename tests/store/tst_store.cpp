@@ -4,6 +4,7 @@
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #endif
 
+#include "StoreEngineUnderTest.h"
 #include "app/ConfigHelper.h"
 #include "app/Resources.h"
 #include "records/CheckType.h"
@@ -121,9 +122,14 @@ private slots:
     void twoThreadsAtOnce();
     void threadConnectionRemovedAtThreadEnd();
     void qthreadConnectionRemovedBeforeWaitReturns();
+    void serverRestartIsSurvived();
 
 private:
     int rows(const QString &table, const QString &where = QString());
+    // How many of the store's tables the database holds.
+    int storeTables();
+    // Makes every insert into table fail with "refused by test" (on) or not (off).
+    bool refuseInserts(const QString &table, bool on);
     void addDeviceAndUsers(const QString &sn, const QVector<CheckUser> &users);
 
     QTemporaryDir m_dir;
@@ -135,7 +141,16 @@ void TestStore::initTestCase()
     vexa::initCoreResources();
     QVERIFY(m_dir.isValid());
     ConfigHelper::instance()->setDataDirOverride(m_dir.path());
+    QString error;
+    QVERIFY2(StoreEngineUnderTest::use(&error), qPrintable(error));
     m_db = DbOperator::instance();
+    QVERIFY2(m_db->openStatus().isOk(), qPrintable(m_db->openStatus().text()));
+    if (StoreEngineUnderTest::postgres()) {
+        QCOMPARE(m_db->engineKind(), StoreEngine::Postgres);
+        QVERIFY(!QFile::exists(m_dir.path() + QStringLiteral("/db_vexa.db")));
+        return;
+    }
+    QCOMPARE(m_db->engineKind(), StoreEngine::Sqlite);
     QCOMPARE(m_db->databasePath(), m_dir.path() + QStringLiteral("/db_vexa.db"));
     QVERIFY(QFile::exists(m_dir.path() + QStringLiteral("/db_vexa.db")));
 }
@@ -157,6 +172,34 @@ int TestStore::rows(const QString &table, const QString &where)
     return query.value(0).toInt();
 }
 
+int TestStore::storeTables()
+{
+    if (!StoreEngineUnderTest::postgres())
+        return rows("sqlite_master", "type = 'table'");
+    QStringList names;
+    for (const QString &table : kTables)
+        names << "'" + table.toLower() + "'";
+    return rows("information_schema.tables",
+                "table_schema = current_schema() and table_name in (" + names.join(',') + ")");
+}
+
+bool TestStore::refuseInserts(const QString &table, bool on)
+{
+    QSqlQuery query(m_db->connection());
+    const QString trigger = "refuse_" + table;
+    if (!StoreEngineUnderTest::postgres()) {
+        return query.exec(on ? "create temp trigger " + trigger + " before insert on " + table +
+                                   " begin select raise(abort, 'refused by test'); end"
+                             : "drop trigger " + trigger);
+    }
+    if (!on)
+        return query.exec("drop trigger " + trigger + " on " + table);
+    return query.exec("create or replace function refuse_by_test() returns trigger language "
+                      "plpgsql as $$ begin raise exception 'refused by test'; end $$") &&
+           query.exec("create trigger " + trigger + " before insert on " + table +
+                      " for each row execute function refuse_by_test()");
+}
+
 void TestStore::addDeviceAndUsers(const QString &sn, const QVector<CheckUser> &users)
 {
     QVERIFY(m_db->insertDevice(device(sn.toLatin1())));
@@ -167,6 +210,15 @@ void TestStore::addDeviceAndUsers(const QString &sn, const QVector<CheckUser> &u
 void TestStore::schemaHasSeventeenTablesInOrder()
 {
     QSqlQuery query(m_db->connection());
+    if (StoreEngineUnderTest::postgres()) {
+        // The same tables, and the version in a table of its own.
+        QCOMPARE(storeTables(), 17);
+        QVERIFY(query.exec("select version from vexa_schema"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
+        QVERIFY(!query.next());
+        return;
+    }
     QVERIFY(query.exec("select name from sqlite_master where type = 'table' order by rowid"));
     QStringList names;
     while (query.next())
@@ -214,7 +266,7 @@ void TestStore::secondStartKeepsRows()
     QVERIFY(m_db->deviceExists(kSn));
     QVERIFY(m_db->userExists(kSn + "Ann"));
     QCOMPARE(m_db->queryChecks(kSn, CheckType::Ecg, QString()).size(), 1);
-    QCOMPARE(rows("sqlite_master", "type = 'table'"), 17);
+    QCOMPARE(storeTables(), 17);
     // The writers' prepared statements of the closed connection are not reused.
     QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(2, 1)}));
     QCOMPARE(m_db->countChecks(kSn, CheckType::Ecg), 2);
@@ -222,6 +274,8 @@ void TestStore::secondStartKeepsRows()
 
 void TestStore::reopenInAnotherDirectory()
 {
+    if (StoreEngineUnderTest::postgres())
+        QSKIP("the data directory does not hold a server's store");
     addDeviceAndUsers(kSn, {});
     QTemporaryDir other;
     m_db->closeDatabase();
@@ -369,9 +423,10 @@ void TestStore::roundTrip()
     QCOMPARE(rows("tb_devCheck", QStringLiteral("checkType = %1").arg(type)), 3);
     QCOMPARE(rows("tb_check"), CheckType::isUserBound(type) ? 3 : 0);
     // checktime is the 14-digit text, also where the row left it unquoted.
-    QCOMPARE(
-        rows(CheckType::tableName(type), "typeof(checktime) = 'text' and length(checktime) = 14"),
-        3);
+    const QString isText = StoreEngineUnderTest::postgres()
+                               ? QStringLiteral("pg_typeof(checktime) = 'text'::regtype")
+                               : QStringLiteral("typeof(checktime) = 'text'");
+    QCOMPARE(rows(CheckType::tableName(type), isText + " and length(checktime) = 14"), 3);
 }
 
 // One record of each type with distinct values in its fields, written through the store and
@@ -736,7 +791,7 @@ void TestStore::quotesStoredIntact()
     const QVector<DeviceUserEntry> users = m_db->listDeviceUsers(storedSn, CheckType::Spot, 1);
     QCOMPARE(users.size(), 1);
     QCOMPARE(users.at(0).label, text);
-    QCOMPARE(rows("sqlite_master", "type = 'table'"), 17);
+    QCOMPARE(storeTables(), 17);
 }
 
 void TestStore::deviceUsersAndCounts()
@@ -817,9 +872,7 @@ void TestStore::transactionRollsBack()
 
 void TestStore::failedWriterRollsBackImport()
 {
-    QSqlQuery query(m_db->connection());
-    QVERIFY(query.exec("create temp trigger refuse_oxi before insert on tb_oxi "
-                       "begin select raise(abort, 'refused by test'); end"));
+    QVERIFY(refuseInserts("tb_oxi", true));
     {
         DbTransaction import;
         QVERIFY(m_db->insertDevice(device(kSn.toLatin1())));
@@ -829,18 +882,17 @@ void TestStore::failedWriterRollsBackImport()
         QVERIFY(!m_db->insertOxi(kSn, {record<OxiRecord>(1, 1)}));
         QVERIFY(!import.commit());
     }
-    QVERIFY(query.exec("drop trigger refuse_oxi"));
+    QVERIFY(refuseInserts("tb_oxi", false));
     QCOMPARE(rows("tb_device"), 0);
     QCOMPARE(rows("tb_ecg"), 0);
     QCOMPARE(rows("tb_devCheck"), 0);
 
     // Without an outer transaction a failed writer leaves none of its own rows.
-    QVERIFY(query.exec("create temp trigger refuse_check before insert on tb_devCheck "
-                       "begin select raise(abort, 'refused by test'); end"));
+    QVERIFY(refuseInserts("tb_devCheck", true));
     QVERIFY(m_db->insertDevice(device(kSn.toLatin1())));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^insert ecg dev check error: "));
     QVERIFY(!m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}));
-    QVERIFY(query.exec("drop trigger refuse_check"));
+    QVERIFY(refuseInserts("tb_devCheck", false));
     QCOMPARE(rows("tb_ecg"), 0);
     QCOMPARE(rows("tb_device"), 1);
 }
@@ -953,6 +1005,36 @@ void TestStore::qthreadConnectionRemovedBeforeWaitReturns()
     QVERIFY(!name.isEmpty());
     QVERIFY2(!afterWait.contains(name), qPrintable(afterWait.join(' ')));
     QVERIFY(afterWait.contains("db_vexa"));
+}
+
+void TestStore::serverRestartIsSurvived()
+{
+    if (!StoreEngineUnderTest::postgres())
+        QSKIP("a database server only");
+    addDeviceAndUsers(kSn, {});
+    PgCluster &server = StoreEngineUnderTest::cluster();
+    QVERIFY2(server.stop(), qPrintable(server.error()));
+    // While it is down: a failure in words, and an import of nothing.
+    m_db->resetStatus();
+    {
+        DbTransaction import;
+        QVERIFY(!(import.isActive() && m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}) &&
+                  import.commit()));
+    }
+    QVERIFY(!m_db->status().isOk());
+    QVERIFY2(m_db->status().code() == StoreStatus::ConnectionLost ||
+                 m_db->status().code() == StoreStatus::Unreachable,
+             qPrintable(m_db->status().text()));
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    // Back: the next import lands, once.
+    m_db->resetStatus();
+    DbTransaction import;
+    QVERIFY(import.isActive());
+    QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}));
+    QVERIFY(import.commit());
+    QVERIFY(m_db->status().isOk());
+    QCOMPARE(rows("tb_ecg"), 1);
+    QVERIFY(m_db->deviceExists(kSn));
 }
 
 QTEST_GUILESS_MAIN(TestStore)

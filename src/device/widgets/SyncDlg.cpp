@@ -149,7 +149,7 @@ void SyncDlg::startSelectedDownload()
     const QString sn = widget->device()->serialNumber();
     // Held from here until the import is done, so that no other program empties the folder.
     auto lock = std::make_unique<WorkFolderLock>(
-        VexaDevice::downloadFolder(ConfigHelper::instance()->dataDir(), sn));
+        VexaDevice::downloadFolder(ConfigHelper::instance()->dataDir(), sn), sn);
     if (!lock->tryLock() && lock->heldElsewhere()) {
         LogHelper::instance()->write(
             QStringLiteral("%1 is being downloaded by another program").arg(sn));

@@ -18,8 +18,8 @@
 #include "ui/DialogSeam.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
-#include "ui/SaveMessage.h"
 #include "ui/PatientFieldReader.h"
+#include "ui/SaveMessage.h"
 
 #include <QLocale>
 #include <QStandardItemModel>

@@ -1,0 +1,316 @@
+// vexa-cli with the record store on a database server: a private PostgreSQL cluster started
+// by the test, reached through its Unix socket.
+#include "AcquisitionFixture.h"
+#include "FinishedRun.h"
+#include "PgCluster.h"
+
+#include "app/Resources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kCli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
+
+// A workstation of its own: home and runtime folder (where monitor locks live) apart.
+void workstation(QProcess &process, const QString &home, int latencyUs = 0)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QDir().mkpath(home + "/run");
+    env.insert("HOME", home);
+    env.insert("XDG_RUNTIME_DIR", home + "/run");
+    if (latencyUs > 0)
+        env.insert("VEXA_SIM_REPORT_LATENCY_US", QString::number(latencyUs));
+    process.setProcessEnvironment(env);
+}
+
+Run cli(const QStringList &args)
+{
+    QProcess process;
+    process.start(kCli, args);
+    return finished(process);
+}
+
+QString firstLine(const QString &text)
+{
+    return text.split('\n').filter("vexa-cli:").value(0);
+}
+
+} // namespace
+
+class TestAcquisitionServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void initAndCheck();
+    void addressRefused_data();
+    void addressRefused();
+    void connectionFailures_data();
+    void connectionFailures();
+    void schemaRefusals_data();
+    void schemaRefusals();
+    void upgradeAddsWhatIsMissing();
+    void twoWorkstationsDownloadOneMonitor();
+    void copyOfADataDirectory();
+
+private:
+    // A new empty database and its URI.
+    QString database(const QString &name);
+
+    PgCluster m_server;
+};
+
+void TestAcquisitionServer::initTestCase()
+{
+    vexa::initCoreResources();
+    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+}
+
+QString TestAcquisitionServer::database(const QString &name)
+{
+    if (!m_server.dropDatabase(name) || !m_server.createDatabase(name))
+        return QString();
+    return m_server.uri(name);
+}
+
+void TestAcquisitionServer::initAndCheck()
+{
+    const QString uri = database("practice");
+    QVERIFY(!uri.isEmpty());
+    const Run init = cli({"store", "init", uri});
+    QCOMPARE(init.status, 0);
+    QVERIFY2(init.out.startsWith("engine\tpostgresql\nlocation\t" + uri + "\nversion\t1\n"),
+             qPrintable(init.out));
+    QVERIFY(init.out.contains("\ntb_ecg\t0\n"));
+    QString version;
+    QVERIFY(m_server.psql("select version from vexa_schema", "practice", &version));
+    QCOMPARE(version, QStringLiteral("1"));
+
+    // An import through --store lands on the server, not in the data directory.
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("m", "SRV1");
+    QTemporaryDir dir;
+    const Run download =
+        cli({"--data-dir", dir.path(), "--store", uri, "--simulate", image.dir(), "download"});
+    QCOMPARE(download.status, 0);
+    QVERIFY(!QFile::exists(dir.path() + "/db_vexa.db"));
+    QString rows;
+    QVERIFY(m_server.psql("select count(*) from tb_devcheck where sn = 'SRV1'", "practice", &rows));
+    QCOMPARE(rows, QStringLiteral("11"));
+    const Run check = cli({"--data-dir", dir.path(), "--store", uri, "store", "check"});
+    QCOMPARE(check.status, 0);
+    QVERIFY2(check.out.contains("\ntb_devcheck\t11\n"), qPrintable(check.out));
+    QCOMPARE(cli({"--data-dir", dir.path(), "--store", uri, "records"}).out.count('\n'), 11);
+}
+
+void TestAcquisitionServer::addressRefused_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("password in the URI") << "postgresql://ann:secret@db.example/practice"
+                                         << "password";
+    QTest::newRow("password keyword") << "host=db.example password=secret"
+                                      << "password";
+    QTest::newRow("password parameter") << "postgresql://db.example/practice?password=secret"
+                                        << "password";
+    QTest::newRow("not an address") << "practice"
+                                    << "is not a server address";
+}
+
+void TestAcquisitionServer::addressRefused()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const Run run = cli({"--data-dir", dir.path(), "--store", address, "records"});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(!run.err.contains("secret"));
+    QVERIFY(!QFile::exists(dir.path() + "/config.ini"));
+    QVERIFY(!QFile::exists(dir.path() + "/db_vexa.db"));
+}
+
+void TestAcquisitionServer::connectionFailures_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("message");
+    QTemporaryDir nowhere;
+    QTest::newRow("no server")
+        << "postgresql:///practice?host=/nonexistent-socket-dir&user=vexa_admin"
+        << "cannot be reached";
+    QTest::newRow("no database") << m_server.uri("missing") << "has no database";
+    QTest::newRow("unknown role") << m_server.uri("postgres", "mallory") << "refused the login";
+}
+
+void TestAcquisitionServer::connectionFailures()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const Run run = cli({"--data-dir", dir.path(), "--store", address, "records"});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(firstLine(run.err).contains(message), qPrintable(run.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestAcquisitionServer::schemaRefusals_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("newer") << "update vexa_schema set version = 2"
+                           << "written by a newer version of this program";
+    QTest::newRow("foreign table") << "create table invoices (id int)"
+                                   << "is not a record store of this program";
+}
+
+void TestAcquisitionServer::schemaRefusals()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    const QString uri = database("refused");
+    QCOMPARE(cli({"store", "init", uri}).status, 0);
+    QVERIFY(m_server.psql("insert into tb_device (sn) values ('KEEP1')", "refused"));
+    QVERIFY(m_server.psql(change, "refused"));
+    const Run run = cli({"--store", uri, "store", "check"});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(firstLine(run.err).contains(message), qPrintable(run.err));
+    // Nothing was written to the refused database.
+    QString rows;
+    QVERIFY(m_server.psql("select count(*) || ' ' || (select max(version) from vexa_schema) "
+                          "from tb_device",
+                          "refused", &rows));
+    QCOMPARE(rows, change.startsWith("update") ? QStringLiteral("1 2") : QStringLiteral("1 1"));
+}
+
+void TestAcquisitionServer::upgradeAddsWhatIsMissing()
+{
+    // A database of the store before versions were kept: no version table, a table and a
+    // column missing, rows present.
+    const QString uri = database("earlier");
+    QCOMPARE(cli({"store", "init", uri}).status, 0);
+    QVERIFY(m_server.psql("drop table vexa_schema; drop table tb_holter; "
+                          "alter table tb_ecg drop column voice; "
+                          "insert into tb_ecg (flowid, checktime, way, face) "
+                          "values ('20160601101112OLD1', '20160601101112', 1, 2)",
+                          "earlier"));
+    const Run check = cli({"--store", uri, "store", "check"});
+    QCOMPARE(check.status, 0);
+    QVERIFY2(check.out.contains("\nversion\t1\n"), qPrintable(check.out));
+    QVERIFY(check.out.contains("\ntb_holter\t0\n"));
+    QString row;
+    QVERIFY(m_server.psql("select flowid, way, face, coalesce(voice, -1) from tb_ecg", "earlier",
+                          &row));
+    QCOMPARE(row, QStringLiteral("20160601101112OLD1|1|2|-1"));
+}
+
+void TestAcquisitionServer::twoWorkstationsDownloadOneMonitor()
+{
+    // One monitor, two workstations (data directories and homes of their own), one server:
+    // the server's lock lets one download and tells the other why.
+    const QString uri = database("two");
+    QCOMPARE(cli({"store", "init", uri}).status, 0);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("m", "TWO1");
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const auto args = [&](const QTemporaryDir &dir) {
+        return QStringList{"--data-dir", dir.path() + "/data", "--store", uri,
+                           "--simulate", image.dir(),          "download"};
+    };
+    QProcess a;
+    QProcess b;
+    workstation(a, first.path() + "/home", 4000);
+    workstation(b, second.path() + "/home");
+    a.start(kCli, args(first));
+    QVERIFY(a.waitForStarted());
+    // The second starts once the first is fetching files.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first.path() + "/data/temp_TWO1/usr.dat"), 60000);
+    b.start(kCli, args(second));
+    const Run lost = finished(b);
+    const Run won = finished(a);
+    QCOMPARE(won.status, 0);
+    QCOMPARE(won.out, QStringLiteral("imported TWO1\n"));
+    QCOMPARE(lost.status, 1);
+    QCOMPARE(firstLine(lost.err),
+             QStringLiteral("vexa-cli: TWO1 is being downloaded by another program"));
+    QVERIFY(!QDir(second.path() + "/data/TWO1").exists());
+
+    // Every record once.
+    QString counts;
+    QVERIFY(m_server.psql("select count(*) || ' ' || count(distinct flowid) from tb_devcheck",
+                          "two", &counts));
+    QCOMPARE(counts, QStringLiteral("11 11"));
+
+    // Afterwards the other workstation may download: nothing is stored twice.
+    QProcess again;
+    workstation(again, second.path() + "/home");
+    again.start(kCli, args(second));
+    QCOMPARE(finished(again).status, 0);
+    QVERIFY(m_server.psql("select count(*) || ' ' || count(distinct flowid) from tb_devcheck",
+                          "two", &counts));
+    QCOMPARE(counts, QStringLiteral("11 11"));
+}
+
+void TestAcquisitionServer::copyOfADataDirectory()
+{
+    // A data directory with every kind of record of two monitors, copied onto a server.
+    AcquisitionFixture f;
+    MonitorImageWriter plus = f.fullImage("p", "COPY1");
+    MonitorImageWriter card = f.fullImage("c", "COPY2");
+    QTemporaryDir dir;
+    QCOMPARE(cli({"--data-dir", dir.path(), "--simulate", plus.dir(), "--simulate", card.dir(),
+                  "download"})
+                 .status,
+             0);
+    const Run local = cli({"--data-dir", dir.path(), "records"});
+    QCOMPARE(local.out.count('\n'), 22);
+    const QString uri = database("moved");
+    QVERIFY(!uri.isEmpty());
+
+    const Run copy = cli({"--data-dir", dir.path(), "store", "copy", "--to", uri});
+    QCOMPARE(copy.status, 0);
+    // Per table: local rows, added, rows on the server.
+    QVERIFY2(copy.out.contains("tb_devcheck\t22\t22\t22\n"), qPrintable(copy.out));
+    QVERIFY(copy.out.contains("tb_device\t2\t2\t2\n"));
+    for (const QString &line : copy.out.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 4);
+        QCOMPARE(fields.at(1), fields.at(2));
+    }
+    // Row by row the same records, read through the store of each side.
+    const Run server = cli({"--data-dir", dir.path(), "--store", uri, "records"});
+    QCOMPARE(server.status, 0);
+    QCOMPARE(server.out, local.out);
+    QString persons;
+    QVERIFY(m_server.psql("select string_agg(userid || ':' || name || ':' || birthday || ':' || "
+                          "weight, ',' order by userid) from tb_user",
+                          "moved", &persons));
+    QVERIFY(persons.contains("COPY1"));
+
+    // Again: nothing is added twice.
+    const Run again = cli({"--data-dir", dir.path(), "store", "copy", "--to", uri});
+    QCOMPARE(again.status, 0);
+    for (const QString &line : again.out.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.at(2), QStringLiteral("0"));
+        QCOMPARE(fields.at(1), fields.at(3));
+    }
+    QCOMPARE(cli({"--data-dir", dir.path(), "--store", uri, "records"}).out, local.out);
+
+    // A server that cannot be reached: a message, and the local store unchanged.
+    const Run failed = cli({"--data-dir", dir.path(), "store", "copy", "--to",
+                            "postgresql:///x?host=/nonexistent-socket-dir"});
+    QCOMPARE(failed.status, 1);
+    QVERIFY2(firstLine(failed.err).contains("cannot be reached"), qPrintable(failed.err));
+    QCOMPARE(cli({"--data-dir", dir.path(), "records"}).out, local.out);
+}
+
+QTEST_GUILESS_MAIN(TestAcquisitionServer)
+#include "tst_acquisition_server.moc"
