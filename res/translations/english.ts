@@ -1262,8 +1262,8 @@ Some records may be missing until it is; the log has the details.</translation>
         <translation>Recordings not printed, their files could not be read: %1</translation>
     </message>
     <message>
-        <source>Trends</source>
-        <translation>Trends</translation>
+        <source>T&amp;rends</source>
+        <translation>T&amp;rends</translation>
     </message>
     <message>
         <source>Show trends…</source>

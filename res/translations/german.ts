@@ -1262,8 +1262,8 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
         <translation>Nicht gedruckte Aufzeichnungen, ihre Dateien konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>Trends</source>
-        <translation>Trends</translation>
+        <source>T&amp;rends</source>
+        <translation>T&amp;rends</translation>
     </message>
     <message>
         <source>Show trends…</source>

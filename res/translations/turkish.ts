@@ -1257,8 +1257,8 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
         <translation>Yazdırılmayan kayıtlar, dosyaları okunamadı: %1</translation>
     </message>
     <message>
-        <source>Trends</source>
-        <translation>Trendler</translation>
+        <source>T&amp;rends</source>
+        <translation>T&amp;rendler</translation>
     </message>
     <message>
         <source>Show trends…</source>
