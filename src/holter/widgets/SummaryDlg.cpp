@@ -1,4 +1,5 @@
 #include "holter/widgets/SummaryDlg.h"
+#include "store/RecordFiles.h"
 #include "ui_SummaryDlg.h"
 
 #include "ui/ScreenFit.h"
@@ -70,8 +71,7 @@ bool SummaryDlg::setRecording(const CheckUser &patient, const QString &sn, const
     m_patient = patient;
     m_flowid = DbOperator::flowid(checktime, sn);
     HolterReport *shared = mySingleton::instance()->holterReport();
-    const QString path =
-        QStringLiteral("%1/%2/%3").arg(ConfigHelper::instance()->dataDir(), sn, checktime);
+    const QString path = RecordFiles::path(sn, checktime);
     m_loadError.clear();
     if (!shared->load(path)) {
         m_loadError = shared->errorString();
