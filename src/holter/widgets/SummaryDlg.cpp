@@ -1,5 +1,4 @@
 #include "holter/widgets/SummaryDlg.h"
-#include "store/RecordFiles.h"
 #include "ui_SummaryDlg.h"
 
 #include "ui/ScreenFit.h"
@@ -16,6 +15,7 @@
 #include "holter/widgets/ViewAllEcgDlg.h"
 #include "reports/paint/LocaleFormats.h"
 #include "store/DbOperator.h"
+#include "store/RecordFiles.h"
 #include "ui/DialogSeam.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
