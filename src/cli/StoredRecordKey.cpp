@@ -3,6 +3,7 @@
 #include "app/ConfigHelper.h"
 #include "records/PlainName.h"
 #include "store/DbOperator.h"
+#include "store/RecordFiles.h"
 
 #include <QRegularExpression>
 
@@ -26,6 +27,5 @@ bool StoredRecordKey::open(const QString &flowid, QString *error)
 
 QString StoredRecordKey::filePath() const
 {
-    return ConfigHelper::instance()->dataDir() + QLatin1Char('/') + m_sn + QLatin1Char('/') +
-           m_checktime;
+    return RecordFiles::path(m_sn, m_checktime);
 }

@@ -4,6 +4,7 @@
 #include "records/WaveFile.h"
 #include "records/WaveHeaders.h"
 #include "reports/paint/CheckHelper.h"
+#include "store/RecordFiles.h"
 
 #include <QFile>
 
@@ -186,8 +187,7 @@ QStringList RecordListCsv::values(const QString &sn, const CheckEntry &entry,
     const QString checktime = entry.checktime();
     const QDateTime start = QDateTime::fromString(checktime, QStringLiteral("yyyyMMddHHmmss"));
     QStringList v{start.toString(Qt::ISODate), sn};
-    const QString wavePath =
-        QStringLiteral("%1/%2/%3").arg(ConfigHelper::instance()->dataDir(), sn, checktime);
+    const QString wavePath = RecordFiles::path(sn, checktime);
     EcgWaveHeader wave;
     const auto ecgHeader = [&]() -> const EcgWaveHeader * {
         return readEcgHeader(wavePath, &wave) ? &wave : nullptr;

@@ -4,6 +4,7 @@
 #include "holter/HolterReport.h"
 #include "store/CheckEntry.h"
 #include "store/DbOperator.h"
+#include "store/RecordFiles.h"
 
 bool StoredHolter::load(HolterReport *report, const QString &sn, const QString &checktime,
                         QString *error)
@@ -23,8 +24,7 @@ bool StoredHolter::load(HolterReport *report, const QString &sn, const QString &
             *error = QStringLiteral("no Holter recording %1 of %2 in the store").arg(checktime, sn);
         return false;
     }
-    const QString path =
-        QStringLiteral("%1/%2/%3").arg(ConfigHelper::instance()->dataDir(), sn, checktime);
+    const QString path = RecordFiles::path(sn, checktime);
     if (!report->load(path)) {
         if (error)
             *error = report->errorString();

@@ -6,6 +6,7 @@
 #include "records/SyncStrategy.h"
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"
+#include "store/RecordFiles.h"
 
 #include <QDir>
 
@@ -92,6 +93,12 @@ bool DownloadImporter::importFolder()
     m_strategy->setSerialNumber(sn);
     m_strategy->setLog(m_log);
     m_strategy->sync(m_folder);
+
+    // A server's store keeps the record files in the same transaction as their rows.
+    QString fileError;
+    if (!RecordFiles::storeFolder(m_folder, sn, &fileError))
+        return fail(StoreFailed,
+                    QStringLiteral("the records of %1 cannot be stored: %2").arg(sn, fileError));
 
     // Files first, commit last: a failed commit takes the files back, a failed placement
     // the rows.

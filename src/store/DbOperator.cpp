@@ -867,6 +867,20 @@ bool DbOperator::deleteCheck(const QString &sn, int checkType, const QString &ch
             return false;
         }
     }
+    // A server's store keeps the record's files beside its rows: they go with them, as the
+    // files of the record folder do once the rows are gone.
+    if (engineKind() == StoreEngine::Postgres) {
+        const QString sql =
+            QStringLiteral("delete from tb_recordfile where sn = ? and name in (?, ?, ?, ?)");
+        const QString name = text(checktime);
+        if (!execute(sql,
+                     {text(sn), name, name + QStringLiteral(".wav"), name + QStringLiteral(".o"),
+                      name + QStringLiteral(".jpg")},
+                     &error)) {
+            logFailure(QStringLiteral("delete check failed:"), error, sql);
+            return false;
+        }
+    }
     return transaction.commit();
 }
 
@@ -1212,4 +1226,64 @@ CheckUser DbOperator::queryReportUser(const QString &key)
     }
     query->finish();
     return user;
+}
+
+bool DbOperator::insertRecordFile(const QString &sn, const QString &name, const QByteArray &data,
+                                  const QString &sha256)
+{
+    const QString sql =
+        QStringLiteral("insert or replace into tb_recordfile (sn, name, size, sha256, data) "
+                       "values (?, ?, ?, ?, ?)");
+    QString error;
+    QSqlQuery *query =
+        execute(sql, {text(sn), text(name), qint64(data.size()), sha256, data}, &error);
+    if (!query) {
+        logFailure(QStringLiteral("insert record file failed. errorinfo: "), error, sql);
+        return false;
+    }
+    // The kept statement would hold on to the file's bytes.
+    query->bindValue(4, QVariant(QByteArray()));
+    query->finish();
+    return true;
+}
+
+bool DbOperator::queryRecordFile(const QString &sn, const QString &name, qint64 *size,
+                                 QString *sha256)
+{
+    const QString sql =
+        QStringLiteral("select size, sha256 from tb_recordfile where sn = ? and name = ?");
+    QString error;
+    QSqlQuery *query = execute(sql, {text(sn), text(name)}, &error);
+    if (!query) {
+        logFailure(QStringLiteral("query record file failed. errorinfo: "), error, sql);
+        return false;
+    }
+    const bool found = query->next();
+    if (found) {
+        *size = query->value(0).toLongLong();
+        *sha256 = query->value(1).toString();
+    }
+    query->finish();
+    return found;
+}
+
+QByteArray DbOperator::readRecordFile(const QString &sn, const QString &name, qint64 offset,
+                                      int length, bool *ok)
+{
+    const QString sql =
+        QStringLiteral("select substr(data, ?, ?) from tb_recordfile where sn = ? and name = ?");
+    QString error;
+    QSqlQuery *query = execute(sql, {offset + 1, length, text(sn), text(name)}, &error);
+    *ok = query != nullptr;
+    if (!query) {
+        logFailure(QStringLiteral("read record file failed. errorinfo: "), error, sql);
+        return QByteArray();
+    }
+    QByteArray part;
+    if (query->next())
+        part = query->value(0).toByteArray();
+    else
+        *ok = false;
+    query->finish();
+    return part;
 }

@@ -111,6 +111,10 @@ public:
     bool insertReportUser(const QString &flowid, const CheckUser &user);
     // Removes the record's type row and its tb_check, tb_devCheck and tb_reportuser rows.
     bool deleteCheck(const QString &sn, int checkType, const QString &checktime);
+    // Keeps a record file in tb_recordfile (a server's store holds its record files there);
+    // a file of that name is replaced. sha256 is the lower-case hex digest of data.
+    bool insertRecordFile(const QString &sn, const QString &name, const QByteArray &data,
+                          const QString &sha256);
 
     // Readers.
     // Records of one device and type, newest first; an empty userid means every user.
@@ -126,6 +130,12 @@ public:
     QVector<DeviceUserEntry> listDeviceUsers(const QString &sn, int checkType, int isXUser);
     CheckUser queryUser(const QString &userid);
     CheckUser queryReportUser(const QString &flowid);
+    // Size and digest of a record file in tb_recordfile; false when there is none (or the
+    // read failed: status()).
+    bool queryRecordFile(const QString &sn, const QString &name, qint64 *size, QString *sha256);
+    // length bytes of a record file from offset (0-based); *ok false when the read failed.
+    QByteArray readRecordFile(const QString &sn, const QString &name, qint64 offset, int length,
+                              bool *ok);
 
     // Record key: checktime followed by the serial number.
     static QString flowid(const QString &checktime, const QString &sn) { return checktime + sn; }

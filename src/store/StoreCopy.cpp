@@ -1,7 +1,15 @@
 #include "store/StoreCopy.h"
 
+#include "app/ConfigHelper.h"
+#include "records/FilePlacement.h"
+#include "records/PlainName.h"
 #include "store/DbOperator.h"
 #include "store/PostgresEngine.h"
+#include "store/RecordFiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -129,6 +137,8 @@ bool StoreCopy::copy()
         }
         m_tables.insert(table.toLower(), counts);
     }
+    if (ok)
+        ok = copyFiles(source, target);
     if (ok && !target.commit()) {
         m_error = engine.classify(target.lastError()).text();
         ok = false;
@@ -137,4 +147,86 @@ bool StoreCopy::copy()
         target.rollback();
     target.close();
     return ok;
+}
+
+bool StoreCopy::copyFiles(QSqlDatabase &source, QSqlDatabase &target)
+{
+    const PostgresEngine engine(m_conninfo);
+    const QString table = QStringLiteral("tb_recordfile");
+    Table counts;
+    qint64 before = 0;
+    if (!count(target, table, &before, &m_error))
+        return false;
+    QSqlQuery devices(source);
+    if (!devices.exec(QStringLiteral("select sn from tb_device order by sn"))) {
+        m_error = devices.lastError().text();
+        return false;
+    }
+    QSqlQuery insert(target);
+    QSqlQuery stored(target);
+    if (!insert.prepare(engine.statement(
+            QStringLiteral("insert or ignore into tb_recordfile (sn, name, size, sha256, data) "
+                           "values (?, ?, ?, ?, ?)"))) ||
+        !stored.prepare(QStringLiteral("select size, sha256, encode(sha256(data), 'hex') from "
+                                       "tb_recordfile where sn = ? and name = ?"))) {
+        m_error =
+            engine.classify(insert.lastError().isValid() ? insert.lastError() : stored.lastError())
+                .text();
+        return false;
+    }
+    const QString dataDir = ConfigHelper::instance()->dataDir();
+    while (devices.next()) {
+        const QString sn = devices.value(0).toString();
+        if (!PlainName::isPlain(sn))
+            continue;
+        const QDir folder(FilePlacement::deviceFolder(dataDir, sn));
+        const QStringList names =
+            folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+        for (const QString &name : names) {
+            if (!FilePlacement::isPerRecordFile(name))
+                continue;
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly)) {
+                m_error = QStringLiteral("%1 cannot be read").arg(file.fileName());
+                return false;
+            }
+            const QByteArray data = file.readAll();
+            if (data.size() != file.size()) {
+                m_error = QStringLiteral("%1 cannot be read").arg(file.fileName());
+                return false;
+            }
+            const QString digest = QString::fromLatin1(
+                QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+            ++counts.local;
+            insert.bindValue(0, sn);
+            insert.bindValue(1, name);
+            insert.bindValue(2, qint64(data.size()));
+            insert.bindValue(3, digest);
+            insert.bindValue(4, data);
+            if (!insert.exec()) {
+                m_error = engine.classify(insert.lastError()).text();
+                return false;
+            }
+            stored.bindValue(0, sn);
+            stored.bindValue(1, name);
+            if (!stored.exec() || !stored.next()) {
+                m_error = stored.lastError().isValid()
+                              ? engine.classify(stored.lastError()).text()
+                              : QStringLiteral("%1/%2 is not on the server").arg(sn, name);
+                return false;
+            }
+            if (stored.value(0).toLongLong() != data.size() ||
+                stored.value(1).toString() != digest || stored.value(2).toString() != digest) {
+                m_error = QStringLiteral("%1/%2 differs on the server").arg(sn, name);
+                return false;
+            }
+            stored.finish();
+        }
+    }
+    insert.bindValue(4, QByteArray());
+    if (!count(target, table, &counts.server, &m_error))
+        return false;
+    counts.added = counts.server - before;
+    m_tables.insert(table, counts);
+    return true;
 }

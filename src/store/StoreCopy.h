@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSqlDatabase>
 #include <QString>
 
 // Copies the rows of the local store (the SQLite file of the data directory, opened through
@@ -8,6 +9,12 @@
 // it or nothing. Rows the server already has (same key) are kept as they are, so a second
 // copy adds nothing. Afterwards every table of the server holds at least the rows of the
 // local one (checked by count).
+//
+// The record files of the data directory's device folders go into the server's
+// tb_recordfile in the same transaction; a file the server has already is kept. Afterwards
+// the server holds every local file with the same size and SHA-256 (of the bytes it stores);
+// a file that differs on the server fails the copy. They are counted as table
+// "tb_recordfile".
 class StoreCopy
 {
 public:
@@ -28,6 +35,8 @@ public:
 
 private:
     bool copy();
+    // Copies and checks the record files; false with m_error.
+    bool copyFiles(QSqlDatabase &source, QSqlDatabase &target);
 
     QString m_conninfo;
     QString m_error;

@@ -9,6 +9,7 @@
 #include "reports/widgets/ReportViewer.h"
 #include "reports/widgets/SlmReportViewer.h"
 #include "store/DbOperator.h"
+#include "store/RecordFiles.h"
 #include "store/ReportPerson.h"
 #include "ui/CheckItemDelegate.h"
 #include "ui/CheckListModel.h"
@@ -776,6 +777,5 @@ QList<int> CheckDispController::selectedRows() const
 
 QString CheckDispController::recordBasePath(const QString &checktime) const
 {
-    return ConfigHelper::instance()->dataDir() + QLatin1Char('/') + m_sn + QLatin1Char('/') +
-           checktime;
+    return RecordFiles::path(m_sn, checktime);
 }

@@ -18,6 +18,7 @@
 #include "sim/SimulatedMonitor.h"
 #include "store/DbOperator.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QSemaphore>
@@ -284,6 +285,31 @@ void TestAcquisition::fullImport()
 
     expectedFiles.sort();
     QCOMPARE(AcquisitionFixture::filesBelow(f.dataDir() + "/" + sn), expectedFiles);
+    if (StoreEngineUnderTest::postgres()) {
+        // The server holds every record file, byte for byte as the monitor served it (the
+        // Holter recording under its start time).
+        QSqlQuery query(DbOperator::instance()->connection());
+        query.prepare("select name, size, sha256, length(data) from tb_recordfile where sn = ? "
+                      "order by name");
+        query.addBindValue(sn);
+        QVERIFY(query.exec());
+        QStringList stored;
+        while (query.next()) {
+            const QString name = query.value(0).toString();
+            stored.append(name);
+            QFile source(image.dir() + "/" + name);
+            if (!source.exists())
+                source.setFileName(image.dir() + "/waveFile");
+            QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(name));
+            const QByteArray bytes = source.readAll();
+            QCOMPARE(query.value(1).toLongLong(), qint64(bytes.size()));
+            QCOMPARE(query.value(3).toLongLong(), qint64(bytes.size()));
+            QCOMPARE(query.value(2).toString(),
+                     QString::fromLatin1(
+                         QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+        }
+        QCOMPARE(stored, expectedFiles);
+    }
     QVERIFY(f.tempFolders().isEmpty());
     QVERIFY(DbOperator::instance()->deviceExists(sn));
     if (model == 3) {
@@ -1189,6 +1215,9 @@ void TestAcquisition::placementFailureImportsNothing()
     QCOMPARE(importer.failure(), DownloadImporter::FilesNotPlaced);
     for (const char *table : {"tb_device", "tb_user", "tb_devCheck", "tb_ecg", "tb_holter"})
         QCOMPARE(AcquisitionFixture::rows(table), 0);
+    // The record files stored on a server before the placement failed went with the rows.
+    if (StoreEngineUnderTest::postgres())
+        QCOMPARE(AcquisitionFixture::rows("tb_recordfile"), 0);
     QVERIFY(f.tempFolders().isEmpty());
     if (plainFile) {
         QVERIFY(QFileInfo(deviceFolder).isFile());

@@ -6,11 +6,16 @@
 
 #include "app/Resources.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,6 +28,7 @@ void workstation(QProcess &process, const QString &home, int latencyUs = 0)
     QDir().mkpath(home + "/run");
     env.insert("HOME", home);
     env.insert("XDG_RUNTIME_DIR", home + "/run");
+    env.insert("XDG_CACHE_HOME", home + "/cache");
     if (latencyUs > 0)
         env.insert("VEXA_SIM_REPORT_LATENCY_US", QString::number(latencyUs));
     process.setProcessEnvironment(env);
@@ -33,6 +39,19 @@ Run cli(const QStringList &args)
     QProcess process;
     process.start(kCli, args);
     return finished(process);
+}
+
+QByteArray sha256Hex(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+int mode(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
 }
 
 QString firstLine(const QString &text)
@@ -59,6 +78,8 @@ private slots:
     void upgradeAddsWhatIsMissing();
     void twoWorkstationsDownloadOneMonitor();
     void copyOfADataDirectory();
+    void secondWorkstationReadsTheServersFiles_data();
+    void secondWorkstationReadsTheServersFiles();
 
 private:
     // A new empty database and its URI.
@@ -294,6 +315,29 @@ void TestAcquisitionServer::copyOfADataDirectory()
                           "moved", &persons));
     QVERIFY(persons.contains("COPY1"));
 
+    // File by file: every record file of the data directory, with the digest of the bytes
+    // the server keeps.
+    QStringList localFiles;
+    for (const QString &sn : {QStringLiteral("COPY1"), QStringLiteral("COPY2")}) {
+        const QDir folder(dir.path() + "/" + sn);
+        for (const QString &name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            localFiles.append(sn + "/" + name + " " + sha256Hex(file.readAll()));
+        }
+    }
+    std::sort(localFiles.begin(), localFiles.end());
+    QVERIFY(localFiles.size() > 10);
+    QString serverFiles;
+    QVERIFY(m_server.psql("select string_agg(sn || '/' || name || ' ' || "
+                          "encode(sha256(data), 'hex'), ',' order by sn collate \"C\", "
+                          "name collate \"C\") from tb_recordfile",
+                          "moved", &serverFiles));
+    QCOMPARE(serverFiles.trimmed(), localFiles.join(','));
+    QVERIFY2(
+        copy.out.contains(QStringLiteral("tb_recordfile\t%1\t%1\t%1\n").arg(localFiles.size())),
+        qPrintable(copy.out));
+
     // Again: nothing is added twice.
     const Run again = cli({"--data-dir", dir.path(), "store", "copy", "--to", uri});
     QCOMPARE(again.status, 0);
@@ -310,7 +354,93 @@ void TestAcquisitionServer::copyOfADataDirectory()
     QCOMPARE(failed.status, 1);
     QVERIFY2(firstLine(failed.err).contains("cannot be reached"), qPrintable(failed.err));
     QCOMPARE(cli({"--data-dir", dir.path(), "records"}).out, local.out);
+
+    // A local file that is not what the server holds under its name: the copy says so and
+    // changes nothing on the server.
+    const QString changed = localFiles.first().section(' ', 0, 0);
+    QFile file(dir.path() + "/" + changed);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("more");
+    file.close();
+    const Run differs = cli({"--data-dir", dir.path(), "store", "copy", "--to", uri});
+    QCOMPARE(differs.status, 1);
+    QVERIFY2(firstLine(differs.err).contains(changed + " differs on the server"),
+             qPrintable(differs.err));
+    QVERIFY(m_server.psql("select string_agg(sn || '/' || name || ' ' || "
+                          "encode(sha256(data), 'hex'), ',' order by sn collate \"C\", "
+                          "name collate \"C\") from tb_recordfile",
+                          "moved", &serverFiles));
+    QCOMPARE(serverFiles.trimmed(), localFiles.join(','));
 }
 
 QTEST_GUILESS_MAIN(TestAcquisitionServer)
 #include "tst_acquisition_server.moc"
+
+void TestAcquisitionServer::secondWorkstationReadsTheServersFiles_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("checktime");
+    QTest::addColumn<QString>("monitorFile");
+    QTest::newRow("ECG wave") << "report"
+                              << "20260314092653"
+                              << "20260314092653";
+    QTest::newRow("sleep recording") << "sleep-report"
+                                     << "20260314093053"
+                                     << "20260314093053";
+}
+
+void TestAcquisitionServer::secondWorkstationReadsTheServersFiles()
+{
+    // One workstation downloads; another (data directory and home of its own) makes reports
+    // of what only the server holds.
+    QFETCH(QString, command);
+    QFETCH(QString, checktime);
+    QFETCH(QString, monitorFile);
+    const QString uri = database("shared");
+    QCOMPARE(cli({"store", "init", uri}).status, 0);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("s", "SHARE1");
+    QTemporaryDir desk;
+    QTemporaryDir review;
+    QProcess download;
+    workstation(download, desk.path() + "/home");
+    download.start(kCli, {"--data-dir", desk.path() + "/data", "--store", uri, "--simulate",
+                          image.dir(), "download"});
+    QCOMPARE(finished(download).status, 0);
+
+    QFile source(image.dir() + "/" + monitorFile);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const QString cacheFolder = review.path() + "/home/cache/vexa/records";
+    const QString cached = cacheFolder + "/" + sha256Hex(bytes);
+    const auto report = [&](const QString &pdf) {
+        QProcess process;
+        workstation(process, review.path() + "/home");
+        process.start(kCli, {"--data-dir", review.path() + "/data", "--store", uri, command,
+                             checktime + "SHARE1", "--pdf", pdf});
+        return finished(process);
+    };
+
+    const Run first = report(review.path() + "/first.pdf");
+    QVERIFY2(first.status == 0, qPrintable(first.err));
+    QVERIFY(QFileInfo(review.path() + "/first.pdf").size() > 0);
+    QVERIFY(!QFileInfo::exists(review.path() + "/data/SHARE1"));
+    // The copy in the cache is the monitor's file, for this user's eyes only.
+    QFile copy(cached);
+    QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(cached));
+    QVERIFY(copy.readAll() == bytes);
+    copy.close();
+    QCOMPARE(mode(cacheFolder), 0700);
+    QCOMPARE(mode(cached), 0600);
+
+    // A copy spoilt in the cache is fetched again rather than shown.
+    QVERIFY(copy.open(QIODevice::ReadWrite));
+    copy.seek(bytes.size() / 2);
+    copy.write("spoilt");
+    copy.close();
+    const Run second = report(review.path() + "/second.pdf");
+    QVERIFY2(second.status == 0, qPrintable(second.err));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QVERIFY(copy.readAll() == bytes);
+    QCOMPARE(QDir(cacheFolder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}

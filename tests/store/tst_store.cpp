@@ -10,8 +10,10 @@
 #include "records/CheckType.h"
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"
+#include "store/RecordFiles.h"
 #include "store/SchemaScript.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -112,6 +114,7 @@ private slots:
     void queryByUser();
     void holterKeepsFirstDuration();
     void deleteCheckRemovesFourRows();
+    void recordFilesOnTheServer();
     void quotesStoredIntact_data();
     void quotesStoredIntact();
     void deviceUsersAndCounts();
@@ -741,6 +744,58 @@ void TestStore::deleteCheckRemovesFourRows()
     QVERIFY(m_db->deleteCheck(kSn, CheckType::Ecg, "20160604101112"));
     QCOMPARE(rows("tb_ecg"), 0);
     QCOMPARE(m_db->countChecks(kSn, CheckType::Ecg), 0);
+}
+
+void TestStore::recordFilesOnTheServer()
+{
+    if (!StoreEngineUnderTest::postgres())
+        QSKIP("record files stay in the record folders of the embedded store");
+    QSqlQuery query(m_db->connection());
+    QVERIFY(query.exec("delete from tb_recordfile"));
+    const CheckUser ann = user(kSn, "Ann");
+    addDeviceAndUsers(kSn, {ann});
+    QVERIFY(m_db->insertHolter(kSn, ann, "20160809221530", 1800));
+    // Larger than one part read from the server; every byte value.
+    QByteArray recording;
+    for (int i = 0; i < 2 * 1024 * 1024 + 333; ++i)
+        recording.append(char((i * 7 + i / 256) & 0xff));
+    const QByteArray note("RIFF\0\0\0\0WAVE");
+    const QString recordingDigest =
+        QCryptographicHash::hash(recording, QCryptographicHash::Sha256).toHex();
+    QVERIFY(m_db->insertRecordFile(kSn, "20160809221530", recording, recordingDigest));
+    QVERIFY(
+        m_db->insertRecordFile(kSn, "20160809221530.wav", note,
+                               QCryptographicHash::hash(note, QCryptographicHash::Sha256).toHex()));
+    QVERIFY(m_db->insertRecordFile(kSn, "20160810221530", "other", "0"));
+
+    qint64 size = 0;
+    QString digest;
+    QVERIFY(m_db->queryRecordFile(kSn, "20160809221530", &size, &digest));
+    QCOMPARE(size, qint64(recording.size()));
+    QCOMPARE(digest, recordingDigest);
+    QVERIFY(!m_db->queryRecordFile(kSn, "20160809221531", &size, &digest));
+    bool ok = false;
+    QCOMPARE(m_db->readRecordFile(kSn, "20160809221530", 0, 4, &ok), recording.left(4));
+    QVERIFY(ok);
+    QCOMPARE(m_db->readRecordFile(kSn, "20160809221530", recording.size() - 3, 10, &ok),
+             recording.right(3));
+
+    // A reader gets the server's file through the private cache.
+    const QString path = RecordFiles::path(kSn, "20160809221530");
+    QCOMPARE(QFileInfo(path).fileName(), recordingDigest);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == recording);
+    QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+    // A file the server does not hold is looked for in the data directory.
+    QCOMPARE(RecordFiles::path(kSn, "20160809221531"),
+             m_dir.path() + "/" + kSn + "/20160809221531");
+
+    // Deleting the record takes its files along; the other recording's stays.
+    QVERIFY(m_db->deleteCheck(kSn, CheckType::Holter, "20160809221530"));
+    QCOMPARE(rows("tb_recordfile"), 1);
+    QCOMPARE(rows("tb_recordfile", "name = '20160810221530'"), 1);
 }
 
 void TestStore::quotesStoredIntact_data()

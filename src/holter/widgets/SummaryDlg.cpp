@@ -15,6 +15,7 @@
 #include "holter/widgets/ViewAllEcgDlg.h"
 #include "reports/paint/LocaleFormats.h"
 #include "store/DbOperator.h"
+#include "store/RecordFiles.h"
 #include "ui/DialogSeam.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
@@ -70,8 +71,7 @@ bool SummaryDlg::setRecording(const CheckUser &patient, const QString &sn, const
     m_patient = patient;
     m_flowid = DbOperator::flowid(checktime, sn);
     HolterReport *shared = mySingleton::instance()->holterReport();
-    const QString path =
-        QStringLiteral("%1/%2/%3").arg(ConfigHelper::instance()->dataDir(), sn, checktime);
+    const QString path = RecordFiles::path(sn, checktime);
     m_loadError.clear();
     if (!shared->load(path)) {
         m_loadError = shared->errorString();

@@ -2,6 +2,7 @@
 
 #include "app/ConfigHelper.h"
 #include "reports/paint/CheckHelper.h"
+#include "store/RecordFiles.h"
 #include "ui/items/CheckItemSignal.h"
 #include "ui/items/ItemHover.h"
 
@@ -32,8 +33,7 @@ RecordTime CheckItemBase::recordTime() const
 
 QString CheckItemBase::recordFilePath(const QString &suffix) const
 {
-    return ConfigHelper::instance()->dataDir() + QLatin1Char('/') + m_sn + QLatin1Char('/') +
-           checktime() + suffix;
+    return RecordFiles::path(m_sn, checktime() + suffix);
 }
 
 void CheckItemBase::initItem(QWidget *self, QPushButton *btnDelete, QPushButton *btnReview,
