@@ -36,6 +36,9 @@ TrendChartView::TrendChartView(QWidget *parent)
     chart()->legend()->setAlignment(Qt::AlignTop);
     chart()->setMargins(QMargins(4, 4, 4, 4));
     setMinimumHeight(220);
+    // Thousands of point markers are moved on every layout of the chart: a spatial index
+    // of them costs more to keep up than it saves on the few lookups of hovering.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
 }
 
 void TrendChartView::setCurves(const QString &title, const QString &unit,

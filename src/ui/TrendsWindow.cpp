@@ -21,8 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-TrendsWindow::TrendsWindow(const QString &sn, const QString &userid, QWidget *parent,
-                           Range range)
+TrendsWindow::TrendsWindow(const QString &sn, const QString &userid, QWidget *parent, Range range)
     : QWidget(parent, Qt::Window), ui(new Ui::TrendsWindow), m_rangeButtons(new QButtonGroup(this)),
       m_sn(sn)
 {
