@@ -3,7 +3,7 @@
 // and of SpO2). Measured, as medians:
 //   baseline: a plain SQL read of the same rows (time, pressures, pulse, SpO2) through the
 //             store's connection;
-//   open:     the Trends window constructed, shown, switched to "All" and painted;
+//   open:     the Trends window opened on "All", shown and painted;
 //   repaint:  one more paint of the whole window.
 // Printed as ratios against the baseline (goal: open at most 3). For comparison, the same
 // plain read that also turns each row's time text into a date-time is printed too.
@@ -128,10 +128,9 @@ int main(int argc, char **argv)
         parsed.push_back(bench::timeMs([&] { sink = plainRead(true); }));
         TrendsWindow *window = nullptr;
         open.push_back(bench::timeMs([&] {
-            window = new TrendsWindow(Sn, Person);
+            window = new TrendsWindow(Sn, Person, nullptr, TrendsWindow::All);
             window->resize(1366, 768);
             window->show();
-            window->setRange(TrendsWindow::All);
             QApplication::processEvents();
             window->grab();
         }));

@@ -36,6 +36,9 @@ TrendChartView::TrendChartView(QWidget *parent)
     chart()->legend()->setAlignment(Qt::AlignTop);
     chart()->setMargins(QMargins(4, 4, 4, 4));
     setMinimumHeight(220);
+    // Thousands of point markers are moved on every layout of the chart: a spatial index
+    // of them costs more to keep up than it saves on the few lookups of hovering.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
 }
 
 void TrendChartView::setCurves(const QString &title, const QString &unit,
@@ -94,19 +97,52 @@ void TrendChartView::rebuild()
         series->attachAxis(valueAxis);
     };
 
+    // The points and the value range first: the axes are set before any series is attached,
+    // as every change of an axis moves all markers of the attached series again.
+    struct Points
+    {
+        QVector<int> kept;
+        QVector<QPointF> points;
+        QVector<QPointF> mean;
+    };
+    QVector<Points> prepared;
     QVector<double> references;
     for (const Curve &curve : m_curves) {
-        const QColor color = TrendReportContent::color(curve.quantity);
-        QVector<QPointF> points;
-        points.reserve(curve.readings.size());
+        Points p;
+        p.points.reserve(curve.readings.size());
         for (const TrendReading &r : curve.readings)
-            points.append(QPointF(double(r.msecs), r.value));
+            p.points.append(QPointF(double(r.msecs), r.value));
+        p.kept = TrendReduction::perColumn(p.points, xMin, xMax, m_columns);
+        for (const int i : qAsConst(p.kept))
+            take(p.points.at(i).y());
+        const QVector<QPointF> mean = TrendSeries::rollingMean(curve.readings, 7);
+        for (const int i : TrendReduction::perColumn(mean, xMin, xMax, m_columns))
+            p.mean.append(mean.at(i));
+        prepared.append(p);
+        references += TrendQuantity::references(curve.quantity);
+    }
+    for (const double value : qAsConst(references))
+        take(value);
+    if (!any)
+        take(0.0);
+    const double pad = std::max((high - low) * 0.08, 1.0);
+    valueAxis->setRange(std::floor(low - pad), std::ceil(high + pad));
+    valueAxis->applyNiceNumbers();
+    valueAxis->setLabelFormat(QStringLiteral("%.0f"));
+    if (m_curves.size() == 1 && TrendQuantity::decimals(m_curves.first().quantity) > 0)
+        valueAxis->setLabelFormat(QStringLiteral("%.1f"));
+
+    for (int n = 0; n < m_curves.size(); ++n) {
+        const Curve &curve = m_curves.at(n);
+        const Points &p = prepared.at(n);
+        const QColor color = TrendReportContent::color(curve.quantity);
         Shown shown{curve.quantity, {}, new QScatterSeries};
         QVector<QPointF> kept;
-        for (const int i : TrendReduction::perColumn(points, xMin, xMax, m_columns)) {
+        kept.reserve(p.kept.size());
+        shown.readings.reserve(p.kept.size());
+        for (const int i : p.kept) {
             shown.readings.append(curve.readings.at(i));
-            kept.append(points.at(i));
-            take(points.at(i).y());
+            kept.append(p.points.at(i));
         }
         shown.series->setName(TrendQuantity::name(curve.quantity));
         shown.series->setMarkerSize(7.0);
@@ -132,21 +168,15 @@ void TrendChartView::rebuild()
                 });
         m_shown.append(shown);
 
-        const QVector<QPointF> mean = TrendSeries::rollingMean(curve.readings, 7);
         auto *line = new QLineSeries;
         line->setName(tr("%1, 7-day mean").arg(TrendQuantity::name(curve.quantity)));
         QPen pen(color.darker(130));
         pen.setWidthF(2.0);
         line->setPen(pen);
-        QVector<QPointF> meanKept;
-        for (const int i : TrendReduction::perColumn(mean, xMin, xMax, m_columns))
-            meanKept.append(mean.at(i));
-        line->replace(meanKept);
+        line->replace(p.mean);
         attach(line);
-        references += TrendQuantity::references(curve.quantity);
     }
     for (const double value : references) {
-        take(value);
         auto *line = new QLineSeries;
         line->setName(tr("Reference %1").arg(value));
         QPen pen(QColor(120, 120, 120));
@@ -160,14 +190,6 @@ void TrendChartView::rebuild()
         for (QLegendMarker *marker : c->legend()->markers(line))
             marker->setVisible(false);
     }
-    if (!any)
-        take(0.0);
-    const double pad = std::max((high - low) * 0.08, 1.0);
-    valueAxis->setRange(std::floor(low - pad), std::ceil(high + pad));
-    valueAxis->applyNiceNumbers();
-    valueAxis->setLabelFormat(QStringLiteral("%.0f"));
-    if (m_curves.size() == 1 && TrendQuantity::decimals(m_curves.first().quantity) > 0)
-        valueAxis->setLabelFormat(QStringLiteral("%.1f"));
 }
 
 QVector<TrendReading> TrendChartView::shownReadings(int curve) const

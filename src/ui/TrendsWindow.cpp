@@ -21,7 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-TrendsWindow::TrendsWindow(const QString &sn, const QString &userid, QWidget *parent)
+TrendsWindow::TrendsWindow(const QString &sn, const QString &userid, QWidget *parent, Range range)
     : QWidget(parent, Qt::Window), ui(new Ui::TrendsWindow), m_rangeButtons(new QButtonGroup(this)),
       m_sn(sn)
 {
@@ -59,7 +59,8 @@ TrendsWindow::TrendsWindow(const QString &sn, const QString &userid, QWidget *pa
     ui->tableStatistics->verticalHeader()->hide();
     ui->tableStatistics->horizontalHeader()->setStretchLastSection(false);
     load(ui->comboPerson->currentData().toString());
-    setRange(Days90);
+    // Only the range asked for is built: ten years of readings are not thinned twice.
+    setRange(range == Custom ? Days90 : range);
 }
 
 TrendsWindow::~TrendsWindow()
@@ -125,8 +126,23 @@ void TrendsWindow::setRange(Range range)
 
 void TrendsWindow::applyRange()
 {
-    showCharts();
+    m_chartsPending = !isVisible();
+    if (m_chartsPending) {
+        qDeleteAll(m_charts);
+        m_charts.clear();
+    } else {
+        showCharts();
+    }
     showTable();
+}
+
+void TrendsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_chartsPending) {
+        m_chartsPending = false;
+        showCharts();
+    }
 }
 
 QString TrendsWindow::chartName(const QVector<TrendQuantity::Id> &group)

@@ -37,7 +37,9 @@ public:
         Custom
     };
 
-    TrendsWindow(const QString &sn, const QString &userid, QWidget *parent = nullptr);
+    // Opens on range (not Custom); the default is the 90 days up to the newest reading.
+    TrendsWindow(const QString &sn, const QString &userid, QWidget *parent = nullptr,
+                 Range range = Days90);
     ~TrendsWindow() override;
 
     QString sn() const { return m_sn; }
@@ -69,6 +71,9 @@ public slots:
     void on_btnPdf_clicked();
     void on_btnCsv_clicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void load(const QString &userid);
     void applyRange();
@@ -88,4 +93,7 @@ private:
     QDateTime m_from;
     QDateTime m_to;
     QMap<QString, TrendChartView *> m_charts;
+    // The charts wait for the window to be shown (and laid out): charts thinned for a width
+    // the window does not have would be built again on the first resize.
+    bool m_chartsPending = false;
 };
