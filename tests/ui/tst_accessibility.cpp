@@ -24,6 +24,7 @@
 #include "ui/SettingDlg.h"
 #include "ui/ShortcutHelpDlg.h"
 #include "ui/SoundPlay.h"
+#include "ui/TrendsWindow.h"
 #include "ui/UiResources.h"
 #include "ui/items/CheckItemBase.h"
 
@@ -193,9 +194,10 @@ void TestAccessibility::writeHolter()
 void TestAccessibility::everyControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"main window", "download window", "settings", "patient editor",
-                             "about", "ECG report viewer", "ECG analysis", "Holter summary",
-                             "Holter full recording", "Holter report viewer", "keyboard help"})
+    for (const char *name :
+         {"main window", "download window", "settings", "patient editor", "about",
+          "ECG report viewer", "ECG analysis", "Holter summary", "Holter full recording",
+          "Holter report viewer", "keyboard help", "trends"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -250,6 +252,9 @@ void TestAccessibility::everyControlHasAName()
         owned.reset(viewer);
     } else if (window == "keyboard help") {
         owned = std::make_unique<ShortcutHelpDlg>(m_window.get());
+    } else if (window == "trends") {
+        owned =
+            std::make_unique<TrendsWindow>(snVexa, snVexa + QStringLiteral("Ann"), m_window.get());
     }
     if (owned)
         root = owned.get();
