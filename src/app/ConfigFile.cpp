@@ -28,6 +28,34 @@ bool syncFile(const QString &path)
     return ok;
 }
 
+// True when `written` holds every key of `original` (if any) and every value of `values`.
+bool writtenWhole(const QString &written, const QString &original, const QVariantMap &values)
+{
+    // A second name for the same bytes: QSettings keeps the files it wrote by name.
+    const QString check = written + QStringLiteral(".check");
+    if (::link(QFile::encodeName(written).constData(), QFile::encodeName(check).constData()) != 0)
+        return false;
+    bool whole = true;
+    {
+        const QSettings reread(check, QSettings::IniFormat);
+        QStringList expected = QFile::exists(original)
+                                   ? QSettings(original, QSettings::IniFormat).allKeys()
+                                   : QStringList();
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            // A failed conversion (an empty list reads back as no value) leaves a null value of
+            // the type, which equals an empty one.
+            QVariant value = reread.value(it.key());
+            value.convert(it.value().userType());
+            whole = whole && reread.contains(it.key()) && value == it.value();
+            expected << it.key();
+        }
+        for (const QString &key : qAsConst(expected))
+            whole = whole && reread.contains(key);
+    }
+    QFile::remove(check);
+    return whole;
+}
+
 } // namespace
 
 bool ConfigFile::syncDir(const QString &dir)
@@ -85,6 +113,12 @@ bool ConfigFile::update(const QString &path, const QVariantMap &values, QString 
             *error = QStringLiteral("cannot write %1").arg(temp.fileName());
             return false;
         }
+    }
+    // QSettings writes through QSaveFile, which reports success even when a full disk cut the
+    // file short: read it back under a name no QSettings has cached, and compare.
+    if (!writtenWhole(temp.fileName(), path, values)) {
+        *error = QStringLiteral("cannot write %1: the disk may be full").arg(temp.fileName());
+        return false;
     }
     if (!syncFile(temp.fileName())) {
         *error = QStringLiteral("cannot flush %1").arg(temp.fileName());

@@ -1,3 +1,4 @@
+#include "app/ConfigFile.h"
 #include "app/ConfigHelper.h"
 
 #include <QDir>
@@ -7,6 +8,9 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
 
 class TestConfigHelper : public QObject
 {
@@ -25,6 +29,8 @@ private slots:
     void settingsOfAnEarlierMovedDataDirAreRead();
     void missingChosenDataDirFallsBackToDefault();
     void dataDirOverrideIsNotPersisted();
+    void failedUpdateLeavesTheFileAsItWas_data();
+    void failedUpdateLeavesTheFileAsItWas();
 
 private:
     QString defaultDir() const { return ConfigHelper::defaultDataDir(m_home.path()); }
@@ -307,6 +313,52 @@ void TestConfigHelper::dataDirOverrideIsNotPersisted()
     ConfigHelper next(home.path());
     QCOMPARE(next.dataDir(), ConfigHelper::defaultDataDir(home.path()));
     QCOMPARE(next.language(), 1);
+}
+
+void TestConfigHelper::failedUpdateLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("disk full (file size limit)") << QStringLiteral("fsize");
+    QTest::newRow("folder below a regular file") << QStringLiteral("notdir");
+}
+
+void TestConfigHelper::failedUpdateLeavesTheFileAsItWas()
+{
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray before = "[General]\ntemp=true\n";
+    QString path = dir.filePath(QStringLiteral("config.ini"));
+    writeIni(path, before);
+    if (failure == QLatin1String("notdir"))
+        path = dir.filePath(QStringLiteral("config.ini/config.ini"));
+
+    // A long value, so that the new file cannot stay under the limit of the "disk".
+    const QVariantMap values{{QStringLiteral("lastSaveDir"), QString(4096, QLatin1Char('x'))}};
+    QString error;
+    bool updated = true;
+    if (failure == QLatin1String("fsize")) {
+        // Writes past 256 bytes fail with EFBIG (SIGXFSZ ignored); root ignores modes, not this.
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 256;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        updated = ConfigFile::update(path, values, &error);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    } else {
+        updated = ConfigFile::update(path, values, &error);
+    }
+
+    QVERIFY(!updated);
+    QVERIFY2(!error.isEmpty(), "a failed update says why");
+    QFile file(dir.filePath(QStringLiteral("config.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestConfigHelper)
