@@ -50,11 +50,7 @@ int HolterReportCommand::run(const QStringList &args)
             HolterReportHelper helper;
             helper.setRecord(data);
             helper.setRowsPerPage(rows);
-            PagedReportWriter writer(writerDevice);
-            if (!writer.begin())
-                return -1;
-            writer.append(helper);
-            return writer.end() ? writer.pagesWritten() : -1;
+            return PagedReportWriter::paintOne(writerDevice, helper);
         },
         &error);
     if (!saved)

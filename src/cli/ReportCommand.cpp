@@ -49,11 +49,7 @@ int ReportCommand::writePdf(const QString &path, const EcgReportData &data)
         [&data](QPdfWriter *pdf) {
             ReportHelper helper;
             helper.setRecord(data);
-            PagedReportWriter writer(pdf, true);
-            if (!writer.begin())
-                return -1;
-            writer.append(helper);
-            return writer.end() ? writer.pagesWritten() : -1;
+            return PagedReportWriter::paintOne(pdf, helper, true);
         },
         &error);
     if (!saved)

@@ -27,14 +27,7 @@ bool HolterReportOutput::savePdf(QWidget *parent, const HolterReport &report,
         return false;
     QString error;
     const bool saved = PagedReportWriter::writePdfFile(
-        path,
-        [&helper](QPdfWriter *pdf) {
-            PagedReportWriter writer(pdf);
-            if (!writer.begin())
-                return -1;
-            writer.append(helper);
-            return writer.end() ? writer.pagesWritten() : -1;
-        },
+        path, [&helper](QPdfWriter *pdf) { return PagedReportWriter::paintOne(pdf, helper); },
         &error);
     if (saved)
         SaveMessage::saved(parent, path);

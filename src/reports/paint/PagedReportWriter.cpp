@@ -94,3 +94,12 @@ bool PagedReportWriter::end()
         return true;
     return m_painter.end();
 }
+
+int PagedReportWriter::paintOne(QPagedPaintDevice *device, BasePaintHelper &helper, bool withWindow)
+{
+    PagedReportWriter writer(device, withWindow);
+    if (!writer.begin())
+        return -1;
+    writer.append(helper);
+    return writer.end() ? writer.pagesWritten() : -1;
+}

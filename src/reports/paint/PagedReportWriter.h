@@ -35,6 +35,11 @@ public:
     static bool writePdfFile(const QString &path, const std::function<int(QPdfWriter *)> &paint,
                              QString *error = nullptr);
 
+    // Paints one report as a whole session: the pages painted, or -1 when the device could
+    // not be painted on (the form writePdfFile() expects of its paint function).
+    static int paintOne(QPagedPaintDevice *device, BasePaintHelper &helper,
+                        bool withWindow = false);
+
     // withWindow: set the painter's window to the page rectangle (the PDF paths do).
     explicit PagedReportWriter(QPagedPaintDevice *device, bool withWindow = false);
     ~PagedReportWriter();

@@ -18,11 +18,7 @@ bool SlmReportOutput::writePdf(const QString &path, const SlmReportData &data, Q
             SlmReportHelper helper;
             if (!helper.setRecord(data))
                 return -1;
-            PagedReportWriter writer(pdf, true);
-            if (!writer.begin())
-                return -1;
-            writer.append(helper);
-            return writer.end() ? writer.pagesWritten() : -1;
+            return PagedReportWriter::paintOne(pdf, helper, true);
         },
         error);
 }

@@ -16,9 +16,5 @@ int TrendReportOutput::paint(QPagedPaintDevice *device, const TrendReportData &d
     TrendReportHelper helper;
     if (!helper.setRecord(data))
         return -1;
-    PagedReportWriter writer(device, true);
-    if (!writer.begin())
-        return -1;
-    writer.append(helper);
-    return writer.end() ? writer.pagesWritten() : -1;
+    return PagedReportWriter::paintOne(device, helper, true);
 }

@@ -161,11 +161,7 @@ void ReportViewer::on_btnPDF1_clicked()
         [this](QPdfWriter *pdf) {
             ReportHelper helper;
             helper.setRecord(reportData());
-            PagedReportWriter writer(pdf, true);
-            if (!writer.begin())
-                return -1;
-            writer.append(helper);
-            return writer.end() ? writer.pagesWritten() : -1;
+            return PagedReportWriter::paintOne(pdf, helper, true);
         },
         &error);
     if (saved)
