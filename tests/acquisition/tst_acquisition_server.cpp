@@ -104,6 +104,7 @@ private slots:
     void copyOfADataDirectory();
     void secondWorkstationReadsTheServersFiles_data();
     void secondWorkstationReadsTheServersFiles();
+    void secondWorkstationExportsTheServersWaves();
     void serverOfTheSettings();
     void passwordNeverWritten_data();
     void passwordNeverWritten();
@@ -398,6 +399,68 @@ void TestAcquisitionServer::copyOfADataDirectory()
                           "name collate \"C\") from tb_recordfile",
                           "moved", &serverFiles));
     QCOMPARE(serverFiles.trimmed(), localFiles.join(','));
+}
+
+void TestAcquisitionServer::secondWorkstationExportsTheServersWaves()
+{
+    // The FHIR export and the trends of a workstation that holds none of the files equal
+    // those of the computer that downloaded the monitor into a store of its own.
+    const QString uri = database("waves");
+    QCOMPARE(cli({"store", "init", uri}).status, 0);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("w", "WAVE1");
+    QTemporaryDir local;
+    QCOMPARE(
+        cli({"--data-dir", local.path() + "/data", "--simulate", image.dir(), "download"}).status,
+        0);
+    QTemporaryDir desk;
+    QProcess download;
+    workstation(download, desk.path() + "/home");
+    download.start(kCli, {"--data-dir", desk.path() + "/data", "--store", uri, "--simulate",
+                          image.dir(), "download"});
+    QCOMPARE(finished(download).status, 0);
+
+    QTemporaryDir review;
+    const auto exported = [&](const QStringList &store, const QString &dir,
+                              const QStringList &command, const QString &file) {
+        QProcess process;
+        workstation(process, dir + "/home");
+        process.start(kCli, QStringList{"--data-dir", dir + "/data"} + store + command);
+        const Run run = finished(process);
+        QFile out(file);
+        return run.status == 0 && out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+    };
+    const QByteArray fhirLocal =
+        exported({}, local.path(), {"export", "--fhir", local.path() + "/b.json", "--sn", "WAVE1"},
+                 local.path() + "/b.json");
+    QVERIFY(fhirLocal.count("\"valueSampledData\"") > 0);
+    const QByteArray fhirServer =
+        exported({"--store", uri}, review.path(),
+                 {"export", "--fhir", review.path() + "/b.json", "--sn", "WAVE1"},
+                 review.path() + "/b.json");
+    QVERIFY(!QFileInfo::exists(review.path() + "/data/WAVE1"));
+    QCOMPARE(fhirServer.count("\"valueSampledData\""), fhirLocal.count("\"valueSampledData\""));
+    // Sample for sample: the bundles differ only in their ids and time of making.
+    const auto samples = [](const QByteArray &json) {
+        QByteArrayList data;
+        int at = 0;
+        while ((at = json.indexOf("\"data\"", at)) >= 0) {
+            const int end = json.indexOf('"', json.indexOf('"', at + 7) + 1);
+            data << json.mid(at, end - at);
+            at = end;
+        }
+        return data;
+    };
+    QCOMPARE(samples(fhirServer), samples(fhirLocal));
+
+    const QByteArray trendsLocal =
+        exported({}, local.path(), {"trends", "--sn", "WAVE1", "--csv", local.path() + "/t.csv"},
+                 local.path() + "/t.csv");
+    const QByteArray trendsServer = exported(
+        {"--store", uri}, review.path(),
+        {"trends", "--sn", "WAVE1", "--csv", review.path() + "/t.csv"}, review.path() + "/t.csv");
+    QVERIFY(trendsLocal.contains("Heart rate"));
+    QCOMPARE(trendsServer, trendsLocal);
 }
 
 void TestAcquisitionServer::serverOfTheSettings()
