@@ -348,6 +348,13 @@ Some records may be missing until it is; the log has the details.</translation>
     </message>
 </context>
 <context>
+    <name>DeletedRecord</name>
+    <message>
+        <source>This record was deleted on another workstation.</source>
+        <translation>This record was deleted on another workstation.</translation>
+    </message>
+</context>
+<context>
     <name>DetailReportHelper</name>
     <message>
         <source>ECG Report</source>
@@ -1838,6 +1845,14 @@ Some records may be missing until it is; the log has the details.</translation>
         <extracomment>%1 is the record&apos;s date and time.</extracomment>
         <translation>ECG analysis of %1</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>The patient information could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>SaveMessage</name>
@@ -2226,6 +2241,14 @@ Nothing was changed.</translation>
     <message>
         <source>Save as</source>
         <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>The patient information could not be saved.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,13 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
     </message>
 </context>
 <context>
+    <name>DeletedRecord</name>
+    <message>
+        <source>This record was deleted on another workstation.</source>
+        <translation>Diese Aufzeichnung wurde an einem anderen Arbeitsplatz gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>DetailReportHelper</name>
     <message>
         <source>ECG Report</source>
@@ -1838,6 +1845,14 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
         <extracomment>%1 is the record&apos;s date and time.</extracomment>
         <translation>EKG-Analyse vom %1</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>Die Patienteninformationen konnten nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>SaveMessage</name>
@@ -2226,6 +2241,14 @@ Es wurde nichts geändert.</translation>
     <message>
         <source>Save as</source>
         <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>Die Patienteninformationen konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,13 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
     </message>
 </context>
 <context>
+    <name>DeletedRecord</name>
+    <message>
+        <source>This record was deleted on another workstation.</source>
+        <translation>Bu kayıt başka bir iş istasyonunda silindi.</translation>
+    </message>
+</context>
+<context>
     <name>DetailReportHelper</name>
     <message>
         <source>ECG Report</source>
@@ -1833,6 +1840,14 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
         <extracomment>%1 is the record&apos;s date and time.</extracomment>
         <translation>%1 tarihli EKG analizi</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>Hasta bilgileri kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>SaveMessage</name>
@@ -2220,6 +2235,14 @@ Hiçbir şey değiştirilmedi.</translation>
     <message>
         <source>Save as</source>
         <translation>Farklı Kaydet</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>Hasta bilgileri kaydedilemedi.</translation>
     </message>
 </context>
 <context>
