@@ -2014,8 +2014,8 @@ The data directory is still %4, but these files could not be put back and are st
         <translation>postgresql://host/database?user=name or service=name</translation>
     </message>
     <message>
-        <source>The password is not saved here: keep it in ~/.pgpass or the service file.</source>
-        <translation>The password is not saved here: keep it in ~/.pgpass or the service file.</translation>
+        <source>The password stays in ~/.pgpass or the service file.</source>
+        <translation>The password stays in ~/.pgpass or the service file.</translation>
     </message>
     <message>
         <source>A download is running. Change where the records are kept when it has finished.</source>

@@ -2014,8 +2014,8 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
         <translation>postgresql://host/datenbank?user=name oder service=name</translation>
     </message>
     <message>
-        <source>The password is not saved here: keep it in ~/.pgpass or the service file.</source>
-        <translation>Das Passwort wird hier nicht gespeichert: Bewahren Sie es in ~/.pgpass oder der Dienstdatei auf.</translation>
+        <source>The password stays in ~/.pgpass or the service file.</source>
+        <translation>Das Passwort bleibt in ~/.pgpass oder der Dienstdatei.</translation>
     </message>
     <message>
         <source>A download is running. Change where the records are kept when it has finished.</source>

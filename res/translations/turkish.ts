@@ -2009,8 +2009,8 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <translation>postgresql://sunucu/veritabani?user=ad veya service=ad</translation>
     </message>
     <message>
-        <source>The password is not saved here: keep it in ~/.pgpass or the service file.</source>
-        <translation>Parola burada kaydedilmez: onu ~/.pgpass dosyasında veya hizmet dosyasında tutun.</translation>
+        <source>The password stays in ~/.pgpass or the service file.</source>
+        <translation>Parola ~/.pgpass dosyasında veya hizmet dosyasında kalır.</translation>
     </message>
     <message>
         <source>A download is running. Change where the records are kept when it has finished.</source>

@@ -139,12 +139,14 @@ bool SettingDlg::checkStore(const QString &server)
     QEventLoop loop;
     connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
     setEnabled(false);
+    m_checking = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     thread->start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     thread->wait();
     delete thread;
     QApplication::restoreOverrideCursor();
+    m_checking = false;
     setEnabled(true);
     if (!status.isOk()) {
         LogHelper::instance()->write(QStringLiteral("Database server refused: ") + status.text());
@@ -367,7 +369,7 @@ void SettingDlg::showMessage(const QString &text)
 
 void SettingDlg::closeEvent(QCloseEvent *event)
 {
-    if (m_moving) {
+    if (m_moving || m_checking) {
         event->ignore();
         return;
     }

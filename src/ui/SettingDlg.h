@@ -70,6 +70,7 @@ private:
 
     Ui::SettingDlg *ui;
     bool m_moving = false;
+    bool m_checking = false; // a server is being tried: the dialog stays
     QTimer *m_timer = nullptr;
     MoveFileThread *m_moveThread = nullptr;
     std::function<bool()> m_downloadRunning;
