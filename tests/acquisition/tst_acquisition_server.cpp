@@ -106,6 +106,7 @@ private slots:
     void secondWorkstationReadsTheServersFiles();
     void secondWorkstationExportsTheServersWaves();
     void serverOfTheSettings();
+    void browserFollowsTheSettings();
     void passwordNeverWritten_data();
     void passwordNeverWritten();
 
@@ -490,6 +491,53 @@ void TestAcquisitionServer::serverOfTheSettings()
     QVERIFY(once.out.contains("\ntb_device\t0\n"));
     // No local store was made.
     QVERIFY(!QFile::exists(desk.path() + "/home/AppData/Local/VexaBrowser/db_vexa.db"));
+}
+
+void TestAcquisitionServer::browserFollowsTheSettings()
+{
+    // The desktop program at its start: the server of the settings is used; an address
+    // holding a password (written by hand) is refused with a message and never used.
+    const QString uri = database("desktop");
+    QTemporaryDir desk;
+    const QString home = desk.path() + "/home";
+    const QString log = home + "/AppData/Local/VexaBrowser/VexaBrowser.log";
+    const auto browser = [&](QProcess &process) {
+        workstation(process, home);
+        QProcessEnvironment env = process.processEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VEXA_AUTO_ANSWER", "Ok");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(VEXA_BINARY_DIR "/src/vexa-browser"), QStringList());
+        QVERIFY(process.waitForStarted());
+    };
+
+    QString withPassword = uri;
+    withPassword.replace("postgresql://", "postgresql://vexa_admin:Hand-Typed-9931@");
+    setSetting(home, "storeServer", withPassword);
+    QProcess refused;
+    browser(refused);
+    const Run run = finished(refused);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("holds a password"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("auto-answered"), qPrintable(run.err)); // the user was told
+    QVERIFY(!run.err.contains("Hand-Typed-9931"));
+    QCOMPARE(filesHolding(home + "/AppData", "Hand-Typed-9931"),
+             QStringList{"Local/VexaBrowser/config.ini"});
+
+    setSetting(home, "storeServer", uri);
+    QProcess started;
+    browser(started);
+    // Its store is the server's: the schema is made there, nothing in the data directory.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.psql("select version from vexa_schema", "desktop"), 60000);
+    const auto logged = [&] {
+        QFile lines(log);
+        return lines.open(QIODevice::ReadOnly) &&
+               lines.readAll().contains("Records on the database server:" + uri.toUtf8());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logged(), 60000);
+    started.kill();
+    started.waitForFinished();
+    QVERIFY(!QFile::exists(home + "/AppData/Local/VexaBrowser/db_vexa.db"));
 }
 
 void TestAcquisitionServer::passwordNeverWritten_data()
