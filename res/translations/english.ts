@@ -348,6 +348,13 @@ Some records may be missing until it is; the log has the details.</translation>
     </message>
 </context>
 <context>
+    <name>DeletedRecord</name>
+    <message>
+        <source>This record was deleted on another workstation.</source>
+        <translation>This record was deleted on another workstation.</translation>
+    </message>
+</context>
+<context>
     <name>DetailReportHelper</name>
     <message>
         <source>ECG Report</source>
@@ -1838,6 +1845,14 @@ Some records may be missing until it is; the log has the details.</translation>
         <extracomment>%1 is the record&apos;s date and time.</extracomment>
         <translation>ECG analysis of %1</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>The patient information could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>SaveMessage</name>
@@ -1977,6 +1992,40 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>The new language is used from the next start. Restart now?</source>
         <translation>The new language is used from the next start. Restart now?</translation>
+    </message>
+    <message>
+        <source>Records are kept:</source>
+        <translation>Records are kept:</translation>
+    </message>
+    <message>
+        <source>on this computer</source>
+        <translation>on this computer</translation>
+    </message>
+    <message>
+        <source>on a database server</source>
+        <translation>on a database server</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>postgresql://host/database?user=name or service=name</source>
+        <translation>postgresql://host/database?user=name or service=name</translation>
+    </message>
+    <message>
+        <source>The password stays in ~/.pgpass or the service file.</source>
+        <translation>The password stays in ~/.pgpass or the service file.</translation>
+    </message>
+    <message>
+        <source>A download is running. Change where the records are kept when it has finished.</source>
+        <translation>A download is running. Change where the records are kept when it has finished.</translation>
+    </message>
+    <message>
+        <source>The records cannot be kept on this database server: %1.
+Nothing was changed.</source>
+        <translation>The records cannot be kept on this database server: %1.
+Nothing was changed.</translation>
     </message>
 </context>
 <context>
@@ -2193,6 +2242,14 @@ The data directory is still %4, but these files could not be put back and are st
         <source>Save as</source>
         <translation>Save as</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>The patient information could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>SlmWidget</name>
@@ -2264,6 +2321,25 @@ The data directory is still %4, but these files could not be put back and are st
     </message>
 </context>
 <context>
+    <name>StoreLocation</name>
+    <message>
+        <source>no database server given</source>
+        <translation>no database server given</translation>
+    </message>
+    <message>
+        <source>the server address holds a password; keep the password in ~/.pgpass or the service file instead</source>
+        <translation>the server address holds a password; keep the password in ~/.pgpass or the service file instead</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
+        <translation>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</translation>
+    </message>
+    <message>
+        <source>the server address cannot hold &quot;;&quot; in %1</source>
+        <translation>the server address cannot hold &quot;;&quot; in %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreStatus</name>
     <message>
         <source>the record store is locked by another program</source>
@@ -2304,25 +2380,6 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>the connection to the database server of %1 was lost: %2</source>
         <translation>the connection to the database server of %1 was lost: %2</translation>
-    </message>
-</context>
-<context>
-    <name>StoreLocation</name>
-    <message>
-        <source>no database server given</source>
-        <translation>no database server given</translation>
-    </message>
-    <message>
-        <source>the server address holds a password; keep the password in ~/.pgpass or the service file instead</source>
-        <translation>the server address holds a password; keep the password in ~/.pgpass or the service file instead</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
-        <translation>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</translation>
-    </message>
-    <message>
-        <source>the server address cannot hold &quot;;&quot; in %1</source>
-        <translation>the server address cannot hold &quot;;&quot; in %1</translation>
     </message>
 </context>
 <context>
@@ -2879,6 +2936,19 @@ The data directory is still %4, but these files could not be put back and are st
     <message>
         <source>Page number</source>
         <translation>Page number</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>The database server chosen in the settings cannot be used: %1.
+Correct or remove the line &quot;storeServer&quot; of %2.</source>
+        <translation>The database server chosen in the settings cannot be used: %1.
+Correct or remove the line &quot;storeServer&quot; of %2.</translation>
     </message>
 </context>
 </TS>

@@ -348,6 +348,13 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
     </message>
 </context>
 <context>
+    <name>DeletedRecord</name>
+    <message>
+        <source>This record was deleted on another workstation.</source>
+        <translation>Diese Aufzeichnung wurde an einem anderen Arbeitsplatz gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>DetailReportHelper</name>
     <message>
         <source>ECG Report</source>
@@ -1838,6 +1845,14 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
         <extracomment>%1 is the record&apos;s date and time.</extracomment>
         <translation>EKG-Analyse vom %1</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>Die Patienteninformationen konnten nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>SaveMessage</name>
@@ -1977,6 +1992,40 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>The new language is used from the next start. Restart now?</source>
         <translation>Die neue Sprache gilt ab dem nächsten Start. Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Records are kept:</source>
+        <translation>Die Aufzeichnungen liegen:</translation>
+    </message>
+    <message>
+        <source>on this computer</source>
+        <translation>auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>on a database server</source>
+        <translation>auf einem Datenbankserver</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>postgresql://host/database?user=name or service=name</source>
+        <translation>postgresql://host/datenbank?user=name oder service=name</translation>
+    </message>
+    <message>
+        <source>The password stays in ~/.pgpass or the service file.</source>
+        <translation>Das Passwort bleibt in ~/.pgpass oder der Dienstdatei.</translation>
+    </message>
+    <message>
+        <source>A download is running. Change where the records are kept when it has finished.</source>
+        <translation>Ein Herunterladen läuft. Ändern Sie den Ort der Aufzeichnungen, wenn es beendet ist.</translation>
+    </message>
+    <message>
+        <source>The records cannot be kept on this database server: %1.
+Nothing was changed.</source>
+        <translation>Die Aufzeichnungen können nicht auf diesem Datenbankserver liegen: %1.
+Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -2193,6 +2242,14 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
         <source>Save as</source>
         <translation>Speichern unter</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>Die Patienteninformationen konnten nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>SlmWidget</name>
@@ -2264,6 +2321,25 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     </message>
 </context>
 <context>
+    <name>StoreLocation</name>
+    <message>
+        <source>no database server given</source>
+        <translation>Kein Datenbankserver angegeben</translation>
+    </message>
+    <message>
+        <source>the server address holds a password; keep the password in ~/.pgpass or the service file instead</source>
+        <translation>Die Serveradresse enthält ein Passwort; bewahren Sie das Passwort stattdessen in ~/.pgpass oder der Dienstdatei auf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
+        <translation>„%1“ ist keine Serveradresse (postgresql://host/datenbank?user=name oder service=name)</translation>
+    </message>
+    <message>
+        <source>the server address cannot hold &quot;;&quot; in %1</source>
+        <translation>Die Serveradresse darf in %1 kein „;“ enthalten</translation>
+    </message>
+</context>
+<context>
     <name>StoreStatus</name>
     <message>
         <source>the record store is locked by another program</source>
@@ -2304,25 +2380,6 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>the connection to the database server of %1 was lost: %2</source>
         <translation>Die Verbindung zum Datenbankserver von %1 ist abgebrochen: %2</translation>
-    </message>
-</context>
-<context>
-    <name>StoreLocation</name>
-    <message>
-        <source>no database server given</source>
-        <translation>Kein Datenbankserver angegeben</translation>
-    </message>
-    <message>
-        <source>the server address holds a password; keep the password in ~/.pgpass or the service file instead</source>
-        <translation>Die Serveradresse enthält ein Passwort; bewahren Sie das Passwort stattdessen in ~/.pgpass oder der Dienstdatei auf</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
-        <translation>„%1“ ist keine Serveradresse (postgresql://host/datenbank?user=name oder service=name)</translation>
-    </message>
-    <message>
-        <source>the server address cannot hold &quot;;&quot; in %1</source>
-        <translation>Die Serveradresse darf in %1 kein „;“ enthalten</translation>
     </message>
 </context>
 <context>
@@ -2879,6 +2936,19 @@ Datenverzeichnis bleibt %4, aber diese Dateien konnten nicht zurückgelegt werde
     <message>
         <source>Page number</source>
         <translation>Seitenzahl</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>The database server chosen in the settings cannot be used: %1.
+Correct or remove the line &quot;storeServer&quot; of %2.</source>
+        <translation>Der in den Einstellungen gewählte Datenbankserver kann nicht verwendet werden: %1.
+Korrigieren oder entfernen Sie die Zeile „storeServer“ in %2.</translation>
     </message>
 </context>
 </TS>

@@ -347,6 +347,13 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
     </message>
 </context>
 <context>
+    <name>DeletedRecord</name>
+    <message>
+        <source>This record was deleted on another workstation.</source>
+        <translation>Bu kayıt başka bir iş istasyonunda silindi.</translation>
+    </message>
+</context>
+<context>
     <name>DetailReportHelper</name>
     <message>
         <source>ECG Report</source>
@@ -1833,6 +1840,14 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
         <extracomment>%1 is the record&apos;s date and time.</extracomment>
         <translation>%1 tarihli EKG analizi</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>Hasta bilgileri kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>SaveMessage</name>
@@ -1972,6 +1987,40 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>The new language is used from the next start. Restart now?</source>
         <translation>Yeni dil bir sonraki başlatmada kullanılır. Şimdi yeniden başlatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Records are kept:</source>
+        <translation>Kayıtların tutulduğu yer:</translation>
+    </message>
+    <message>
+        <source>on this computer</source>
+        <translation>bu bilgisayarda</translation>
+    </message>
+    <message>
+        <source>on a database server</source>
+        <translation>bir veritabanı sunucusunda</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Sunucu:</translation>
+    </message>
+    <message>
+        <source>postgresql://host/database?user=name or service=name</source>
+        <translation>postgresql://sunucu/veritabani?user=ad veya service=ad</translation>
+    </message>
+    <message>
+        <source>The password stays in ~/.pgpass or the service file.</source>
+        <translation>Parola ~/.pgpass dosyasında veya hizmet dosyasında kalır.</translation>
+    </message>
+    <message>
+        <source>A download is running. Change where the records are kept when it has finished.</source>
+        <translation>Bir indirme sürüyor. Kayıtların tutulduğu yeri indirme bittiğinde değiştirin.</translation>
+    </message>
+    <message>
+        <source>The records cannot be kept on this database server: %1.
+Nothing was changed.</source>
+        <translation>Kayıtlar bu veritabanı sunucusunda tutulamaz: %1.
+Hiçbir şey değiştirilmedi.</translation>
     </message>
 </context>
 <context>
@@ -2187,6 +2236,14 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
         <source>Save as</source>
         <translation>Farklı Kaydet</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>The patient information could not be saved.</source>
+        <translation>Hasta bilgileri kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>SlmWidget</name>
@@ -2257,6 +2314,25 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     </message>
 </context>
 <context>
+    <name>StoreLocation</name>
+    <message>
+        <source>no database server given</source>
+        <translation>Veritabanı sunucusu belirtilmedi</translation>
+    </message>
+    <message>
+        <source>the server address holds a password; keep the password in ~/.pgpass or the service file instead</source>
+        <translation>Sunucu adresi bir parola içeriyor; parolayı bunun yerine ~/.pgpass veya hizmet dosyasında saklayın</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
+        <translation>&quot;%1&quot; bir sunucu adresi değil (postgresql://sunucu/veritabanı?user=ad veya service=ad)</translation>
+    </message>
+    <message>
+        <source>the server address cannot hold &quot;;&quot; in %1</source>
+        <translation>Sunucu adresi %1 içinde &quot;;&quot; içeremez</translation>
+    </message>
+</context>
+<context>
     <name>StoreStatus</name>
     <message>
         <source>the record store is locked by another program</source>
@@ -2297,25 +2373,6 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>the connection to the database server of %1 was lost: %2</source>
         <translation>%1 veritabanı sunucusuyla bağlantı kesildi: %2</translation>
-    </message>
-</context>
-<context>
-    <name>StoreLocation</name>
-    <message>
-        <source>no database server given</source>
-        <translation>Veritabanı sunucusu belirtilmedi</translation>
-    </message>
-    <message>
-        <source>the server address holds a password; keep the password in ~/.pgpass or the service file instead</source>
-        <translation>Sunucu adresi bir parola içeriyor; parolayı bunun yerine ~/.pgpass veya hizmet dosyasında saklayın</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
-        <translation>&quot;%1&quot; bir sunucu adresi değil (postgresql://sunucu/veritabanı?user=ad veya service=ad)</translation>
-    </message>
-    <message>
-        <source>the server address cannot hold &quot;;&quot; in %1</source>
-        <translation>Sunucu adresi %1 içinde &quot;;&quot; içeremez</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2927,19 @@ Veri klasörü hâlâ %4, ancak şu dosyalar geri konamadı ve yeni klasörde du
     <message>
         <source>Page number</source>
         <translation>Sayfa numarası</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>The database server chosen in the settings cannot be used: %1.
+Correct or remove the line &quot;storeServer&quot; of %2.</source>
+        <translation>Ayarlarda seçilen veritabanı sunucusu kullanılamıyor: %1.
+%2 dosyasındaki &quot;storeServer&quot; satırını düzeltin veya kaldırın.</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,7 @@ void ConfigHelper::read()
     const QVariant size = value("mainwindowSize");
     m_mainwindowSize = size.type() == QVariant::Size ? size.toSize() : QSize();
     m_totalLinesPerPage = readInt(value("totalLinesPerPage"), 30);
+    m_storeServer = value("storeServer").toString();
     const QVariant password = value("dbPassword");
     m_dbPassword = password.isValid() ? password.toString() : QStringLiteral("tarn");
     m_changed.clear();
@@ -212,6 +213,8 @@ bool ConfigHelper::save()
             values.insert(key, m_mainwindowSize);
         else if (key == QLatin1String("totalLinesPerPage"))
             values.insert(key, m_totalLinesPerPage);
+        else if (key == QLatin1String("storeServer"))
+            values.insert(key, m_storeServer);
         else if (key == QLatin1String("dbPassword"))
             values.insert(key, m_dbPassword);
     }

@@ -95,6 +95,11 @@ public:
     {
         change("totalLinesPerPage", m_totalLinesPerPage, lines);
     }
+    // Where the records are kept: a database server's libpq connection string (a URI or
+    // "service=NAME"), or empty for the store on this computer. The address only: a password
+    // stays in libpq's own files (~/.pgpass, the service file).
+    QString storeServer() const { return m_storeServer; }
+    void setStoreServer(const QString &conninfo) { change("storeServer", m_storeServer, conninfo); }
     QString dbPassword() const { return m_dbPassword; }
     void setDbPassword(const QString &password) { change("dbPassword", m_dbPassword, password); }
 
@@ -125,6 +130,7 @@ private:
     QStringList m_treeExpanded;
     bool m_deleteNoteShown = false;
     int m_totalLinesPerPage = 30;
+    QString m_storeServer;
     QString m_dbPassword = QStringLiteral("tarn");
     QString m_defaultDataDir;
     QString m_dataDirOverride;

@@ -60,6 +60,14 @@ int main(int argc, char *argv[])
         }
         StoreLocation::setServer(options.store());
     }
+    // The server chosen in the settings; --store replaces it for this run. Checked again
+    // here: "config.ini" may have been edited by hand.
+    QString configuredStoreProblem;
+    if (options.store().isEmpty() && !config->storeServer().trimmed().isEmpty()) {
+        configuredStoreProblem = StoreLocation::problem(config->storeServer());
+        if (configuredStoreProblem.isEmpty())
+            StoreLocation::setServer(config->storeServer());
+    }
     const LanguageChoice language(config->language());
     QLocale::setDefault(language.locale());
 
@@ -73,6 +81,19 @@ int main(int argc, char *argv[])
     auto qtTranslator = std::make_unique<QTranslator>();
     if (language.loadQtTranslation(qtTranslator.get()))
         QApplication::installTranslator(qtTranslator.get());
+
+    if (!configuredStoreProblem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(configuredStoreProblem));
+        MyMessageBox::information(
+            nullptr, QCoreApplication::translate("main", "Message"),
+            QCoreApplication::translate("main",
+                                        "The database server chosen in the settings cannot be "
+                                        "used: %1.\nCorrect or remove the line \"storeServer\" "
+                                        "of %2.")
+                .arg(configuredStoreProblem, QDir::toNativeSeparators(config->pointerFile())),
+            QMessageBox::Ok);
+        return 2;
+    }
 
     auto guard = std::make_unique<SingleInstanceGuard>();
     if (guard->isRunning()) {
@@ -101,6 +122,9 @@ int main(int argc, char *argv[])
     LogHelper::instance()->captureQtMessages();
     LogHelper::instance()->write(QStringLiteral("Vexa Browser start."));
     LogHelper::instance()->write(QStringLiteral("Data dir:") + config->dataDir());
+    if (!StoreLocation::server().isEmpty())
+        LogHelper::instance()->write(QStringLiteral("Records on the database server:") +
+                                     StoreLocation::server());
     LogHelper::instance()->write(
         QStringLiteral("Data dir exists:") +
         (QDir(config->dataDir()).exists() ? QStringLiteral("true") : QStringLiteral("false")));

@@ -119,6 +119,21 @@ int CliDispatcher::run(const QStringList &arguments)
             return CliCommand::UsageError;
         }
         StoreLocation::setServer(server);
+    } else {
+        // The server chosen in the settings, unless --store names another for this run.
+        // "store copy" copies the store of this computer whatever the setting says.
+        const QString configured = ConfigHelper::instance()->storeServer().trimmed();
+        const bool copiesLocal = command->name() == QLatin1String("store") &&
+                                 arguments.value(i + 1) == QLatin1String("copy");
+        if (!configured.isEmpty() && !copiesLocal) {
+            const QString problem = StoreLocation::problem(configured);
+            if (!problem.isEmpty()) {
+                err << "vexa-cli: the database server of the settings cannot be used: " << problem
+                    << '\n';
+                return CliCommand::Failure;
+            }
+            StoreLocation::setServer(configured);
+        }
     }
     if (!dataDir.isEmpty()) {
         if (!OwnerOnly::makeDir(dataDir)) {

@@ -407,7 +407,7 @@ void FhirBundle::addEcgStudy(const Context &c, const QJsonObject &leadCode, bool
 {
     EcgWaveHeader h;
     QVector<qint16> samples;
-    if (!StoredRecords::readEcgWave(c.record.detailPath, &h, &samples)) {
+    if (!StoredRecords::readEcgWave(c.record.detailPath(), &h, &samples)) {
         // The list item shows every value of the wave's analysis as "--".
         m_counts.leftOut += showSt ? 5 : 4;
         return;
@@ -450,7 +450,7 @@ void FhirBundle::addHeartCheck(const Context &c, const DailyTactisRecord &record
 {
     HeartCheckWaveHeader h;
     QVector<qint16> samples;
-    const bool loaded = StoredRecords::readHeartCheckWave(c.record.detailPath, &h, &samples);
+    const bool loaded = StoredRecords::readHeartCheckWave(c.record.detailPath(), &h, &samples);
     QJsonArray components;
     if (loaded) {
         const QString mode = CheckHelper::modeText(h.mode);
@@ -595,7 +595,7 @@ void FhirBundle::addBloodPressure(const Context &c, const NibpRecord &r)
 void FhirBundle::addHolter(const Context &c, const HolterEntry &)
 {
     HolterReport report;
-    if (!report.load(c.record.detailPath)) {
+    if (!report.load(c.record.detailPath())) {
         ++m_counts.unreadable;
         return;
     }

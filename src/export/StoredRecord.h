@@ -2,19 +2,23 @@
 
 #include "records/CheckUser.h"
 #include "store/CheckEntry.h"
+#include "store/RecordFiles.h"
 
 #include <QString>
 
 // One stored record as the exports read it: the monitor's serial number, the record, its
-// person (a default CheckUser, user id NO_USER_ID, for records bound to the device) and the
-// path of its detail file in the data directory (wave, oximetry or Holter file; it may be
-// missing).
+// person (a default CheckUser, user id NO_USER_ID, for records bound to the device), and
+// where its detail file is read from (wave, oximetry or Holter file; it may be missing).
 struct StoredRecord
 {
     QString sn;
     CheckEntry entry;
     CheckUser person;
-    QString detailPath;
+
+    // The detail file to open: in the data directory, or, with the store on a database
+    // server, the server's copy fetched into the cache (a workstation need not hold the
+    // file itself). Looked up when asked for, so a table export fetches nothing.
+    QString detailPath() const { return RecordFiles::path(sn, checktime()); }
 
     int checkType() const { return entry.checkType(); }
     QString checktime() const { return entry.checktime(); }

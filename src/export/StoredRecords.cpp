@@ -1,6 +1,5 @@
 #include "export/StoredRecords.h"
 
-#include "app/ConfigHelper.h"
 #include "records/CheckType.h"
 #include "records/WaveFile.h"
 #include "store/DbOperator.h"
@@ -24,7 +23,6 @@ bool StoredRecords::read(const QString &sn, int typeMask, const QString &userid,
     DbOperator *store = DbOperator::instance();
     const QString first = from.isValid() ? from.toString(QStringLiteral("yyyyMMdd")) : QString();
     const QString last = to.isValid() ? to.toString(QStringLiteral("yyyyMMdd")) : QString();
-    const QString folder = ConfigHelper::instance()->dataDir() + QLatin1Char('/') + sn;
     for (const int type : CheckType::all()) {
         if (!(typeMask & type))
             continue;
@@ -46,7 +44,6 @@ bool StoredRecords::read(const QString &sn, int typeMask, const QString &userid,
             record.entry = entry;
             if (userBound)
                 record.person = person(entry.userid());
-            record.detailPath = folder + QLatin1Char('/') + checktime;
             out->append(record);
         }
     }

@@ -1,14 +1,21 @@
 #include "store/StoreLocation.h"
 
 #include "store/PostgresEngine.h"
+#include "store/StoreEngine.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSqlDatabase>
+#include <QSqlError>
 
 namespace {
 QMutex g_mutex;
 QString g_server;
+QAtomicInt g_checks;
+// How long a check waits for another connection's lock on the schema.
+const int kCheckLockWaitMs = 5000;
 } // namespace
 
 QString StoreLocation::server()
@@ -51,4 +58,27 @@ QString StoreLocation::problem(const QString &conninfo)
                 .arg(keyword.first);
     }
     return QString();
+}
+
+StoreStatus StoreLocation::check(const QString &conninfo)
+{
+    const QString address = conninfo.trimmed();
+    const std::shared_ptr<const StoreEngine> engine =
+        StoreEngine::create(StoreEngine::Postgres, address);
+    const QString name =
+        QStringLiteral("vexa_store_check_%1").arg(g_checks.fetchAndAddOrdered(1) + 1);
+    StoreStatus status;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(engine->driver(), name);
+        engine->configure(db, kCheckLockWaitMs);
+        if (db.open()) {
+            engine->opened(db, kCheckLockWaitMs);
+            status = engine->prepare(db);
+            db.close();
+        } else {
+            status = engine->openFailure(db.lastError());
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return status;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreStatus.h"
+
 #include <QString>
 
 // Where the record store of this process is kept: the SQLite file of the data directory
@@ -17,4 +19,9 @@ public:
     // holding a password is refused: the password belongs in ~/.pgpass or the service
     // file, where it is not shown, logged or saved with the settings.
     static QString problem(const QString &conninfo);
+    // Opens a connection of its own to the server of conninfo, checks its store and brings
+    // it to the current schema (creating it on first use, as the first open would), and
+    // closes it again; the store in use is not touched. Ok when the server can keep the
+    // records, else why not. Any thread.
+    static StoreStatus check(const QString &conninfo);
 };

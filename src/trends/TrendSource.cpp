@@ -3,6 +3,7 @@
 #include "records/CheckType.h"
 #include "records/CheckUser.h"
 #include "store/DbOperator.h"
+#include "store/RecordFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,16 +208,24 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
 
 int TrendSource::ecgHeartRate(const QString &checktime)
 {
-    // One listing of the monitor's folder spares an open() per record without a wave file.
-    if (!m_filesListed) {
-        const QStringList names =
-            QDir(m_dataDir + QLatin1Char('/') + m_sn).entryList(QDir::Files | QDir::NoDotAndDotDot);
-        m_files = QSet<QString>(names.begin(), names.end());
-        m_filesListed = true;
+    QString path;
+    if (DbOperator::instance()->engineKind() == StoreEngine::Postgres) {
+        // The server holds the wave files; this workstation may have none of its own.
+        path = RecordFiles::path(m_sn, checktime);
+    } else {
+        // One listing of the monitor's folder spares an open() per record without a wave
+        // file.
+        if (!m_filesListed) {
+            const QStringList names = QDir(m_dataDir + QLatin1Char('/') + m_sn)
+                                          .entryList(QDir::Files | QDir::NoDotAndDotDot);
+            m_files = QSet<QString>(names.begin(), names.end());
+            m_filesListed = true;
+        }
+        if (!m_files.contains(checktime))
+            return -1;
+        path = m_dataDir + QLatin1Char('/') + m_sn + QLatin1Char('/') + checktime;
     }
-    if (!m_files.contains(checktime))
-        return -1;
-    QFile file(m_dataDir + QLatin1Char('/') + m_sn + QLatin1Char('/') + checktime);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray header = file.read(EcgHeaderSize);

@@ -13,6 +13,7 @@
 #include "store/ReportPerson.h"
 #include "ui/CheckItemDelegate.h"
 #include "ui/CheckListModel.h"
+#include "ui/DeletedRecord.h"
 #include "ui/DialogSeam.h"
 #include "ui/MyListWidget.h"
 #include "ui/NoDataWidget.h"
@@ -37,6 +38,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 #include <algorithm>
 
 CheckDispController::CheckDispController(QObject *parent)
@@ -291,6 +293,17 @@ bool CheckDispController::deleteRecords(const QList<int> &rows)
     return true;
 }
 
+void CheckDispController::dropGoneRecord()
+{
+    // Later: the item widget that asked may be inside its own signal still.
+    QTimer::singleShot(0, this, [this] {
+        if (m_checkType < 0)
+            return;
+        setFilter(m_sn, m_checkType, m_userid);
+        refresh();
+    });
+}
+
 void CheckDispController::onPlayFinish()
 {
     m_playing = false;
@@ -301,6 +314,12 @@ void CheckDispController::onCannotPlay(int reason)
     QString why;
     switch (reason) {
     case SoundPlay::FileMissing:
+        if (DeletedRecord::isGone(m_sn, m_playingChecktime)) {
+            DialogSeam::messageBox(m_list ? m_list->window() : nullptr, QMessageBox::Warning,
+                                   tr("Message"), DeletedRecord::text());
+            dropGoneRecord();
+            return;
+        }
         why = tr("Its sound file is missing from the data directory.");
         break;
     case SoundPlay::NoOutput:
@@ -462,6 +481,12 @@ void CheckDispController::onReviewCheckItem(CheckItemBase *item)
     if (const auto *sleep = dynamic_cast<const SlmWidget *>(item)) {
         if (!sleep->loadError().isEmpty()) {
             // An oximetry file that cannot be read is no empty report: say why.
+            if (DeletedRecord::isGone(m_sn, sleep->checktime())) {
+                DialogSeam::messageBox(parent, QMessageBox::Warning, tr("Message"),
+                                       DeletedRecord::text());
+                dropGoneRecord();
+                return;
+            }
             DialogSeam::messageBox(parent, QMessageBox::Warning, tr("Message"), sleep->loadError());
             return;
         }
@@ -508,6 +533,7 @@ void CheckDispController::onPlayVoice(CheckItemBase *item)
     const QString path = item->recordFilePath(QStringLiteral(".wav"));
     // Set before playing: a player that fails at once still reports the end afterwards.
     m_playing = true;
+    m_playingChecktime = item->checktime();
     emit playSound(path);
 }
 
@@ -580,6 +606,8 @@ void CheckDispController::onReviewHolterItem(HolterWidget *item)
         delete summary;
         DialogSeam::messageBox(m_list ? m_list->window() : nullptr, QMessageBox::Warning,
                                tr("Message"), why);
+        if (why == DeletedRecord::text())
+            dropGoneRecord();
         return;
     }
     // Every visible item rereads its person: the item may have been recreated by a scroll

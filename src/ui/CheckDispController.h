@@ -141,6 +141,10 @@ private:
     QString m_userid;
     SoundPlay *m_sound;
     bool m_playing = false;
+    // A record deleted at another workstation: the list is read again, without it.
+    void dropGoneRecord();
+    // The record whose voice note plays (or last played).
+    QString m_playingChecktime;
     bool m_viewerOpen = false;
 
     CheckItemDelegate *m_delegate = nullptr;

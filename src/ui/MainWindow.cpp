@@ -322,6 +322,7 @@ void MainWindow::on_btnSetting_clicked()
     QPointer<SyncDlg> syncDlg = qobject_cast<SyncDlg *>(m_syncDlg);
     setting->setDownloadRunning([syncDlg] { return syncDlg && syncDlg->isDownloading(); });
     connect(setting, &SettingDlg::configChange, this, &MainWindow::onConfigChanged);
+    connect(setting, &SettingDlg::storeChanged, this, &MainWindow::onStoreChanged);
     setting->setAttribute(Qt::WA_DeleteOnClose);
     setting->setModal(true);
     m_settingDlg = setting;
@@ -515,6 +516,22 @@ void MainWindow::onConnectChanged(const QStringList &lostConn, const QStringList
     if (current &&
         current->data(TreeModelHelper::KindRole).toInt() == TreeModelHelper::DeviceNode) {
         m_controller->updateDeviceState(current->data(TreeModelHelper::OnlineRole).toBool());
+    }
+}
+
+void MainWindow::onStoreChanged()
+{
+    if (!m_treeHelper->load()) {
+        showStoreProblem(DbOperator::instance()->status().text());
+        return;
+    }
+    if (m_model->rowCount() > 0) {
+        const QModelIndex first = m_model->index(0, 0);
+        ui->treeView->setCurrentIndex(first);
+        onTreeSelectItemChanged(first, first);
+    } else {
+        m_currentSn.clear();
+        showFirstStartHint();
     }
 }
 

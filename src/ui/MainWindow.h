@@ -62,6 +62,8 @@ public slots:
     void on_btnTrends_clicked();
     void onConnectChanged(const QStringList &lostConn, const QStringList &newConn);
     void onConfigChanged();
+    // The records are kept elsewhere now: the tree and the list are read again.
+    void onStoreChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

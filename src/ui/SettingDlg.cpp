@@ -8,14 +8,17 @@
 #include "records/WorkFolderLock.h"
 #include "store/DbOperator.h"
 #include "store/MoveFileThread.h"
+#include "store/StoreLocation.h"
 #include "ui/DialogSeam.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -51,6 +54,12 @@ SettingDlg::SettingDlg(QWidget *parent) : QDialog(parent), ui(new Ui::SettingDlg
     // A folder given with --data-dir is for this run: a move moves it and leaves "dataDir".
     ui->labelDataDirNote->setVisible(config->hasDataDirOverride());
     ui->progressBar->hide();
+
+    const QString server = config->storeServer().trimmed();
+    (server.isEmpty() ? ui->radioStoreLocal : ui->radioStoreServer)->setChecked(true);
+    ui->editServer->setText(server);
+    connect(ui->radioStoreServer, &QRadioButton::toggled, this, &SettingDlg::updateServerControls);
+    updateServerControls();
 }
 
 SettingDlg::~SettingDlg()
@@ -94,6 +103,89 @@ void SettingDlg::on_btnDataDir_clicked()
         ui->editDataDir->setText(QDir::cleanPath(dir));
 }
 
+void SettingDlg::updateServerControls()
+{
+    const bool server = ui->radioStoreServer->isChecked();
+    ui->labelServer->setEnabled(server);
+    ui->editServer->setEnabled(server);
+}
+
+QString SettingDlg::chosenServer() const
+{
+    return ui->radioStoreServer->isChecked() ? ui->editServer->text().trimmed() : QString();
+}
+
+bool SettingDlg::checkStore(const QString &server)
+{
+    if ((m_downloadRunning && m_downloadRunning()) ||
+        WorkFolderLock::anyHeld(ConfigHelper::instance()->dataDir())) {
+        showMessage(tr("A download is running. Change where the records are kept when it has "
+                       "finished."));
+        return false;
+    }
+    if (!ui->radioStoreServer->isChecked())
+        return true;
+    const QString problem = StoreLocation::problem(server);
+    if (!problem.isEmpty()) {
+        showMessage(tr("The records cannot be kept on this database server: %1.\nNothing was "
+                       "changed.")
+                        .arg(problem));
+        return false;
+    }
+    // A server that does not answer takes up to its connect timeout: the check runs on a
+    // thread of its own while the dialog waits, painted and not taking input.
+    StoreStatus status;
+    QThread *thread = QThread::create([&status, server] { status = StoreLocation::check(server); });
+    QEventLoop loop;
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    setEnabled(false);
+    m_checking = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    thread->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
+    delete thread;
+    QApplication::restoreOverrideCursor();
+    m_checking = false;
+    setEnabled(true);
+    if (!status.isOk()) {
+        LogHelper::instance()->write(QStringLiteral("Database server refused: ") + status.text());
+        showMessage(tr("The records cannot be kept on this database server: %1.\nNothing was "
+                       "changed.")
+                        .arg(status.text()));
+        return false;
+    }
+    return true;
+}
+
+bool SettingDlg::switchStore(const QString &server)
+{
+    ConfigHelper *config = ConfigHelper::instance();
+    const QString before = StoreLocation::server();
+    DbOperator *store = DbOperator::instance();
+    StoreLocation::setServer(server);
+    // During a move the store is closed; the move opens it again, on the new choice.
+    if (!isMoving()) {
+        store->closeDatabase();
+        store->resetStatus();
+        if (!store->openDatabase()) {
+            const QString why = store->status().text();
+            StoreLocation::setServer(before);
+            store->closeDatabase();
+            store->openDatabase();
+            showMessage(tr("The records cannot be kept on this database server: %1.\nNothing "
+                           "was changed.")
+                            .arg(why));
+            return false;
+        }
+    }
+    config->setStoreServer(server);
+    LogHelper::instance()->write(server.isEmpty()
+                                     ? QStringLiteral("Records on this computer.")
+                                     : QStringLiteral("Records on the database server:") + server);
+    return true;
+}
+
 void SettingDlg::on_buttonBox_rejected()
 {
     close();
@@ -104,12 +196,24 @@ void SettingDlg::on_buttonBox_accepted()
     const QString from = QDir::cleanPath(ConfigHelper::instance()->dataDir());
     const QString to = QDir::cleanPath(ui->editDataDir->text());
     const bool moving = !to.isEmpty() && to != from;
+    const QString server = chosenServer();
+    // Against the setting: a run on another server given at start (--store) keeps it unless
+    // the setting is changed.
+    // A server chosen with no address is refused (checkStore), not taken for this computer.
+    const bool newStore = server != ConfigHelper::instance()->storeServer().trimmed() ||
+                          (ui->radioStoreServer->isChecked() && server.isEmpty());
+    if (newStore && !checkStore(server))
+        return;
     if (moving && !startMove(from, to))
+        return;
+    if (newStore && !switchStore(server))
         return;
     const bool languageChanged =
         ui->comboBox->currentData().toInt() != ConfigHelper::instance()->language();
     storeChoices();
     ConfigHelper::instance()->save();
+    if (newStore)
+        emit storeChanged();
     emit configChange();
     close();
     // A new language is installed at start: offer to start again now (not while data move).
@@ -265,7 +369,7 @@ void SettingDlg::showMessage(const QString &text)
 
 void SettingDlg::closeEvent(QCloseEvent *event)
 {
-    if (m_moving) {
+    if (m_moving || m_checking) {
         event->ignore();
         return;
     }

@@ -5,11 +5,14 @@
 #include "PgCluster.h"
 
 #include "app/Resources.h"
+#include "store/PostgresEngine.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +57,27 @@ int mode(const QString &path)
     return int(st.st_mode & 07777);
 }
 
+// Every file below dir that holds needle (the file names, relative to dir).
+QStringList filesHolding(const QString &dir, const QByteArray &needle)
+{
+    QStringList found;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(needle))
+            found << QDir(dir).relativeFilePath(file.fileName());
+    }
+    return found;
+}
+
+// Sets key of the settings of the workstation with home folder home, as the settings
+// dialog saves it.
+void setSetting(const QString &home, const QString &key, const QString &value)
+{
+    QSettings settings(home + "/AppData/Local/VexaBrowser/config.ini", QSettings::IniFormat);
+    settings.setValue(key, value);
+}
+
 QString firstLine(const QString &text)
 {
     return text.split('\n').filter("vexa-cli:").value(0);
@@ -80,6 +104,11 @@ private slots:
     void copyOfADataDirectory();
     void secondWorkstationReadsTheServersFiles_data();
     void secondWorkstationReadsTheServersFiles();
+    void secondWorkstationExportsTheServersWaves();
+    void serverOfTheSettings();
+    void browserFollowsTheSettings();
+    void passwordNeverWritten_data();
+    void passwordNeverWritten();
 
 private:
     // A new empty database and its URI.
@@ -371,6 +400,229 @@ void TestAcquisitionServer::copyOfADataDirectory()
                           "name collate \"C\") from tb_recordfile",
                           "moved", &serverFiles));
     QCOMPARE(serverFiles.trimmed(), localFiles.join(','));
+}
+
+void TestAcquisitionServer::secondWorkstationExportsTheServersWaves()
+{
+    // The FHIR export and the trends of a workstation that holds none of the files equal
+    // those of the computer that downloaded the monitor into a store of its own.
+    const QString uri = database("waves");
+    QCOMPARE(cli({"store", "init", uri}).status, 0);
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("w", "WAVE1");
+    QTemporaryDir local;
+    QCOMPARE(
+        cli({"--data-dir", local.path() + "/data", "--simulate", image.dir(), "download"}).status,
+        0);
+    QTemporaryDir desk;
+    QProcess download;
+    workstation(download, desk.path() + "/home");
+    download.start(kCli, {"--data-dir", desk.path() + "/data", "--store", uri, "--simulate",
+                          image.dir(), "download"});
+    QCOMPARE(finished(download).status, 0);
+
+    QTemporaryDir review;
+    const auto exported = [&](const QStringList &store, const QString &dir,
+                              const QStringList &command, const QString &file) {
+        QProcess process;
+        workstation(process, dir + "/home");
+        process.start(kCli, QStringList{"--data-dir", dir + "/data"} + store + command);
+        const Run run = finished(process);
+        QFile out(file);
+        return run.status == 0 && out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+    };
+    const QByteArray fhirLocal =
+        exported({}, local.path(), {"export", "--fhir", local.path() + "/b.json", "--sn", "WAVE1"},
+                 local.path() + "/b.json");
+    QVERIFY(fhirLocal.count("\"valueSampledData\"") > 0);
+    const QByteArray fhirServer =
+        exported({"--store", uri}, review.path(),
+                 {"export", "--fhir", review.path() + "/b.json", "--sn", "WAVE1"},
+                 review.path() + "/b.json");
+    QVERIFY(!QFileInfo::exists(review.path() + "/data/WAVE1"));
+    QCOMPARE(fhirServer.count("\"valueSampledData\""), fhirLocal.count("\"valueSampledData\""));
+    // Sample for sample: the bundles differ only in their ids and time of making.
+    const auto samples = [](const QByteArray &json) {
+        QByteArrayList data;
+        int at = 0;
+        while ((at = json.indexOf("\"data\"", at)) >= 0) {
+            const int end = json.indexOf('"', json.indexOf('"', at + 7) + 1);
+            data << json.mid(at, end - at);
+            at = end;
+        }
+        return data;
+    };
+    QCOMPARE(samples(fhirServer), samples(fhirLocal));
+
+    const QByteArray trendsLocal =
+        exported({}, local.path(), {"trends", "--sn", "WAVE1", "--csv", local.path() + "/t.csv"},
+                 local.path() + "/t.csv");
+    const QByteArray trendsServer = exported(
+        {"--store", uri}, review.path(),
+        {"trends", "--sn", "WAVE1", "--csv", review.path() + "/t.csv"}, review.path() + "/t.csv");
+    QVERIFY(trendsLocal.contains("Heart rate"));
+    QCOMPARE(trendsServer, trendsLocal);
+}
+
+void TestAcquisitionServer::serverOfTheSettings()
+{
+    // A workstation whose settings name the server: vexa-cli uses it without --store, and
+    // --store names another for one run.
+    const QString uri = database("configured");
+    const QString other = database("other");
+    QCOMPARE(cli({"store", "init", uri}).status, 0);
+    QVERIFY(m_server.psql("insert into tb_device (sn) values ('CONF1')", "configured"));
+    QTemporaryDir desk;
+    setSetting(desk.path() + "/home", "storeServer", uri);
+    const auto run = [&](const QStringList &args) {
+        QProcess process;
+        workstation(process, desk.path() + "/home");
+        process.start(kCli, args);
+        return finished(process);
+    };
+    const Run check = run({"store", "check"});
+    QCOMPARE(check.status, 0);
+    QVERIFY2(check.out.startsWith("engine\tpostgresql\nlocation\t" + uri + "\n"),
+             qPrintable(check.out));
+    QVERIFY(check.out.contains("\ntb_device\t1\n"));
+    const Run once = run({"--store", other, "store", "check"});
+    QCOMPARE(once.status, 0);
+    QVERIFY2(once.out.contains("\nlocation\t" + other + "\n"), qPrintable(once.out));
+    QVERIFY(once.out.contains("\ntb_device\t0\n"));
+    // No local store was made.
+    QVERIFY(!QFile::exists(desk.path() + "/home/AppData/Local/VexaBrowser/db_vexa.db"));
+}
+
+void TestAcquisitionServer::browserFollowsTheSettings()
+{
+    // The desktop program at its start: the server of the settings is used; an address
+    // holding a password (written by hand) is refused with a message and never used.
+    const QString uri = database("desktop");
+    QTemporaryDir desk;
+    const QString home = desk.path() + "/home";
+    const QString log = home + "/AppData/Local/VexaBrowser/VexaBrowser.log";
+    const auto browser = [&](QProcess &process) {
+        workstation(process, home);
+        QProcessEnvironment env = process.processEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VEXA_AUTO_ANSWER", "Ok");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(VEXA_BINARY_DIR "/src/vexa-browser"), QStringList());
+        QVERIFY(process.waitForStarted());
+    };
+
+    QString withPassword = uri;
+    withPassword.replace("postgresql://", "postgresql://vexa_admin:Hand-Typed-9931@");
+    setSetting(home, "storeServer", withPassword);
+    QProcess refused;
+    browser(refused);
+    const Run run = finished(refused);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("holds a password"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("auto-answered"), qPrintable(run.err)); // the user was told
+    QVERIFY(!run.err.contains("Hand-Typed-9931"));
+    QCOMPARE(filesHolding(home + "/AppData", "Hand-Typed-9931"),
+             QStringList{"Local/VexaBrowser/config.ini"});
+
+    setSetting(home, "storeServer", uri);
+    QProcess started;
+    browser(started);
+    // Its store is the server's: the schema is made there, nothing in the data directory.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.psql("select version from vexa_schema", "desktop"), 60000);
+    const auto logged = [&] {
+        QFile lines(log);
+        return lines.open(QIODevice::ReadOnly) &&
+               lines.readAll().contains("Records on the database server:" + uri.toUtf8());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logged(), 60000);
+    started.kill();
+    started.waitForFinished();
+    QVERIFY(!QFile::exists(home + "/AppData/Local/VexaBrowser/db_vexa.db"));
+}
+
+void TestAcquisitionServer::passwordNeverWritten_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("pgpass");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const QString secret = QStringLiteral("Wrong-Secret-4411");
+    QTest::newRow("refused address given with --store")
+        << "option" << QString() << 2 << "holds a password";
+    QTest::newRow("refused address in config.ini")
+        << "setting" << QString() << 1 << "database server of the settings cannot be used";
+    QTest::newRow("failed connection, wrong password in .pgpass")
+        << "pgpass" << secret << 1 << "refused the login";
+    QTest::newRow("connection with the password of .pgpass")
+        << "pgpass" << QStringLiteral("Right-Horse-7734") << 0 << QString();
+}
+
+void TestAcquisitionServer::passwordNeverWritten()
+{
+    // The password reaches libpq from ~/.pgpass only; whatever happens, it is in no file of
+    // ours: not the log, not config.ini, not the data directory, not the messages.
+    QFETCH(QString, how);
+    QFETCH(QString, pgpass);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QVERIFY2(m_server.requirePassword("guarded", "ann", "Right-Horse-7734"),
+             qPrintable(m_server.error()));
+    const QString secret = pgpass.isEmpty() ? QStringLiteral("Wrong-Secret-4411") : pgpass;
+    const QString plain = m_server.uri("guarded", "ann");
+    QString withPassword = plain;
+    withPassword.replace("postgresql://", "postgresql://ann:" + secret + "@");
+    QVERIFY(PostgresEngine::hasPassword(withPassword));
+
+    QTemporaryDir desk;
+    const QString home = desk.path() + "/home";
+    const QString data = desk.path() + "/data";
+    QDir().mkpath(home);
+    // Another setting, so that config.ini is there to be looked at.
+    setSetting(home, "language", "2");
+    if (how == "setting")
+        setSetting(home, "storeServer", withPassword);
+    if (!pgpass.isEmpty()) {
+        QFile file(home + "/.pgpass");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(("*:*:guarded:ann:" + pgpass + "\n").toUtf8());
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    }
+    AcquisitionFixture f;
+    MonitorImageWriter image = f.fullImage("g", "PASS1");
+    QStringList args{"--data-dir", data};
+    if (how == "option")
+        args << "--store" << withPassword;
+    else if (how == "pgpass")
+        args << "--store" << plain;
+    args << "--simulate" << image.dir() << "download";
+    QProcess process;
+    workstation(process, home);
+    process.start(kCli, args);
+    const Run run = finished(process);
+    QCOMPARE(run.status, status);
+    if (!message.isEmpty())
+        QVERIFY2(firstLine(run.err).contains(message), qPrintable(run.err));
+    QVERIFY(!run.err.contains(secret));
+    QVERIFY(!run.out.contains(secret));
+    if (status == 0) {
+        QString rows;
+        QVERIFY(
+            m_server.psql("select count(*) from tb_devcheck where sn = 'PASS1'", "guarded", &rows));
+        QCOMPARE(rows, QStringLiteral("11"));
+        // The download wrote its lines to the log.
+        QVERIFY(QFileInfo(data + "/VexaBrowser.log").size() > 0);
+    }
+    const QString ini = home + "/AppData/Local/VexaBrowser/config.ini";
+    QVERIFY(QFile::exists(ini));
+    QCOMPARE(filesHolding(data, secret.toUtf8()), QStringList());
+    // config.ini holds it only where the test put it there by hand, and vexa-cli never
+    // writes it.
+    QStringList holding = filesHolding(home + "/AppData", secret.toUtf8());
+    QCOMPARE(holding,
+             how == "setting" ? QStringList{"Local/VexaBrowser/config.ini"} : QStringList());
+    // The server kept nothing of it either: its log (a password appears in no statement).
+    QCOMPARE(filesHolding(m_server.socketDir(), "ann:" + secret.toUtf8()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestAcquisitionServer)

@@ -185,6 +185,35 @@ bool PgCluster::createDatabase(const QString &name, const QString &owner) const
     return psql(sql);
 }
 
+bool PgCluster::requirePassword(const QString &database, const QString &user,
+                                const QString &password)
+{
+    QString quoted = password;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    if (!psql(QStringLiteral("drop database if exists \"%1\" with (force)").arg(database)) ||
+        !psql(QStringLiteral("drop role if exists \"%1\"").arg(user)) ||
+        !psql(QStringLiteral("create role \"%1\" login password '%2'").arg(user, quoted)) ||
+        !createDatabase(database, user))
+        return false;
+    // The first matching line decides: this one goes before initdb's "trust" lines.
+    const QString hbaPath = socketDir() + QStringLiteral("/data/pg_hba.conf");
+    QFile hba(hbaPath);
+    if (!hba.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("cannot read pg_hba.conf");
+        return false;
+    }
+    const QByteArray rules = hba.readAll();
+    hba.close();
+    const QByteArray line =
+        QStringLiteral("local %1 %2 scram-sha-256\n").arg(database, user).toUtf8();
+    if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate) || hba.write(line + rules) < 0) {
+        m_error = QStringLiteral("cannot write pg_hba.conf");
+        return false;
+    }
+    hba.close();
+    return psql(QStringLiteral("select pg_reload_conf()"));
+}
+
 bool PgCluster::dropDatabase(const QString &name) const
 {
     return psql(QStringLiteral("drop database if exists \"%1\" with (force)").arg(name));

@@ -42,6 +42,9 @@ public:
               QString *output = nullptr) const;
     bool createDatabase(const QString &name, const QString &owner = QString()) const;
     bool dropDatabase(const QString &name) const;
+    // Creates role user with password and database (owned by user), which from then on
+    // takes user's logins by password only (scram-sha-256).
+    bool requirePassword(const QString &database, const QString &user, const QString &password);
 
     // The folder of PostgreSQL's server programs (initdb, pg_ctl); empty when not installed.
     static QString binDir();

@@ -1,10 +1,12 @@
 #include "BrowserFixture.h"
+#include "PgCluster.h"
 
 #include "app/ConfigHelper.h"
 #include "app/LanguageChoice.h"
 #include "app/LogHelper.h"
 #include "records/WorkFolderLock.h"
 #include "store/DbOperator.h"
+#include "store/StoreLocation.h"
 #include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingDlg.h"
@@ -22,9 +24,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 #include <csignal>
@@ -171,15 +176,20 @@ private slots:
     void languageList_data();
     void languageList();
     void germanChosenStartsGerman();
+    void recordsKeptOnAServer();
+    void refusedServerChangesNothing_data();
+    void refusedServerChangesNothing();
 
 private:
     QTemporaryDir m_tmp;
+    PgCluster m_server;
 };
 
 void TestSettingDlg::initTestCase()
 {
     vexa::initUiResources();
     QVERIFY(m_tmp.isValid());
+    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
 }
 
 // Every case starts from the filled store in the default data directory.
@@ -187,6 +197,8 @@ void TestSettingDlg::init()
 {
     ConfigHelper *config = ConfigHelper::instance();
     DbOperator::instance()->closeDatabase();
+    StoreLocation::setServer(QString());
+    config->setStoreServer(QString());
     QDir(config->dataDir()).removeRecursively();
     QDir(defaultDir()).removeRecursively();
     QDir().mkpath(defaultDir());
@@ -645,6 +657,136 @@ void TestSettingDlg::germanChosenStartsGerman()
         window.settingDlg()->close();
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The store choice of the settings dialog of window, set and accepted.
+void chooseStore(MainWindow &window, const QString &server)
+{
+    QTest::mouseClick(window.findChild<QPushButton *>("btnSetting"), Qt::LeftButton);
+    QVERIFY(window.settingDlg());
+    SettingDlg *dlg = qobject_cast<SettingDlg *>(window.settingDlg());
+    QVERIFY(dlg);
+    if (server.isEmpty()) {
+        dlg->findChild<QRadioButton *>("radioStoreLocal")->click();
+        QVERIFY(!dlg->findChild<QLineEdit *>("editServer")->isEnabled());
+    } else {
+        dlg->findChild<QRadioButton *>("radioStoreServer")->click();
+        QLineEdit *edit = dlg->findChild<QLineEdit *>("editServer");
+        QVERIFY(edit->isEnabled());
+        edit->setText(server);
+    }
+    accept(*dlg);
+}
+
+} // namespace
+
+void TestSettingDlg::recordsKeptOnAServer()
+{
+    QVERIFY(m_server.dropDatabase("desk") && m_server.createDatabase("desk"));
+    const QString uri = m_server.uri("desk");
+    const QString ini = defaultDir() + "/config.ini";
+    MainWindow window;
+    window.show();
+    auto *tree = window.findChild<QTreeView *>("treeView");
+    QCOMPARE(tree->model()->rowCount(), 2); // the two monitors of this computer's store
+
+    chooseStore(window, uri);
+    QVERIFY2(DialogSeam::requests().isEmpty(), qPrintable(DialogSeam::requests().value(0).text));
+    QTRY_VERIFY(!window.settingDlg());
+    QCOMPARE(StoreLocation::server(), uri);
+    QCOMPARE(DbOperator::instance()->engineKind(), StoreEngine::Postgres);
+    // The new server's store is empty: the tree shows it at once.
+    QCOMPARE(tree->model()->rowCount(), 0);
+    QString tables;
+    QVERIFY(m_server.psql("select count(*) from vexa_schema", "desk", &tables));
+    QCOMPARE(tables, QString("1"));
+
+    // Saved: the address, and nothing that looks like a password.
+    QCOMPARE(QSettings(ini, QSettings::IniFormat).value("storeServer").toString(), uri);
+    QVERIFY(!fileBytes(ini).toLower().contains("password"));
+    QVERIFY(!fileBytes(ini).contains("tarn"));
+    // The next start of either program uses the server.
+    QCOMPARE(ConfigHelper(QDir::homePath()).storeServer(), uri);
+    QProcess cli;
+    cli.start(VEXA_BINARY_DIR "/src/vexa-cli", {"store", "check"});
+    QVERIFY(cli.waitForFinished(60000));
+    const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY2(out.startsWith("engine\tpostgresql\nlocation\t" + uri + "\n"), qPrintable(out));
+    QVERIFY2(out.contains("\ntb_device\t0\n"), qPrintable(out));
+
+    // Back to this computer: its records are all there.
+    chooseStore(window, QString());
+    QVERIFY2(DialogSeam::requests().isEmpty(), qPrintable(DialogSeam::requests().value(0).text));
+    QCOMPARE(StoreLocation::server(), QString());
+    QCOMPARE(DbOperator::instance()->engineKind(), StoreEngine::Sqlite);
+    QCOMPARE(tree->model()->rowCount(), 2);
+    QCOMPARE(DbOperator::instance()->queryChecks(snVexa, 1, QString()).size(), 3);
+    QCOMPARE(QSettings(ini, QSettings::IniFormat).value("storeServer").toString(), QString());
+}
+
+void TestSettingDlg::refusedServerChangesNothing_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("password in the address") << "postgresql://ann:secret@localhost/practice"
+                                             << "holds a password";
+    QTest::newRow("password keyword") << "host=localhost dbname=practice password=secret"
+                                      << "holds a password";
+    QTest::newRow("server not reachable")
+        << "postgresql:///practice?host=/nonexistent-socket-dir&user=vexa_admin"
+        << "cannot be reached";
+    QTest::newRow("database missing") << m_server.uri("missing") << "has no database";
+    QTest::newRow("unknown role") << m_server.uri("postgres", "mallory") << "refused the login";
+    QTest::newRow("no address") << "  "
+                                << "no database server given";
+}
+
+void TestSettingDlg::refusedServerChangesNothing()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, message);
+    const QString ini = defaultDir() + "/config.ini";
+    ConfigHelper::instance()->setLastSaveDir(m_tmp.path() + "/" + QTest::currentDataTag() +
+                                             "/report.pdf");
+    QVERIFY(ConfigHelper::instance()->save());
+    const QByteArray iniBefore = fileBytes(ini);
+    QVERIFY(!iniBefore.isEmpty());
+
+    SettingDlg dlg;
+    dlg.show();
+    dlg.findChild<QRadioButton *>("radioStoreServer")->click();
+    dlg.findChild<QLineEdit *>("editServer")->setText(address);
+    dlg.findChild<QRadioButton *>("radioFahrenheight")->setChecked(true);
+    QSignalSpy storeChanged(&dlg, &SettingDlg::storeChanged);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    accept(dlg);
+
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    const QString text = DialogSeam::requests().first().text;
+    QVERIFY2(text.startsWith("The records cannot be kept on this database server: "),
+             qPrintable(text));
+    QVERIFY2(text.contains(message), qPrintable(text));
+    QVERIFY2(text.contains("Nothing was changed."), qPrintable(text));
+    QVERIFY(!text.contains("secret"));
+    QVERIFY(dlg.isVisible()); // still open, nothing saved
+    QCOMPARE(storeChanged.count(), 0);
+    QCOMPARE(fileBytes(ini), iniBefore);
+    QVERIFY(ConfigHelper::instance()->tempUnit());
+    QCOMPARE(ConfigHelper::instance()->storeServer(), QString());
+    QCOMPARE(StoreLocation::server(), QString());
+    QCOMPARE(DbOperator::instance()->engineKind(), StoreEngine::Sqlite);
+    QCOMPARE(DbOperator::instance()->queryChecks(snVexa, 1, QString()).size(), 3);
+    LogHelper::instance()->flush();
+    QVERIFY(!fileBytes(defaultDir() + "/VexaBrowser.log").contains("secret"));
 }
 
 int main(int argc, char *argv[])

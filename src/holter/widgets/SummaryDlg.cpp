@@ -16,6 +16,7 @@
 #include "reports/paint/LocaleFormats.h"
 #include "store/DbOperator.h"
 #include "store/RecordFiles.h"
+#include "ui/DeletedRecord.h"
 #include "ui/DialogSeam.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
@@ -70,11 +71,14 @@ bool SummaryDlg::setRecording(const CheckUser &patient, const QString &sn, const
 {
     m_patient = patient;
     m_flowid = DbOperator::flowid(checktime, sn);
+    m_sn = sn;
+    m_checktime = checktime;
     HolterReport *shared = mySingleton::instance()->holterReport();
     const QString path = RecordFiles::path(sn, checktime);
     m_loadError.clear();
     if (!shared->load(path)) {
-        m_loadError = shared->errorString();
+        m_loadError =
+            DeletedRecord::isGone(sn, checktime) ? DeletedRecord::text() : shared->errorString();
         // An empty summary is not a patient: saving it would blank the stored one.
         ui->btnEdit->setEnabled(false);
         ui->btnEdit->setToolTip(tr("The recording could not be read; its patient information "
@@ -197,7 +201,7 @@ bool SummaryDlg::save(QString *refused)
     user.setIndication(ui->editIndication->toPlainText());
     user.setRemarks(ui->editRemarks->toPlainText());
     user.setIsEmpty(false);
-    if (!DbOperator::instance()->insertReportUser(m_flowid, user))
+    if (!DeletedRecord::saveReportUser(m_sn, m_checktime, user, refused))
         return false;
     m_reportUser = user;
     // The fields show what was stored, in the program's own forms.

@@ -78,4 +78,6 @@ private:
     CheckUser m_patient;
     CheckUser m_reportUser;
     QString m_flowid;
+    QString m_sn;
+    QString m_checktime;
 };

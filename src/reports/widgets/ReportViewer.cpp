@@ -17,6 +17,8 @@
 #include "reports/widgets/ReportWidget.h"
 #include "reports/widgets/ReportWindow.h"
 #include "store/DbOperator.h"
+#include "ui/DeletedRecord.h"
+#include "ui/DialogSeam.h"
 #include "ui/EditDlg.h"
 #include "ui/MyMessageBox.h"
 #include "ui/OutputFileDialog.h"
@@ -198,8 +200,14 @@ void ReportViewer::on_btnEdit_clicked()
 
 void ReportViewer::onUpdateUser()
 {
-    if (m_user)
-        DbOperator::instance()->insertReportUser(flowid(), *m_user);
+    if (m_user) {
+        // A record deleted at another workstation keeps no patient rows of its own.
+        QString why;
+        if (!DeletedRecord::saveReportUser(m_name, checktime(), *m_user, &why))
+            DialogSeam::messageBox(this, QMessageBox::Warning, tr("Message"),
+                                   why.isEmpty() ? tr("The patient information could not be saved.")
+                                                 : why);
+    }
     m_reportWidget->update();
 }
 

@@ -10,6 +10,7 @@
 #include "reports/widgets/ReportWindow.h"
 #include "reports/widgets/SlmReportWidget.h"
 #include "store/DbOperator.h"
+#include "ui/DeletedRecord.h"
 #include "ui/DialogSeam.h"
 #include "ui/EditDlg.h"
 #include "ui/MyMessageBox.h"
@@ -167,7 +168,13 @@ void SlmReportViewer::on_btnEdit_clicked()
 
 void SlmReportViewer::onUpdateUser()
 {
-    if (m_user)
-        DbOperator::instance()->insertReportUser(flowid(), *m_user);
+    if (m_user) {
+        // A record deleted at another workstation keeps no patient rows of its own.
+        QString why;
+        if (!DeletedRecord::saveReportUser(m_sn, checktime(), *m_user, &why))
+            DialogSeam::messageBox(this, QMessageBox::Warning, tr("Message"),
+                                   why.isEmpty() ? tr("The patient information could not be saved.")
+                                                 : why);
+    }
     m_reportWidget->update();
 }
