@@ -4,6 +4,7 @@
 #include "reports/paint/TrendReportContent.h"
 #include "trends/TrendReduction.h"
 #include "trends/TrendSeries.h"
+#include "ui/TrendPointsItem.h"
 
 #include <QMouseEvent>
 #include <QPen>
@@ -24,6 +25,8 @@ namespace {
 
 // Readings nearer than this (in pixels) to a double click are the one clicked.
 constexpr double PickDistance = 8.0;
+// Diameter of a reading's marker, in pixels; the mouse is over a reading within its marker.
+constexpr double MarkerSize = 7.0;
 
 } // namespace
 
@@ -36,9 +39,12 @@ TrendChartView::TrendChartView(QWidget *parent)
     chart()->legend()->setAlignment(Qt::AlignTop);
     chart()->setMargins(QMargins(4, 4, 4, 4));
     setMinimumHeight(220);
-    // Thousands of point markers are moved on every layout of the chart: a spatial index
-    // of them costs more to keep up than it saves on the few lookups of hovering.
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setMouseTracking(true);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        for (const Shown &shown : qAsConst(m_shown))
+            shown.points->plotAreaChanged();
+    });
 }
 
 void TrendChartView::setCurves(const QString &title, const QString &unit,
@@ -68,7 +74,10 @@ void TrendChartView::rebuild()
 {
     QChart *c = chart();
     c->removeAllSeries();
+    for (const Shown &shown : qAsConst(m_shown))
+        delete shown.points;
     m_shown.clear();
+    m_hovered = {-1, -1};
     m_columns = plotColumns();
 
     // The axes live as long as the view: axes made anew on every rebuild leave stale labels.
@@ -136,7 +145,7 @@ void TrendChartView::rebuild()
         const Curve &curve = m_curves.at(n);
         const Points &p = prepared.at(n);
         const QColor color = TrendReportContent::color(curve.quantity);
-        Shown shown{curve.quantity, {}, new QScatterSeries};
+        Shown shown{curve.quantity, {}, nullptr};
         QVector<QPointF> kept;
         kept.reserve(p.kept.size());
         shown.readings.reserve(p.kept.size());
@@ -144,28 +153,16 @@ void TrendChartView::rebuild()
             shown.readings.append(curve.readings.at(i));
             kept.append(p.points.at(i));
         }
-        shown.series->setName(TrendQuantity::name(curve.quantity));
-        shown.series->setMarkerSize(7.0);
-        shown.series->setColor(color);
-        shown.series->setBorderColor(color.darker(120));
-        shown.series->replace(kept);
-        attach(shown.series);
-        const TrendQuantity::Id quantity = curve.quantity;
-        const int index = m_shown.size();
-        connect(shown.series, &QScatterSeries::hovered, this,
-                [this, index, quantity](const QPointF &point, bool state) {
-                    if (!state) {
-                        QToolTip::hideText();
-                        return;
-                    }
-                    const QVector<TrendReading> &readings = m_shown.at(index).readings;
-                    const auto it =
-                        std::find_if(readings.begin(), readings.end(), [&](const TrendReading &r) {
-                            return double(r.msecs) == point.x() && r.value == point.y();
-                        });
-                    if (it != readings.end())
-                        QToolTip::showText(QCursor::pos(), toolTipText(*it, quantity), this);
-                });
+        // The points are drawn by one item; the series without points gives them their
+        // legend entry.
+        auto *legend = new QScatterSeries;
+        legend->setName(TrendQuantity::name(curve.quantity));
+        legend->setMarkerSize(MarkerSize);
+        legend->setColor(color);
+        legend->setBorderColor(color.darker(120));
+        attach(legend);
+        shown.points = new TrendPointsItem(c, valueAxis, color, MarkerSize);
+        shown.points->setPoints(kept, xMin, xMax);
         m_shown.append(shown);
 
         auto *line = new QLineSeries;
@@ -200,11 +197,27 @@ QVector<TrendReading> TrendChartView::shownReadings(int curve) const
 
 QPoint TrendChartView::viewportPosition(int curve, int index) const
 {
-    const Shown &shown = m_shown.at(curve);
-    const TrendReading &r = shown.readings.at(index);
-    const QPointF scene =
-        chart()->mapToPosition(QPointF(double(r.time.toMSecsSinceEpoch()), r.value), shown.series);
-    return mapFromScene(chart()->mapToScene(scene));
+    const QPointF at = m_shown.at(curve).points->position(index);
+    return mapFromScene(chart()->mapToScene(at));
+}
+
+QPair<int, int> TrendChartView::readingAt(const QPoint &pos, double distance) const
+{
+    QPair<int, int> found{-1, -1};
+    double best = distance;
+    for (int curve = 0; curve < m_shown.size(); ++curve) {
+        const TrendPointsItem *points = m_shown.at(curve).points;
+        const QPointF scenePos = chart()->mapFromScene(mapToScene(pos));
+        for (int i = 0; i < points->points().size(); ++i) {
+            const QPointF at = points->position(i);
+            const double d = std::hypot(at.x() - scenePos.x(), at.y() - scenePos.y());
+            if (d <= best) {
+                best = d;
+                found = {curve, i};
+            }
+        }
+    }
+    return found;
 }
 
 QString TrendChartView::toolTipText(const TrendReading &reading, TrendQuantity::Id quantity) const
@@ -215,25 +228,29 @@ QString TrendChartView::toolTipText(const TrendReading &reading, TrendQuantity::
 
 void TrendChartView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    const TrendReading *nearest = nullptr;
-    double best = PickDistance;
-    for (int curve = 0; curve < m_shown.size(); ++curve) {
-        for (int i = 0; i < m_shown.at(curve).readings.size(); ++i) {
-            const QPoint at = viewportPosition(curve, i);
-            const double d =
-                std::hypot(double(at.x() - event->pos().x()), double(at.y() - event->pos().y()));
-            if (d <= best) {
-                best = d;
-                nearest = &m_shown.at(curve).readings.at(i);
-            }
-        }
-    }
-    if (nearest) {
-        emit readingActivated(*nearest);
+    const QPair<int, int> at = readingAt(event->pos(), PickDistance);
+    if (at.first >= 0) {
+        emit readingActivated(m_shown.at(at.first).readings.at(at.second));
         event->accept();
         return;
     }
     QChartView::mouseDoubleClickEvent(event);
+}
+
+void TrendChartView::mouseMoveEvent(QMouseEvent *event)
+{
+    QChartView::mouseMoveEvent(event);
+    const QPair<int, int> at = readingAt(event->pos(), MarkerSize / 2.0 + 1.0);
+    if (at == m_hovered)
+        return;
+    m_hovered = at;
+    if (at.first < 0) {
+        QToolTip::hideText();
+        return;
+    }
+    const Shown &shown = m_shown.at(at.first);
+    QToolTip::showText(event->globalPos(),
+                       toolTipText(shown.readings.at(at.second), shown.quantity), this);
 }
 
 void TrendChartView::resizeEvent(QResizeEvent *event)
