@@ -223,7 +223,7 @@ QPair<int, int> TrendChartView::readingAt(const QPoint &pos, double distance) co
 QString TrendChartView::toolTipText(const TrendReading &reading, TrendQuantity::Id quantity) const
 {
     return TrendQuantity::valueText(quantity, reading.value) + QLatin1Char(' ') + m_unit +
-           QLatin1Char('\n') + CheckHelper::dateTimeText(reading.time, false);
+           QLatin1Char('\n') + CheckHelper::dateTimeText(reading.time(), false);
 }
 
 void TrendChartView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -230,7 +230,8 @@ void TestTrends::rollingMeanOfSevenDays()
     QVector<TrendReading> readings;
     for (int day = 1; day <= 10; ++day) {
         const QDateTime noon(QDate(2026, 1, day), QTime(12, 0));
-        readings.append({noon, noon.toMSecsSinceEpoch(), double(day), 128, {}});
+        readings.append(
+            {RecordTime::fromDateTime(noon), noon.toMSecsSinceEpoch(), double(day), 128, {}});
     }
     const QVector<QPointF> mean = TrendSeries::rollingMean(readings, 7);
     QCOMPARE(mean.size(), 10);
