@@ -294,10 +294,11 @@ QVector<DeviceUserEntry> TrendSource::persons(const QString &sn)
     DbOperator *store = DbOperator::instance();
     QVector<DeviceUserEntry> result;
     QSet<QString> seen;
-    // The type only decides the counts, which are not needed here: one call per user list.
-    for (const int type : {int(CheckType::Nibp), int(CheckType::Spot)}) {
-        for (const DeviceUserEntry &user :
-             store->listDeviceUsers(sn, type, type == CheckType::Spot ? 1 : 0)) {
+    // One call per user list (persons, spot-check persons). The check type only decides the
+    // record counts, which are not needed here: with a type no record has, counting does not
+    // join years of readings for every person.
+    for (const int xUser : {0, 1}) {
+        for (const DeviceUserEntry &user : store->listDeviceUsers(sn, CheckType::None, xUser)) {
             if (user.userid == QLatin1String(NO_USER_ID) || seen.contains(user.userid))
                 continue;
             seen.insert(user.userid);
