@@ -44,6 +44,8 @@ TrendChartView::TrendChartView(QWidget *parent)
     connect(chart(), &QChart::plotAreaChanged, this, [this] {
         for (const Shown &shown : qAsConst(m_shown))
             shown.points->plotAreaChanged();
+        for (TrendPointsItem *line : qAsConst(m_lines))
+            line->plotAreaChanged();
     });
 }
 
@@ -77,6 +79,8 @@ void TrendChartView::rebuild()
     for (const Shown &shown : qAsConst(m_shown))
         delete shown.points;
     m_shown.clear();
+    qDeleteAll(m_lines);
+    m_lines.clear();
     m_hovered = {-1, -1};
     m_columns = plotColumns();
 
@@ -165,13 +169,16 @@ void TrendChartView::rebuild()
         shown.points->setPoints(kept, xMin, xMax);
         m_shown.append(shown);
 
+        // Drawn by an item as well; the series without points is its legend entry.
         auto *line = new QLineSeries;
         line->setName(tr("%1, 7-day mean").arg(TrendQuantity::name(curve.quantity)));
         QPen pen(color.darker(130));
         pen.setWidthF(2.0);
         line->setPen(pen);
-        line->replace(p.mean);
         attach(line);
+        auto *mean = new TrendPointsItem(c, valueAxis, pen);
+        mean->setPoints(p.mean, xMin, xMax);
+        m_lines.append(mean);
     }
     for (const double value : references) {
         auto *line = new QLineSeries;

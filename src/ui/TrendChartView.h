@@ -73,6 +73,7 @@ private:
     QDateTime m_to;
     int m_columns = 0;
     QPair<int, int> m_hovered{-1, -1};
+    QVector<TrendPointsItem *> m_lines; // the rolling means
     QtCharts::QDateTimeAxis *m_timeAxis;
     QtCharts::QValueAxis *m_valueAxis;
 };

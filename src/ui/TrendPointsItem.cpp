@@ -14,15 +14,26 @@ namespace {
 // Above the chart's grid, axes and line series (Qt Charts stacks those below 8), as a
 // scatter series would be.
 constexpr qreal PointsZValue = 8.0;
+constexpr qreal LineZValue = 7.0;
 
 } // namespace
 
 TrendPointsItem::TrendPointsItem(QChart *chart, QValueAxis *valueAxis, const QColor &color,
                                  qreal diameter)
     : QGraphicsItem(chart), m_chart(chart), m_valueAxis(valueAxis), m_color(color),
-      m_diameter(diameter)
+      m_diameter(diameter), m_pen(Qt::NoPen)
 {
     setZValue(PointsZValue);
+    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptHoverEvents(false);
+    plotAreaChanged();
+}
+
+TrendPointsItem::TrendPointsItem(QChart *chart, QValueAxis *valueAxis, const QPen &pen)
+    : QGraphicsItem(chart), m_chart(chart), m_valueAxis(valueAxis), m_color(pen.color()),
+      m_diameter(pen.widthF()), m_pen(pen)
+{
+    setZValue(LineZValue);
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     plotAreaChanged();
@@ -93,6 +104,10 @@ void TrendPointsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     const Mapping m = mapping();
     if (m.plot.isEmpty())
         return;
+    if (m_pen.style() != Qt::NoPen) {
+        paintLine(painter, m);
+        return;
+    }
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QPixmap &sprite = marker(ratio);
     const qreal half = std::ceil(m_diameter + 2.0) / 2.0;
@@ -106,4 +121,28 @@ void TrendPointsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
             continue;
         painter->drawPixmap(QPointF(std::round(at.x() - half), std::round(at.y() - half)), sprite);
     }
+}
+
+void TrendPointsItem::paintLine(QPainter *painter, const Mapping &m)
+{
+    // Segment by segment: one polyline of thousands of points is stroked as a whole outline,
+    // many times slower.
+    QVector<QLineF> segments;
+    segments.reserve(m_points.size());
+    QPointF previous;
+    for (int i = 0; i < m_points.size(); ++i) {
+        const QPointF &p = m_points.at(i);
+        const QPointF at(m.plot.left() + (p.x() - m.xMin) * m.xScale,
+                         m.plot.top() + (m.yMax - p.y()) * m.yScale);
+        if (i > 0)
+            segments.append(QLineF(previous, at));
+        previous = at;
+    }
+    painter->save();
+    painter->setClipRect(m.plot);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(m_pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawLines(segments);
+    painter->restore();
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QGraphicsItem>
+#include <QPen>
 #include <QPixmap>
 #include <QPointF>
 #include <QVector>
@@ -11,9 +12,11 @@ class QChart;
 class QValueAxis;
 } // namespace QtCharts
 
-// The readings of one curve as round markers inside a chart's plot area, painted in one go.
-// (A scatter series of Qt Charts keeps one graphics item per point and moves every one of
-// them on each layout of the chart; thousands of points made opening a long range slow.)
+// The points of one curve inside a chart's plot area, painted in one go: as round markers
+// (the readings) or as a line through them (the rolling mean). A scatter series of Qt Charts
+// keeps one graphics item per point and moves every one of them on each layout of the chart,
+// and a line series works out the outline of its whole stroke on each layout; with thousands
+// of points either made opening a long range slow.
 //
 // Points are x = milliseconds since the epoch, y = value. They are placed in the plot area at
 // paint time (x over the range given with them, y over the value axis's range), the way Qt
@@ -21,9 +24,11 @@ class QValueAxis;
 class TrendPointsItem : public QGraphicsItem
 {
 public:
-    // A child of chart, above its grid and line series.
+    // Markers of diameter pixels: a child of chart, above its grid, series and lines.
     TrendPointsItem(QtCharts::QChart *chart, QtCharts::QValueAxis *valueAxis, const QColor &color,
                     qreal diameter);
+    // A line drawn with pen: a child of chart, above its grid and below the markers.
+    TrendPointsItem(QtCharts::QChart *chart, QtCharts::QValueAxis *valueAxis, const QPen &pen);
 
     // The points, and the x range that spans the plot area's width.
     void setPoints(const QVector<QPointF> &points, double xMin, double xMax);
@@ -51,10 +56,13 @@ private:
     // The marker drawn at each point, made once per device pixel ratio.
     const QPixmap &marker(qreal devicePixelRatio) const;
 
+    void paintLine(QPainter *painter, const Mapping &m);
+
     QtCharts::QChart *m_chart;
     QtCharts::QValueAxis *m_valueAxis;
     QColor m_color;
     qreal m_diameter;
+    QPen m_pen; // a line's (no pen: markers)
     QVector<QPointF> m_points;
     double m_xMin = 0.0;
     double m_xMax = 1.0;
