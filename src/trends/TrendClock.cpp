@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 
+#include <climits>
+#include <ctime>
+
 namespace {
 
 constexpr qint64 MsecsPerDay = 24 * 3600 * 1000;
@@ -15,7 +18,24 @@ int digits(const QChar *text, int count)
     return value;
 }
 
+// Offset from UTC (s) of the local time at instant t (seconds since the epoch). localtime_r,
+// unlike mktime, does not look at the zone file again on every call.
+long offsetAt(qint64 t)
+{
+    const time_t instant = time_t(t);
+    tm local{};
+    if (!localtime_r(&instant, &local))
+        return LONG_MIN;
+    return local.tm_gmtoff;
+}
+
 } // namespace
+
+TrendClock::TrendClock()
+{
+    // The zone as QDateTime would see it now.
+    tzset();
+}
 
 bool TrendClock::parse(const QString &text, RecordTime *time)
 {
@@ -49,9 +69,13 @@ bool TrendClock::msecs(const RecordTime &t, qint64 *result)
     if (day != m_lastDay) {
         auto known = m_dayOffsets.constFind(day);
         if (known == m_dayOffsets.constEnd()) {
-            const int start = QDateTime(date, QTime(0, 0)).offsetFromUtc();
-            const int end = QDateTime(date, QTime(23, 59, 59)).offsetFromUtc();
-            known = m_dayOffsets.insert(day, start == end ? start : NoFixedOffset);
+            // The offset of the day's first second; the day has it throughout when its last
+            // second has it too.
+            const qint64 midnight = (day - EpochJulianDay) * 24 * 3600;
+            const long offset = offsetAt(midnight - offsetAt(midnight));
+            const bool fixed = offset != LONG_MIN && offsetAt(midnight - offset) == offset &&
+                               offsetAt(midnight + 24 * 3600 - 1 - offset) == offset;
+            known = m_dayOffsets.insert(day, fixed ? int(offset) : NoFixedOffset);
         }
         offset = known.value();
         m_lastDay = day;

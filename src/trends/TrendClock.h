@@ -10,12 +10,15 @@
 // asking the C library about every one: each QDateTime in local time makes it look at the
 // zone file again, which took most of the time of reading years of readings.
 //
-// The offset from UTC is worked out once per calendar day: a day whose first and last second
-// have the same offset has it all day; the days of a clock change (and times that do not
-// exist or exist twice there) go through QDateTime one time at a time.
+// The offset from UTC is worked out once per calendar day (with localtime_r, which reads the
+// zone once): a day whose first and last second have the same offset has it all day; the days
+// of a clock change (and times that do not exist or exist twice there) go through QDateTime
+// one time at a time.
 class TrendClock
 {
 public:
+    TrendClock();
+
     // The fields of a text of 14 digits forming a valid date and time; false otherwise.
     static bool parse(const QString &text, RecordTime *time);
 
