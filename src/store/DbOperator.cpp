@@ -1257,7 +1257,7 @@ QVector<int> DbOperator::listModelCodes()
     return codes;
 }
 
-QVector<DeviceUserEntry> DbOperator::listDeviceUsers(const QString &sn, int checkType, int isXUser)
+QVector<DeviceUserEntry> DbOperator::listDeviceUsers(const QString &sn, int isXUser)
 {
     const QString sql = QStringLiteral(
         "select A.userid, B.medicalid, B.name from tb_devUser as A, tb_user as B where sn = ? "
@@ -1276,7 +1276,13 @@ QVector<DeviceUserEntry> DbOperator::listDeviceUsers(const QString &sn, int chec
         users.append(entry);
     }
     query->finish();
+    return users;
+}
 
+QVector<DeviceUserEntry> DbOperator::listDeviceUsers(const QString &sn, int checkType, int isXUser)
+{
+    QVector<DeviceUserEntry> users = listDeviceUsers(sn, isXUser);
+    QString error;
     // Counted after the list is read: the count statement shares the statement cache.
     const QString countSql = QStringLiteral(
         "select count(A.flowid) from tb_devCheck as A, tb_check as B where A.flowid = B.flowid "

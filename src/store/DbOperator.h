@@ -136,6 +136,8 @@ public:
     DeviceRecord queryDevice(const QString &sn);
     QVector<int> listModelCodes();
     QVector<DeviceUserEntry> listDeviceUsers(const QString &sn, int checkType, int isXUser);
+    // The same list without the record counts (all 0).
+    QVector<DeviceUserEntry> listDeviceUsers(const QString &sn, int isXUser);
     CheckUser queryUser(const QString &userid);
     CheckUser queryReportUser(const QString &flowid);
     // Size and digest of a record file in tb_recordfile; false when there is none (or the

@@ -294,11 +294,9 @@ QVector<DeviceUserEntry> TrendSource::persons(const QString &sn)
     DbOperator *store = DbOperator::instance();
     QVector<DeviceUserEntry> result;
     QSet<QString> seen;
-    // One call per user list (persons, spot-check persons). The check type only decides the
-    // record counts, which are not needed here: with a type no record has, counting does not
-    // join years of readings for every person.
+    // Persons, then spot-check persons; their record counts are not needed.
     for (const int xUser : {0, 1}) {
-        for (const DeviceUserEntry &user : store->listDeviceUsers(sn, CheckType::None, xUser)) {
+        for (const DeviceUserEntry &user : store->listDeviceUsers(sn, xUser)) {
             if (user.userid == QLatin1String(NO_USER_ID) || seen.contains(user.userid))
                 continue;
             seen.insert(user.userid);
