@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +64,7 @@ private slots:
     void doubleClickSelectsTheRecord_data();
     void doubleClickSelectsTheRecord();
     void toolTipOfAReading();
+    void hoveringAReadingShowsItsToolTip();
     void savePdfAndCsv();
 
 private:
@@ -294,6 +296,36 @@ void TestTrendsWindow::toolTipOfAReading()
         }
     }
     QFAIL("the reading of 2026-03-02 12:00 is not shown");
+}
+
+void TestTrendsWindow::hoveringAReadingShowsItsToolTip()
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnRange7")), Qt::LeftButton);
+    auto *view = w->findChild<TrendChartView *>(QStringLiteral("chartBloodPressure"));
+    QVERIFY(view);
+    QTRY_VERIFY(view->chart()->plotArea().width() > 100);
+    const QVector<TrendReading> shown = view->shownReadings(0);
+    int index = -1;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).checktime == QLatin1String("20260302120000"))
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    const auto moveTo = [&](const QPoint &pos) {
+        QMouseEvent move(QEvent::MouseMove, pos, view->viewport()->mapToGlobal(pos), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+    };
+    const QPoint at = view->viewportPosition(0, index);
+    moveTo(at + QPoint(2, -1));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("150 mmHg\n12:00PM Mar 2, 2026"));
+    // Away from every reading: the tip goes.
+    moveTo(QPoint(2, 2));
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void TestTrendsWindow::savePdfAndCsv()
