@@ -92,10 +92,14 @@ void TrendChartView::rebuild()
                         : days <= 800 ? QStringLiteral("d MMM yyyy")
                                       : QStringLiteral("MMM yyyy"));
     timeAxis->setTickCount(days <= 7 ? int(days) + 2 : 7);
-    timeAxis->setRange(m_from, m_to);
+    // The axis ends at the midnight after the last day: ticks spread over whole days fall on
+    // midnights and are labelled with their own day (a range ending at 23:59:59.999 put each
+    // tick just before midnight, labelled with the day before).
+    const QDateTime axisEnd = m_to.addMSecs(1);
+    timeAxis->setRange(m_from, axisEnd);
 
     const double xMin = double(m_from.toMSecsSinceEpoch());
-    const double xMax = double(m_to.toMSecsSinceEpoch());
+    const double xMax = double(axisEnd.toMSecsSinceEpoch());
     double low = 0.0;
     double high = 0.0;
     bool any = false;

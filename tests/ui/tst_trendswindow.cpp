@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QtCharts/QDateTimeAxis>
 #include <QtTest>
 
 #include <memory>
@@ -65,6 +66,7 @@ private slots:
     void doubleClickSelectsTheRecord();
     void toolTipOfAReading();
     void hoveringAReadingShowsItsToolTip();
+    void timeTicksFallOnMidnights();
     void savePdfAndCsv();
 
 private:
@@ -326,6 +328,30 @@ void TestTrendsWindow::hoveringAReadingShowsItsToolTip()
     // Away from every reading: the tip goes.
     moveTo(QPoint(2, 2));
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestTrendsWindow::timeTicksFallOnMidnights()
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnRange7")), Qt::LeftButton);
+    auto *view = w->findChild<TrendChartView *>(QStringLiteral("chartBloodPressure"));
+    QVERIFY(view);
+    const auto axes = view->chart()->axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    auto *axis = qobject_cast<QtCharts::QDateTimeAxis *>(axes.first());
+    QVERIFY(axis);
+    // 2026-02-27 to 2026-03-05: a tick at each midnight from the first day to the one after
+    // the last, so each day's label ("d MMM") stands at its own start.
+    QCOMPARE(axis->format(), QStringLiteral("d MMM"));
+    QCOMPARE(axis->tickCount(), 8);
+    const qint64 first = axis->min().toMSecsSinceEpoch();
+    const qint64 step = (axis->max().toMSecsSinceEpoch() - first) / (axis->tickCount() - 1);
+    for (int i = 0; i < axis->tickCount(); ++i) {
+        const QDateTime tick = QDateTime::fromMSecsSinceEpoch(first + i * step);
+        QCOMPARE(tick, QDateTime(QDate(2026, 2, 27).addDays(i), QTime(0, 0)));
+    }
 }
 
 void TestTrendsWindow::savePdfAndCsv()
