@@ -1017,6 +1017,112 @@ QVector<CheckEntry> DbOperator::queryChecks(const QString &sn, int checkType, co
     }
 }
 
+namespace {
+
+// The table of each check type's records.
+template <class T> const char *recordTable()
+{
+    switch (RecordColumns<T>::Type) {
+    case CheckType::Ecg:
+        return "tb_ecg";
+    case CheckType::Oxi:
+        return "tb_oxi";
+    case CheckType::Temperature:
+        return "tb_temperature";
+    case CheckType::Slm:
+        return "tb_slm";
+    case CheckType::DailyTactis:
+        return "tb_dailycheck_tactis";
+    case CheckType::Pedo:
+        return "tb_pedo";
+    case CheckType::Daily:
+        return "tb_dailycheck";
+    case CheckType::Spot:
+        return "tb_spotcheck";
+    case CheckType::Nibp:
+        return "tb_nibp";
+    }
+    return nullptr;
+}
+
+} // namespace
+
+template <class T>
+bool DbOperator::visitRecords(const QString &sn, const QString &userid, const QStringList &columns,
+                              const std::function<void(const QString &, const T &)> &visit)
+{
+    // Column names become statement text: only the record's own names are taken.
+    const QStringList known = RecordColumns<T>::names();
+    QString selected = QStringLiteral("B.checktime");
+    for (const QString &column : columns) {
+        if (!known.contains(column)) {
+            qDebug().noquote() << QStringLiteral("query records: no column ") + column;
+            return false;
+        }
+        selected += QStringLiteral(", B.") + column;
+    }
+    const int type = RecordColumns<T>::Type;
+    QVariantList values{text(sn), type};
+    QString sql;
+    if (CheckType::isUserBound(type)) {
+        sql = QStringLiteral("select %1 from tb_check as A, %2 as B, tb_devCheck as C where "
+                             "C.sn = ? and C.checkType = ? and A.flowid = B.flowid and B.flowid "
+                             "= C.flowid ")
+                  .arg(selected, QLatin1String(recordTable<T>()));
+        if (!userid.isEmpty()) {
+            sql += QStringLiteral("and A.userid = ? ");
+            values.append(userid);
+        }
+    } else {
+        sql = QStringLiteral("select %1 from %2 as B, tb_devCheck as C where C.sn = ? and "
+                             "C.checkType = ? and B.flowid = C.flowid ")
+                  .arg(selected, QLatin1String(recordTable<T>()));
+    }
+    sql += QStringLiteral("order by B.checktime");
+    QString error;
+    QSqlQuery *query = execute(sql, values, &error);
+    if (!query) {
+        logFailure(QStringLiteral("query records failed: "), error, sql);
+        return false;
+    }
+    const ColumnIndex index(*query, known);
+    while (query->next()) {
+        T record;
+        RecordColumns<T>::read(record, *query, index);
+        visit(query->value(0).toString(), record);
+    }
+    query->finish();
+    return true;
+}
+
+template bool DbOperator::visitRecords<EcgRecord>(
+    const QString &, const QString &, const QStringList &,
+    const std::function<void(const QString &, const EcgRecord &)> &);
+template bool DbOperator::visitRecords<OxiRecord>(
+    const QString &, const QString &, const QStringList &,
+    const std::function<void(const QString &, const OxiRecord &)> &);
+template bool DbOperator::visitRecords<TempRecord>(
+    const QString &, const QString &, const QStringList &,
+    const std::function<void(const QString &, const TempRecord &)> &);
+template bool DbOperator::visitRecords<PedoRecord>(
+    const QString &, const QString &, const QStringList &,
+    const std::function<void(const QString &, const PedoRecord &)> &);
+template bool DbOperator::visitRecords<DailyRecord>(
+    const QString &, const QString &, const QStringList &,
+    const std::function<void(const QString &, const DailyRecord &)> &);
+template bool DbOperator::visitRecords<DailyTactisRecord>(
+    const QString &, const QString &, const QStringList &,
+    const std::function<void(const QString &, const DailyTactisRecord &)> &);
+template bool DbOperator::visitRecords<SpotRecord>(
+    const QString &, const QString &, const QStringList &,
+    const std::function<void(const QString &, const SpotRecord &)> &);
+template bool DbOperator::visitRecords<SlmRecord>(
+    const QString &, const QString &, const QStringList &,
+    const std::function<void(const QString &, const SlmRecord &)> &);
+template bool DbOperator::visitRecords<NibpRecord>(
+    const QString &, const QString &, const QStringList &,
+    const std::function<void(const QString &, const NibpRecord &)> &);
+
 bool DbOperator::deviceExists(const QString &sn)
 {
     const QString sql = QStringLiteral("select count(*) from tb_device where sn = ?");
@@ -1151,7 +1257,7 @@ QVector<int> DbOperator::listModelCodes()
     return codes;
 }
 
-QVector<DeviceUserEntry> DbOperator::listDeviceUsers(const QString &sn, int checkType, int isXUser)
+QVector<DeviceUserEntry> DbOperator::listDeviceUsers(const QString &sn, int isXUser)
 {
     const QString sql = QStringLiteral(
         "select A.userid, B.medicalid, B.name from tb_devUser as A, tb_user as B where sn = ? "
@@ -1170,7 +1276,13 @@ QVector<DeviceUserEntry> DbOperator::listDeviceUsers(const QString &sn, int chec
         users.append(entry);
     }
     query->finish();
+    return users;
+}
 
+QVector<DeviceUserEntry> DbOperator::listDeviceUsers(const QString &sn, int checkType, int isXUser)
+{
+    QVector<DeviceUserEntry> users = listDeviceUsers(sn, isXUser);
+    QString error;
     // Counted after the list is read: the count statement shares the statement cache.
     const QString countSql = QStringLiteral(
         "select count(A.flowid) from tb_devCheck as A, tb_check as B where A.flowid = B.flowid "

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class QSqlError;
@@ -119,6 +120,13 @@ public:
     // Readers.
     // Records of one device and type, newest first; an empty userid means every user.
     QVector<CheckEntry> queryChecks(const QString &sn, int checkType, const QString &userid);
+    // The same records oldest first, handed to visit one at a time instead of listed: the
+    // record's time text and the record with only `columns` of its table read (the other
+    // fields 0). T is one of the check records (not Holter); every column must be one of its
+    // table's. False (nothing visited) when a column is not, or when the read failed.
+    template <class T>
+    bool visitRecords(const QString &sn, const QString &userid, const QStringList &columns,
+                      const std::function<void(const QString &checktime, const T &record)> &visit);
     bool deviceExists(const QString &sn);
     bool userExists(const QString &userid);
     bool checkExists(const QString &sn, const QString &checktime);
@@ -128,6 +136,8 @@ public:
     DeviceRecord queryDevice(const QString &sn);
     QVector<int> listModelCodes();
     QVector<DeviceUserEntry> listDeviceUsers(const QString &sn, int checkType, int isXUser);
+    // The same list without the record counts (all 0).
+    QVector<DeviceUserEntry> listDeviceUsers(const QString &sn, int isXUser);
     CheckUser queryUser(const QString &userid);
     CheckUser queryReportUser(const QString &flowid);
     // Size and digest of a record file in tb_recordfile; false when there is none (or the

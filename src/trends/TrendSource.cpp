@@ -14,7 +14,6 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
-#include <variant>
 
 namespace {
 
@@ -47,16 +46,6 @@ bool validSleepSpo2(int v)
     return v >= 67 && v <= 100;
 }
 
-// The start time of a record (none for a Holter entry).
-template <class T> auto timeOf(const T &r, int) -> decltype(r.recordTime, RecordTime())
-{
-    return r.recordTime;
-}
-template <class T> RecordTime timeOf(const T &, long)
-{
-    return RecordTime();
-}
-
 // Tenths of a degree Celsius in the unit shown; Fahrenheit truncated to tenths as the
 // monitors show it.
 double temperature(int tenthsCelsius, bool celsius)
@@ -86,7 +75,7 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
     m_dataDir = dataDir;
     m_files.clear();
     m_filesListed = false;
-    m_dayOffsets.clear();
+    m_clock = TrendClock();
     m_series.clear();
     for (const TrendQuantity::Id id : TrendQuantity::all())
         m_series.append(TrendSeries(id));
@@ -100,25 +89,36 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
 
     QMap<QDate, TrendReading> steps; // per calendar day
     for (const int type : types) {
-        const bool userBound = CheckType::isUserBound(type);
-        const QVector<CheckEntry> entries =
-            store->queryChecks(sn, type, userBound ? owner : QString());
-        if (!store->status().isOk())
-            return false;
-        for (const CheckEntry &entry : entries) {
-            const QString checktime = entry.checktime();
-            const QDateTime time =
-                std::visit([](const auto &r) { return timeOf(r, 0); }, entry.record()).toDateTime();
-            if (!time.isValid())
-                continue;
-            const qint64 msecs = localMsecs(time);
-            const auto put = [&](TrendQuantity::Id id, double value) {
-                m_series[id].append({time, msecs, value, type, checktime});
-            };
-            if (const auto *r = entry.get<NibpRecord>()) {
-                const qint16 sys = r->sys;
-                const qint8 dia = r->dia;
-                const qint8 pr = r->pr;
+        // Each reading: its time from the record's time text; records whose text is no
+        // valid local time are left out.
+        RecordTime local;
+        qint64 msecs = 0;
+        QString checktime;
+        const auto timed = [&](const QString &text) {
+            checktime = text;
+            return TrendClock::parse(text, &local) && m_clock.msecs(local, &msecs);
+        };
+        const auto put = [&](TrendQuantity::Id id, double value) {
+            m_series[id].append({local, msecs, value, type, checktime});
+        };
+        // The records of one type (given by an empty record) with the columns the trends use.
+        const auto read = [&](auto empty, const QStringList &columns, auto visit) {
+            using Record = decltype(empty);
+            const QString whose = CheckType::isUserBound(type) ? owner : QString();
+            return store->visitRecords<Record>(sn, whose, columns,
+                                               [&](const QString &text, const Record &r) {
+                                                   if (timed(text))
+                                                       visit(r);
+                                               });
+        };
+
+        bool ok = true;
+        switch (type) {
+        case CheckType::Nibp:
+            ok = read(NibpRecord(), {"sys", "dia", "pr"}, [&](const NibpRecord &r) {
+                const qint16 sys = r.sys;
+                const qint8 dia = r.dia;
+                const qint8 pr = r.pr;
                 // 0 and the all-bits-set value are "not measured"; a negative pressure or
                 // rate is no reading either.
                 if (sys > 0 && !notMeasured(sys))
@@ -127,54 +127,76 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
                     put(TrendQuantity::Diastolic, dia);
                 if (pr > 0)
                     put(TrendQuantity::PulseRate, pr);
-            } else if (const auto *r = entry.get<OxiRecord>()) {
-                if (validSpo2(r->spo2))
-                    put(TrendQuantity::Spo2, r->spo2);
-                if (validOxiPulse(r->PR))
-                    put(TrendQuantity::PulseRate, r->PR);
-            } else if (const auto *r = entry.get<TempRecord>()) {
-                const qint16 temp = r->temp;
+            });
+            break;
+        case CheckType::Oxi:
+            ok = read(OxiRecord(), {"spo2", "PR"}, [&](const OxiRecord &r) {
+                if (validSpo2(r.spo2))
+                    put(TrendQuantity::Spo2, r.spo2);
+                if (validOxiPulse(r.PR))
+                    put(TrendQuantity::PulseRate, r.PR);
+            });
+            break;
+        case CheckType::Temperature:
+            ok = read(TempRecord(), {"target", "temp"}, [&](const TempRecord &r) {
+                const qint16 temp = r.temp;
                 // Object temperatures are not the person's.
-                if (r->target == 0 && !notMeasured(temp))
+                if (r.target == 0 && !notMeasured(temp))
                     put(TrendQuantity::Temperature, temperature(temp, celsius));
-            } else if (const auto *r = entry.get<PedoRecord>()) {
-                const qint32 count = r->Steps;
+            });
+            break;
+        case CheckType::Pedo:
+            ok = read(PedoRecord(), {"Steps"}, [&](const PedoRecord &r) {
+                const qint32 count = r.Steps;
                 if (count < 0)
-                    continue;
-                auto day = steps.find(time.date());
+                    return;
+                const QDate date(local.year, local.month, local.day);
+                auto day = steps.find(date);
                 if (day == steps.end())
-                    steps.insert(time.date(), {time, msecs, double(count), type, checktime});
+                    steps.insert(date, {local, msecs, double(count), type, checktime});
                 else {
                     day->value += count;
                     // The day is shown at (and selects) its first record.
                     if (msecs < day->msecs) {
-                        day->time = time;
+                        day->local = local;
                         day->msecs = msecs;
                         day->checktime = checktime;
                     }
                 }
-            } else if (const auto *r = entry.get<DailyRecord>()) {
+            });
+            break;
+        case CheckType::Daily:
+            ok = read(DailyRecord(), {"SpO2"}, [&](const DailyRecord &r) {
                 const int hr = ecgHeartRate(checktime);
                 if (validHeartRate(hr))
                     put(TrendQuantity::HeartRate, hr);
-                if (validSpo2(r->SpO2))
-                    put(TrendQuantity::Spo2, r->SpO2);
-            } else if (const auto *r = entry.get<SpotRecord>()) {
+                if (validSpo2(r.SpO2))
+                    put(TrendQuantity::Spo2, r.SpO2);
+            });
+            break;
+        case CheckType::Spot:
+            ok = read(SpotRecord(), {"Oxi", "temp"}, [&](const SpotRecord &r) {
                 const int hr = ecgHeartRate(checktime);
                 if (validHeartRate(hr))
                     put(TrendQuantity::HeartRate, hr);
-                if (validSpo2(r->Oxi))
-                    put(TrendQuantity::Spo2, r->Oxi);
-                const quint16 temp = r->temp;
+                if (validSpo2(r.Oxi))
+                    put(TrendQuantity::Spo2, r.Oxi);
+                const quint16 temp = r.temp;
                 if (!notMeasured(temp))
                     put(TrendQuantity::Temperature, temperature(qint16(temp), celsius));
-            } else if (entry.get<EcgRecord>()) {
+            });
+            break;
+        case CheckType::Ecg:
+            ok = read(EcgRecord(), {}, [&](const EcgRecord &) {
                 const int hr = ecgHeartRate(checktime);
                 if (validHeartRate(hr))
                     put(TrendQuantity::HeartRate, hr);
-            } else if (const auto *r = entry.get<DailyTactisRecord>()) {
-                const int hr = r->HR;
-                const int pr = r->PR;
+            });
+            break;
+        case CheckType::DailyTactis:
+            ok = read(DailyTactisRecord(), {"HR", "PR", "SpO2"}, [&](const DailyTactisRecord &r) {
+                const int hr = r.HR;
+                const int pr = r.PR;
                 const bool hrValid = validHeartCheckPulse(hr);
                 if (hrValid)
                     put(TrendQuantity::HeartRate, hr);
@@ -185,19 +207,26 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
                 } else if (validHeartRate(pr)) {
                     put(TrendQuantity::PulseRate, pr);
                 }
-                if (validSpo2(r->SpO2))
-                    put(TrendQuantity::Spo2, r->SpO2);
-            } else if (const auto *r = entry.get<SlmRecord>()) {
-                if (validSleepSpo2(r->averageOxi))
-                    put(TrendQuantity::NightAverageSpo2, r->averageOxi);
-                if (validSleepSpo2(r->lowestOxi))
-                    put(TrendQuantity::NightLowestSpo2, r->lowestOxi);
-                const quint16 below90 = r->lowOxiTime;
-                const quint16 drops = r->lowOxiCount;
-                if (!notMeasured(below90) && !notMeasured(drops))
-                    put(TrendQuantity::NightBelow90, below90 / 60.0);
-            }
+                if (validSpo2(r.SpO2))
+                    put(TrendQuantity::Spo2, r.SpO2);
+            });
+            break;
+        case CheckType::Slm:
+            ok = read(SlmRecord(), {"lowOxiTime", "lowOxiCount", "lowestOxi", "averageOxi"},
+                      [&](const SlmRecord &r) {
+                          if (validSleepSpo2(r.averageOxi))
+                              put(TrendQuantity::NightAverageSpo2, r.averageOxi);
+                          if (validSleepSpo2(r.lowestOxi))
+                              put(TrendQuantity::NightLowestSpo2, r.lowestOxi);
+                          const quint16 below90 = r.lowOxiTime;
+                          const quint16 drops = r.lowOxiCount;
+                          if (!notMeasured(below90) && !notMeasured(drops))
+                              put(TrendQuantity::NightBelow90, below90 / 60.0);
+                      });
+            break;
         }
+        if (!ok || !store->status().isOk())
+            return false;
     }
     for (const TrendReading &day : steps)
         m_series[TrendQuantity::Steps].append(day);
@@ -234,30 +263,13 @@ int TrendSource::ecgHeartRate(const QString &checktime)
     return qFromLittleEndian<quint16>(header.constData() + EcgHeartRateOffset);
 }
 
-qint64 TrendSource::localMsecs(const QDateTime &time)
-{
-    // The offset from UTC of a day whose start and end have the same offset holds for the
-    // whole day; only the days of a clock change are converted one time at a time. (Each
-    // conversion of a local time asks the C library, which looks at the zone file again.)
-    const QDate date = time.date();
-    auto known = m_dayOffsets.constFind(date);
-    if (known == m_dayOffsets.constEnd()) {
-        const int start = QDateTime(date, QTime(0, 0)).offsetFromUtc();
-        const int end = QDateTime(date, QTime(23, 59, 59)).offsetFromUtc();
-        known = m_dayOffsets.insert(date, start == end ? start : NoFixedOffset);
-    }
-    if (known.value() == NoFixedOffset)
-        return time.toMSecsSinceEpoch();
-    return QDateTime(date, time.time(), Qt::UTC).toMSecsSinceEpoch() - qint64(known.value()) * 1000;
-}
-
 QDateTime TrendSource::oldest() const
 {
     QDateTime t;
     qint64 msecs = 0;
     for (const TrendSeries &s : m_series) {
         if (!s.isEmpty() && (!t.isValid() || s.readings().first().msecs < msecs)) {
-            t = s.readings().first().time;
+            t = s.readings().first().time();
             msecs = s.readings().first().msecs;
         }
     }
@@ -270,7 +282,7 @@ QDateTime TrendSource::newest() const
     qint64 msecs = 0;
     for (const TrendSeries &s : m_series) {
         if (!s.isEmpty() && (!t.isValid() || s.readings().last().msecs > msecs)) {
-            t = s.readings().last().time;
+            t = s.readings().last().time();
             msecs = s.readings().last().msecs;
         }
     }
@@ -291,10 +303,9 @@ QVector<DeviceUserEntry> TrendSource::persons(const QString &sn)
     DbOperator *store = DbOperator::instance();
     QVector<DeviceUserEntry> result;
     QSet<QString> seen;
-    // The type only decides the counts, which are not needed here: one call per user list.
-    for (const int type : {int(CheckType::Nibp), int(CheckType::Spot)}) {
-        for (const DeviceUserEntry &user :
-             store->listDeviceUsers(sn, type, type == CheckType::Spot ? 1 : 0)) {
+    // Persons, then spot-check persons; their record counts are not needed.
+    for (const int xUser : {0, 1}) {
+        for (const DeviceUserEntry &user : store->listDeviceUsers(sn, xUser)) {
             if (user.userid == QLatin1String(NO_USER_ID) || seen.contains(user.userid))
                 continue;
             seen.insert(user.userid);

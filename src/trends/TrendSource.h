@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/DeviceUserEntry.h"
+#include "trends/TrendClock.h"
 #include "trends/TrendSeries.h"
 
 #include <QDate>
@@ -46,8 +47,6 @@ public:
     static QString personLabel(const QString &userid);
 
 private:
-    // Milliseconds since the epoch of a local time.
-    qint64 localMsecs(const QDateTime &time);
     // Heart rate in the header of a record's ECG wave file; -1 without a readable header.
     int ecgHeartRate(const QString &checktime);
 
@@ -58,6 +57,5 @@ private:
     QVector<TrendSeries> m_series;
     QSet<QString> m_files; // file names in the monitor's folder, listed on first need
     bool m_filesListed = false;
-    static constexpr int NoFixedOffset = 1 << 30;
-    QHash<QDate, int> m_dayOffsets; // UTC offset (s) of each day seen, or NoFixedOffset
+    TrendClock m_clock;
 };

@@ -7,31 +7,28 @@ TrendStatistics TrendStatistics::of(const QVector<TrendReading> &readings,
 {
     TrendStatistics s;
     double sum = 0.0;
-    qint64 firstMsecs = 0;
-    qint64 lastMsecs = 0;
+    const TrendReading *first = nullptr;
+    const TrendReading *last = nullptr;
     for (const TrendReading &r : readings) {
         if (keep && !keep(r))
             continue;
         if (s.count == 0) {
             s.min = s.max = r.value;
-            s.first = s.last = r.time;
-            firstMsecs = lastMsecs = r.msecs;
+            first = last = &r;
         }
         s.min = std::min(s.min, r.value);
         s.max = std::max(s.max, r.value);
-        if (r.msecs < firstMsecs) {
-            firstMsecs = r.msecs;
-            s.first = r.time;
-        }
-        if (r.msecs > lastMsecs) {
-            lastMsecs = r.msecs;
-            s.last = r.time;
-        }
+        if (r.msecs < first->msecs)
+            first = &r;
+        if (r.msecs > last->msecs)
+            last = &r;
         sum += r.value;
         ++s.count;
     }
     if (s.count == 0)
         return s;
+    s.first = first->time();
+    s.last = last->time();
     s.mean = sum / s.count;
     if (s.count > 1) {
         double squares = 0.0;
@@ -47,11 +44,10 @@ TrendStatistics TrendStatistics::of(const QVector<TrendReading> &readings,
 
 bool TrendStatistics::isMorning(const TrendReading &reading)
 {
-    const int hour = reading.time.time().hour();
-    return hour >= 4 && hour <= 11;
+    return reading.local.hour >= 4 && reading.local.hour <= 11;
 }
 
 bool TrendStatistics::isEvening(const TrendReading &reading)
 {
-    return reading.time.time().hour() >= 18;
+    return reading.local.hour >= 18;
 }

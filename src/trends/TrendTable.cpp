@@ -3,7 +3,6 @@
 #include "trends/TrendSource.h"
 
 #include <QHash>
-#include <QSet>
 
 TrendTable::TrendTable(const TrendSource &source, const QDateTime &from, const QDateTime &to)
     : m_celsius(source.celsius())
@@ -19,19 +18,24 @@ TrendTable::TrendTable(const TrendSource &source, const QDateTime &from, const Q
             m_rows.append({id, Morning, TrendStatistics::of(readings, TrendStatistics::isMorning)});
             m_rows.append({id, Evening, TrendStatistics::of(readings, TrendStatistics::isEvening)});
             QHash<QString, double> &values = id == TrendQuantity::Systolic ? systolic : diastolic;
+            values.reserve(readings.size());
             for (const TrendReading &r : readings)
                 values.insert(r.checktime, r.value);
         }
     }
-    QSet<QString> records;
-    for (auto it = systolic.cbegin(); it != systolic.cend(); ++it)
-        records.insert(it.key());
-    for (auto it = diastolic.cbegin(); it != diastolic.cend(); ++it)
-        records.insert(it.key());
-    m_pressureReadings = records.size();
-    for (const QString &record : records) {
-        if (systolic.value(record, 0.0) >= HomeSystolicLimit ||
-            diastolic.value(record, 0.0) >= HomeDiastolicLimit)
+    // Each record once: those with a systolic value, then those with only a diastolic one.
+    m_pressureReadings = systolic.size();
+    for (auto it = systolic.cbegin(); it != systolic.cend(); ++it) {
+        const auto dia = diastolic.constFind(it.key());
+        if (it.value() >= HomeSystolicLimit ||
+            (dia != diastolic.cend() && dia.value() >= HomeDiastolicLimit))
+            ++m_pressureAtOrAbove;
+    }
+    for (auto it = diastolic.cbegin(); it != diastolic.cend(); ++it) {
+        if (systolic.contains(it.key()))
+            continue;
+        ++m_pressureReadings;
+        if (it.value() >= HomeDiastolicLimit)
             ++m_pressureAtOrAbove;
     }
 }

@@ -4,6 +4,7 @@
 #include "reports/paint/TrendReportContent.h"
 #include "trends/TrendReduction.h"
 #include "trends/TrendSeries.h"
+#include "ui/TrendPointsItem.h"
 
 #include <QMouseEvent>
 #include <QPen>
@@ -24,6 +25,8 @@ namespace {
 
 // Readings nearer than this (in pixels) to a double click are the one clicked.
 constexpr double PickDistance = 8.0;
+// Diameter of a reading's marker, in pixels; the mouse is over a reading within its marker.
+constexpr double MarkerSize = 7.0;
 
 } // namespace
 
@@ -36,9 +39,14 @@ TrendChartView::TrendChartView(QWidget *parent)
     chart()->legend()->setAlignment(Qt::AlignTop);
     chart()->setMargins(QMargins(4, 4, 4, 4));
     setMinimumHeight(220);
-    // Thousands of point markers are moved on every layout of the chart: a spatial index
-    // of them costs more to keep up than it saves on the few lookups of hovering.
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setMouseTracking(true);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        for (const Shown &shown : qAsConst(m_shown))
+            shown.points->plotAreaChanged();
+        for (TrendPointsItem *line : qAsConst(m_lines))
+            line->plotAreaChanged();
+    });
 }
 
 void TrendChartView::setCurves(const QString &title, const QString &unit,
@@ -68,7 +76,12 @@ void TrendChartView::rebuild()
 {
     QChart *c = chart();
     c->removeAllSeries();
+    for (const Shown &shown : qAsConst(m_shown))
+        delete shown.points;
     m_shown.clear();
+    qDeleteAll(m_lines);
+    m_lines.clear();
+    m_hovered = {-1, -1};
     m_columns = plotColumns();
 
     // The axes live as long as the view: axes made anew on every rebuild leave stale labels.
@@ -79,10 +92,14 @@ void TrendChartView::rebuild()
                         : days <= 800 ? QStringLiteral("d MMM yyyy")
                                       : QStringLiteral("MMM yyyy"));
     timeAxis->setTickCount(days <= 7 ? int(days) + 2 : 7);
-    timeAxis->setRange(m_from, m_to);
+    // The axis ends at the midnight after the last day: ticks spread over whole days fall on
+    // midnights and are labelled with their own day (a range ending at 23:59:59.999 put each
+    // tick just before midnight, labelled with the day before).
+    const QDateTime axisEnd = m_to.addMSecs(1);
+    timeAxis->setRange(m_from, axisEnd);
 
     const double xMin = double(m_from.toMSecsSinceEpoch());
-    const double xMax = double(m_to.toMSecsSinceEpoch());
+    const double xMax = double(axisEnd.toMSecsSinceEpoch());
     double low = 0.0;
     double high = 0.0;
     bool any = false;
@@ -136,7 +153,7 @@ void TrendChartView::rebuild()
         const Curve &curve = m_curves.at(n);
         const Points &p = prepared.at(n);
         const QColor color = TrendReportContent::color(curve.quantity);
-        Shown shown{curve.quantity, {}, new QScatterSeries};
+        Shown shown{curve.quantity, {}, nullptr};
         QVector<QPointF> kept;
         kept.reserve(p.kept.size());
         shown.readings.reserve(p.kept.size());
@@ -144,37 +161,28 @@ void TrendChartView::rebuild()
             shown.readings.append(curve.readings.at(i));
             kept.append(p.points.at(i));
         }
-        shown.series->setName(TrendQuantity::name(curve.quantity));
-        shown.series->setMarkerSize(7.0);
-        shown.series->setColor(color);
-        shown.series->setBorderColor(color.darker(120));
-        shown.series->replace(kept);
-        attach(shown.series);
-        const TrendQuantity::Id quantity = curve.quantity;
-        const int index = m_shown.size();
-        connect(shown.series, &QScatterSeries::hovered, this,
-                [this, index, quantity](const QPointF &point, bool state) {
-                    if (!state) {
-                        QToolTip::hideText();
-                        return;
-                    }
-                    const QVector<TrendReading> &readings = m_shown.at(index).readings;
-                    const auto it =
-                        std::find_if(readings.begin(), readings.end(), [&](const TrendReading &r) {
-                            return double(r.msecs) == point.x() && r.value == point.y();
-                        });
-                    if (it != readings.end())
-                        QToolTip::showText(QCursor::pos(), toolTipText(*it, quantity), this);
-                });
+        // The points are drawn by one item; the series without points gives them their
+        // legend entry.
+        auto *legend = new QScatterSeries;
+        legend->setName(TrendQuantity::name(curve.quantity));
+        legend->setMarkerSize(MarkerSize);
+        legend->setColor(color);
+        legend->setBorderColor(color.darker(120));
+        attach(legend);
+        shown.points = new TrendPointsItem(c, valueAxis, color, MarkerSize);
+        shown.points->setPoints(kept, xMin, xMax);
         m_shown.append(shown);
 
+        // Drawn by an item as well; the series without points is its legend entry.
         auto *line = new QLineSeries;
         line->setName(tr("%1, 7-day mean").arg(TrendQuantity::name(curve.quantity)));
         QPen pen(color.darker(130));
         pen.setWidthF(2.0);
         line->setPen(pen);
-        line->replace(p.mean);
         attach(line);
+        auto *mean = new TrendPointsItem(c, valueAxis, pen);
+        mean->setPoints(p.mean, xMin, xMax);
+        m_lines.append(mean);
     }
     for (const double value : references) {
         auto *line = new QLineSeries;
@@ -200,40 +208,60 @@ QVector<TrendReading> TrendChartView::shownReadings(int curve) const
 
 QPoint TrendChartView::viewportPosition(int curve, int index) const
 {
-    const Shown &shown = m_shown.at(curve);
-    const TrendReading &r = shown.readings.at(index);
-    const QPointF scene =
-        chart()->mapToPosition(QPointF(double(r.time.toMSecsSinceEpoch()), r.value), shown.series);
-    return mapFromScene(chart()->mapToScene(scene));
+    const QPointF at = m_shown.at(curve).points->position(index);
+    return mapFromScene(chart()->mapToScene(at));
+}
+
+QPair<int, int> TrendChartView::readingAt(const QPoint &pos, double distance) const
+{
+    QPair<int, int> found{-1, -1};
+    double best = distance;
+    for (int curve = 0; curve < m_shown.size(); ++curve) {
+        const TrendPointsItem *points = m_shown.at(curve).points;
+        const QPointF scenePos = chart()->mapFromScene(mapToScene(pos));
+        for (int i = 0; i < points->points().size(); ++i) {
+            const QPointF at = points->position(i);
+            const double d = std::hypot(at.x() - scenePos.x(), at.y() - scenePos.y());
+            if (d <= best) {
+                best = d;
+                found = {curve, i};
+            }
+        }
+    }
+    return found;
 }
 
 QString TrendChartView::toolTipText(const TrendReading &reading, TrendQuantity::Id quantity) const
 {
     return TrendQuantity::valueText(quantity, reading.value) + QLatin1Char(' ') + m_unit +
-           QLatin1Char('\n') + CheckHelper::dateTimeText(reading.time, false);
+           QLatin1Char('\n') + CheckHelper::dateTimeText(reading.time(), false);
 }
 
 void TrendChartView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    const TrendReading *nearest = nullptr;
-    double best = PickDistance;
-    for (int curve = 0; curve < m_shown.size(); ++curve) {
-        for (int i = 0; i < m_shown.at(curve).readings.size(); ++i) {
-            const QPoint at = viewportPosition(curve, i);
-            const double d =
-                std::hypot(double(at.x() - event->pos().x()), double(at.y() - event->pos().y()));
-            if (d <= best) {
-                best = d;
-                nearest = &m_shown.at(curve).readings.at(i);
-            }
-        }
-    }
-    if (nearest) {
-        emit readingActivated(*nearest);
+    const QPair<int, int> at = readingAt(event->pos(), PickDistance);
+    if (at.first >= 0) {
+        emit readingActivated(m_shown.at(at.first).readings.at(at.second));
         event->accept();
         return;
     }
     QChartView::mouseDoubleClickEvent(event);
+}
+
+void TrendChartView::mouseMoveEvent(QMouseEvent *event)
+{
+    QChartView::mouseMoveEvent(event);
+    const QPair<int, int> at = readingAt(event->pos(), MarkerSize / 2.0 + 1.0);
+    if (at == m_hovered)
+        return;
+    m_hovered = at;
+    if (at.first < 0) {
+        QToolTip::hideText();
+        return;
+    }
+    const Shown &shown = m_shown.at(at.first);
+    QToolTip::showText(event->globalPos(),
+                       toolTipText(shown.readings.at(at.second), shown.quantity), this);
 }
 
 void TrendChartView::resizeEvent(QResizeEvent *event)

@@ -12,6 +12,7 @@ class QDateTimeAxis;
 class QScatterSeries;
 class QValueAxis;
 } // namespace QtCharts
+class TrendPointsItem;
 
 // One chart of the Trends window (Qt Charts): the readings of one or two quantities as
 // points, their 7-day rolling mean as a line and the chart's reference lines, on a time
@@ -49,17 +50,21 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void rebuild();
     int plotColumns() const;
+    // The shown reading nearest to pos (viewport coordinates) within distance pixels:
+    // {curve, index}, or {-1, -1}.
+    QPair<int, int> readingAt(const QPoint &pos, double distance) const;
 
     struct Shown
     {
         TrendQuantity::Id quantity;
         QVector<TrendReading> readings;
-        QtCharts::QScatterSeries *series = nullptr;
+        TrendPointsItem *points = nullptr;
     };
     QString m_unit;
     QVector<Curve> m_curves;
@@ -67,6 +72,8 @@ private:
     QDateTime m_from;
     QDateTime m_to;
     int m_columns = 0;
+    QPair<int, int> m_hovered{-1, -1};
+    QVector<TrendPointsItem *> m_lines; // the rolling means
     QtCharts::QDateTimeAxis *m_timeAxis;
     QtCharts::QValueAxis *m_valueAxis;
 };

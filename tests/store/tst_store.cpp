@@ -112,6 +112,7 @@ private slots:
     void emptyUserIdSkipsUserTest();
     void queryByUser_data();
     void queryByUser();
+    void visitRecordsReadsAskedColumnsOldestFirst();
     void holterKeepsFirstDuration();
     void deleteCheckRemovesFourRows();
     void recordFilesOnTheServer();
@@ -700,6 +701,58 @@ void TestStore::queryByUser()
     QCOMPARE(m_db->queryChecks(kSn, type, ann.userid()).size(), 2);
     QCOMPARE(m_db->queryChecks("OTHER", type, QString()).size(), 0);
     QCOMPARE(m_db->queryChecks(kSn, 3, QString()).size(), 0);
+}
+
+void TestStore::visitRecordsReadsAskedColumnsOldestFirst()
+{
+    const CheckUser ann = user(kSn, "Ann");
+    const CheckUser bob = user(kSn, "Bob");
+    addDeviceAndUsers(kSn, {ann, bob});
+    const auto nibp = [](const char *time, int sys, int dia, int pr) {
+        NibpRecord r;
+        r.recordTime = RecordTime::fromText(QString::fromLatin1(time));
+        r.sys = qint16(sys);
+        r.dia = qint8(dia);
+        r.pr = qint8(pr);
+        return r;
+    };
+    QVERIFY(m_db->insertNibp(
+        kSn, ann.userid(),
+        {nibp("20160603080000", 140, 90, -1), nibp("20160601080000", -1, 80, 60)}));
+    QVERIFY(m_db->insertNibp(kSn, bob.userid(), {nibp("20160602080000", 130, 85, 65)}));
+    OxiRecord oxi;
+    oxi.recordTime = RecordTime::fromText(QStringLiteral("20160604080000"));
+    oxi.spo2 = 97;
+    oxi.PR = 200;
+    QVERIFY(m_db->insertOxi(kSn, {oxi}));
+
+    QStringList seen;
+    const auto visitNibp = [&](const QString &checktime, const NibpRecord &r) {
+        seen << QStringLiteral("%1 %2/%3 %4").arg(checktime).arg(r.sys).arg(r.dia).arg(r.pr);
+    };
+    QVERIFY(m_db->visitRecords<NibpRecord>(kSn, ann.userid(), {"sys", "pr"}, visitNibp));
+    // Oldest first; diastolic not asked for; the stored -1 read back as it was written.
+    QCOMPARE(seen, (QStringList{"20160601080000 -1/0 60", "20160603080000 140/0 -1"}));
+    seen.clear();
+    QVERIFY(m_db->visitRecords<NibpRecord>(kSn, QString(), {"sys", "dia", "pr"}, visitNibp));
+    QCOMPARE(seen, (QStringList{"20160601080000 -1/80 60", "20160602080000 130/85 65",
+                                "20160603080000 140/90 -1"}));
+
+    seen.clear();
+    QVERIFY(m_db->visitRecords<OxiRecord>(
+        kSn, QString(), {"spo2"}, [&](const QString &checktime, const OxiRecord &r) {
+            seen << QStringLiteral("%1 %2 %3").arg(checktime).arg(r.spo2).arg(r.PR);
+        }));
+    QCOMPARE(seen, QStringList{"20160604080000 97 0"});
+
+    // Column names become statement text: only the record's own are taken.
+    seen.clear();
+    QTest::ignoreMessage(QtDebugMsg, "query records: no column sys from tb_nibp; --");
+    QVERIFY(
+        !m_db->visitRecords<NibpRecord>(kSn, ann.userid(), {"sys from tb_nibp; --"}, visitNibp));
+    QTest::ignoreMessage(QtDebugMsg, "query records: no column spo2");
+    QVERIFY(!m_db->visitRecords<NibpRecord>(kSn, ann.userid(), {"sys", "spo2"}, visitNibp));
+    QVERIFY(seen.isEmpty());
 }
 
 void TestStore::holterKeepsFirstDuration()

@@ -4,6 +4,7 @@
 
 #include "app/ConfigHelper.h"
 #include "app/Resources.h"
+#include "trends/TrendClock.h"
 #include "trends/TrendReduction.h"
 #include "trends/TrendSeries.h"
 #include "trends/TrendSource.h"
@@ -11,6 +12,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <ctime>
 
 using namespace trendfixture;
 
@@ -48,6 +51,10 @@ private slots:
     void statisticsOfAPerson_data();
     void statisticsOfAPerson();
     void shareAtOrAboveHomeLimit();
+    void recordTimeText_data();
+    void recordTimeText();
+    void localTimesAsQDateTimeGivesThem_data();
+    void localTimesAsQDateTimeGivesThem();
     void rollingMeanOfSevenDays();
     void reductionKeepsEveryColumnsExtremes();
     void shortSeriesIsKeptWhole();
@@ -224,13 +231,133 @@ void TestTrends::shareAtOrAboveHomeLimit()
     QCOMPARE(table.pressureAtOrAbove(), 4);
 }
 
+void TestTrends::recordTimeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("fields"); // y-M-d h:m:s
+
+    QTest::newRow("plain") << "20260302035900" << true << "2026-3-2 3:59:0";
+    QTest::newRow("leap day") << "20240229235959" << true << "2024-2-29 23:59:59";
+    QTest::newRow("no leap day") << "20250229120000" << false << "";
+    QTest::newRow("month 13") << "20261301120000" << false << "";
+    QTest::newRow("hour 24") << "20260302240000" << false << "";
+    QTest::newRow("second 60") << "20260302120060" << false << "";
+    QTest::newRow("13 digits") << "2026030212000" << false << "";
+    QTest::newRow("15 digits") << "202603021200000" << false << "";
+    QTest::newRow("a letter") << "2026030212000x" << false << "";
+    QTest::newRow("a sign") << "2026-302120000" << false << "";
+    QTest::newRow("empty") << "" << false << "";
+}
+
+void TestTrends::recordTimeText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(QString, fields);
+    RecordTime t;
+    QCOMPARE(TrendClock::parse(text, &t), valid);
+    if (valid) {
+        QCOMPARE(QStringLiteral("%1-%2-%3 %4:%5:%6")
+                     .arg(t.year)
+                     .arg(t.month)
+                     .arg(t.day)
+                     .arg(t.hour)
+                     .arg(t.minute)
+                     .arg(t.second),
+                 fields);
+    }
+}
+
+void TestTrends::localTimesAsQDateTimeGivesThem_data()
+{
+    // Zones as POSIX rules (no zone files needed): a clock change at 02:00/03:00 in spring
+    // and autumn, one on the southern calendar, a half-hour zone with a half-hour change,
+    // and one without changes. Each with times worked out by hand (UTC milliseconds).
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("spring");
+    QTest::addColumn<QDate>("autumn");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<qint64>>("utc");
+
+    QTest::newRow("central Europe")
+        << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << QDate(2026, 3, 29) << QDate(2026, 10, 25)
+        << QStringList{"20260115120000", "20260715120000", "20260329033000", "20261025033000"}
+        << QList<qint64>{1768474800000, 1784109600000, 1774747800000, 1792895400000};
+    QTest::newRow("southern") << QByteArray("AEST-10AEDT,M10.1.0,M4.1.0/3") << QDate(2026, 10, 4)
+                              << QDate(2026, 4, 5)
+                              // 2026-01-15 12:00 +11 is 01:00Z; 2026-07-15 12:00 +10 is 02:00Z.
+                              << QStringList{"20260115120000", "20260715120000"}
+                              << QList<qint64>{1768438800000, 1784080800000};
+    QTest::newRow("half-hour change")
+        << QByteArray("<+1030>-10:30<+11>-11,M10.1.0,M4.1.0") << QDate(2026, 10, 4)
+        << QDate(2026, 4, 5)
+        // 2026-07-15 12:00 +10:30 is 01:30Z.
+        << QStringList{"20260715120000"} << QList<qint64>{1784079000000};
+    QTest::newRow("no changes") << QByteArray("<-03>3") << QDate(2026, 3, 29)
+                                << QDate(2026, 10, 25)
+                                // 2026-01-15 12:00 -03 is 15:00Z.
+                                << QStringList{"20260115120000"} << QList<qint64>{1768489200000};
+}
+
+void TestTrends::localTimesAsQDateTimeGivesThem()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, spring);
+    QFETCH(QDate, autumn);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<qint64>, utc);
+
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+
+    TrendClock clock;
+    for (int i = 0; i < texts.size(); ++i) {
+        RecordTime t;
+        QVERIFY(TrendClock::parse(texts.at(i), &t));
+        qint64 msecs = 0;
+        QVERIFY(clock.msecs(t, &msecs));
+        QCOMPARE(msecs, utc.at(i));
+    }
+    // Every quarter hour of the days around both clock changes and of a plain day, in an
+    // order that goes back and forth between days: the same as QDateTime, valid or not.
+    for (const QDate &day : {spring.addDays(-1), spring, spring.addDays(1), autumn.addDays(-1),
+                             autumn, autumn.addDays(1), QDate(2026, 1, 15), spring}) {
+        for (int minutes = 0; minutes < 24 * 60; minutes += 15) {
+            RecordTime t;
+            t.year = qint16(day.year());
+            t.month = qint8(day.month());
+            t.day = qint8(day.day());
+            t.hour = qint8(minutes / 60);
+            t.minute = qint8(minutes % 60);
+            t.second = 30;
+            const QDateTime expected(day, QTime(t.hour, t.minute, t.second));
+            qint64 msecs = 0;
+            const bool ok = clock.msecs(t, &msecs);
+            QCOMPARE(ok, expected.isValid());
+            if (ok)
+                QCOMPARE(msecs, expected.toMSecsSinceEpoch());
+        }
+    }
+}
+
 void TestTrends::rollingMeanOfSevenDays()
 {
     // Values 1..10 on ten days at noon: the mean at day d covers days d-6..d.
     QVector<TrendReading> readings;
     for (int day = 1; day <= 10; ++day) {
         const QDateTime noon(QDate(2026, 1, day), QTime(12, 0));
-        readings.append({noon, noon.toMSecsSinceEpoch(), double(day), 128, {}});
+        readings.append(
+            {RecordTime::fromDateTime(noon), noon.toMSecsSinceEpoch(), double(day), 128, {}});
     }
     const QVector<QPointF> mean = TrendSeries::rollingMean(readings, 7);
     QCOMPARE(mean.size(), 10);

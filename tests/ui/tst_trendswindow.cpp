@@ -19,6 +19,8 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
+#include <QtCharts/QDateTimeAxis>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +65,8 @@ private slots:
     void doubleClickSelectsTheRecord_data();
     void doubleClickSelectsTheRecord();
     void toolTipOfAReading();
+    void hoveringAReadingShowsItsToolTip();
+    void timeTicksFallOnMidnights();
     void savePdfAndCsv();
 
 private:
@@ -294,6 +298,60 @@ void TestTrendsWindow::toolTipOfAReading()
         }
     }
     QFAIL("the reading of 2026-03-02 12:00 is not shown");
+}
+
+void TestTrendsWindow::hoveringAReadingShowsItsToolTip()
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnRange7")), Qt::LeftButton);
+    auto *view = w->findChild<TrendChartView *>(QStringLiteral("chartBloodPressure"));
+    QVERIFY(view);
+    QTRY_VERIFY(view->chart()->plotArea().width() > 100);
+    const QVector<TrendReading> shown = view->shownReadings(0);
+    int index = -1;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).checktime == QLatin1String("20260302120000"))
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    const auto moveTo = [&](const QPoint &pos) {
+        QMouseEvent move(QEvent::MouseMove, pos, view->viewport()->mapToGlobal(pos), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+    };
+    const QPoint at = view->viewportPosition(0, index);
+    moveTo(at + QPoint(2, -1));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("150 mmHg\n12:00PM Mar 2, 2026"));
+    // Away from every reading: the tip goes.
+    moveTo(QPoint(2, 2));
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestTrendsWindow::timeTicksFallOnMidnights()
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnRange7")), Qt::LeftButton);
+    auto *view = w->findChild<TrendChartView *>(QStringLiteral("chartBloodPressure"));
+    QVERIFY(view);
+    const auto axes = view->chart()->axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    auto *axis = qobject_cast<QtCharts::QDateTimeAxis *>(axes.first());
+    QVERIFY(axis);
+    // 2026-02-27 to 2026-03-05: a tick at each midnight from the first day to the one after
+    // the last, so each day's label ("d MMM") stands at its own start.
+    QCOMPARE(axis->format(), QStringLiteral("d MMM"));
+    QCOMPARE(axis->tickCount(), 8);
+    const qint64 first = axis->min().toMSecsSinceEpoch();
+    const qint64 step = (axis->max().toMSecsSinceEpoch() - first) / (axis->tickCount() - 1);
+    for (int i = 0; i < axis->tickCount(); ++i) {
+        const QDateTime tick = QDateTime::fromMSecsSinceEpoch(first + i * step);
+        QCOMPARE(tick, QDateTime(QDate(2026, 2, 27).addDays(i), QTime(0, 0)));
+    }
 }
 
 void TestTrendsWindow::savePdfAndCsv()
