@@ -536,7 +536,25 @@ template <class Bind>
 bool DbOperator::execRows(const QString &prefix, int valuesPerRow, int rows, Bind bind,
                           QString *sql, QString *error)
 {
-    connection();
+    const QSqlDatabase db = connection();
+    if (t_connection.engine && t_connection.engine->kind() == StoreEngine::Postgres) {
+        // The server takes all rows in one COPY; else they go as the statements below.
+        PostgresCopy copy(prefix, valuesPerRow);
+        if (copy.ready(db)) {
+            RowBinder binder(&copy);
+            for (int i = 0; i < rows; ++i)
+                bind(i, binder);
+            const PostgresCopy::Result result = copy.run();
+            if (result == PostgresCopy::Done)
+                return true;
+            if (result == PostgresCopy::Failed) {
+                *sql = copy.failedStatement();
+                *error = copy.error().text();
+                reportFailure(copy.error());
+                return false;
+            }
+        }
+    }
     const int perStatement = qMax(1, t_connection.maxVariables / valuesPerRow);
     const QString row = rowPlaceholders(valuesPerRow);
     for (int first = 0; first < rows; first += perStatement) {

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+struct pg_conn;
+struct pg_result;
+
+// Many rows of one "insert or replace" statement, written to a PostgreSQL store with one
+// COPY ... FROM STDIN over the QPSQL connection's own libpq handle. QPSQL sends every bound
+// statement as an EXECUTE with its values spelled out as SQL literals, which the server
+// parses again for every statement; COPY streams the rows in the text format instead.
+//
+// The rows keep the statement's meaning exactly:
+//  - a key that comes twice among the rows is written once, with the values of its last row
+//    (as the embedded store's "insert or replace" leaves it);
+//  - rows go straight into the table while none of their keys is stored yet; when one is,
+//    the table is left as it was before and the rows go through a per-connection staging
+//    table and one "insert ... on conflict" statement, replacing the stored rows.
+// Everything runs inside the caller's transaction, under a savepoint of its own: a failure
+// leaves the transaction failed (its commit rolls back), so an import stays whole or nothing.
+//
+// Values are added in the statement's column order; a row is complete after valuesPerRow
+// values.
+class PostgresCopy
+{
+public:
+    enum Result
+    {
+        Done,
+        Failed,     // error() says why; the transaction is failed
+        Unavailable // no usable libpq handle or no open transaction: nothing was sent
+    };
+
+    // prefix: "insert or replace into TABLE (COLUMN, ...) values ".
+    PostgresCopy(const QString &prefix, int valuesPerRow);
+
+    // Whether prefix was understood and db can take the rows: a QPSQL connection whose
+    // handle this program's libpq can use, inside an open transaction. Results of an earlier
+    // statement that were not read are dropped first, as QPSQL does before each statement.
+    bool ready(const QSqlDatabase &db);
+
+    void add(qint64 value);
+    // UTF-8 text.
+    void addText(const QByteArray &utf8);
+    void addNull();
+
+    int rowCount() const { return m_rows.size(); }
+    // The rows in COPY's text format, one line each, a repeated key's earlier rows left out.
+    QByteArray data() const;
+
+    // Sends the rows over the connection that ready() accepted.
+    Result run();
+    QSqlError error() const { return m_error; }
+    // The statement that failed, as the log shows it.
+    QString failedStatement() const { return m_failedStatement; }
+
+    // value in COPY's text format: backslash, tab, newline and carriage return escaped.
+    static void appendEscaped(QByteArray *out, const char *text, int size);
+
+private:
+    struct Row
+    {
+        int begin; // offset in m_data
+        int end;   // past the newline
+        bool kept; // false once a later row has the same key
+    };
+
+    void beginValue();
+    // A value was added from offset begin of m_data on.
+    void endValue(int begin);
+    // Sends the statements of sql as one message and rows to its copy; false (error() and
+    // *sqlState set) when one failed.
+    bool send(const QByteArray &sql, const QByteArray &rows, QByteArray *sqlState);
+    void fail(const QByteArray &sql, pg_result *result, QByteArray *sqlState);
+
+    QString m_table;
+    QStringList m_columns;
+    QVector<int> m_keyPositions;
+    int m_valuesPerRow;
+    bool m_valid = false;
+    int m_keyValues = 0; // key values of the row being added so far
+
+    QByteArray m_data;
+    QVector<Row> m_rows;
+    int m_value = 0;  // position of the next value in its row
+    QByteArray m_key; // key values of the row being added
+    QHash<QByteArray, int> m_lastRowOfKey;
+    bool m_repeatedKeys = false;
+
+    pg_conn *m_conn = nullptr;
+    QSqlError m_error;
+    QString m_failedStatement;
+};
