@@ -11,10 +11,11 @@
 struct pg_conn;
 struct pg_result;
 
-// Many rows of one "insert or replace" statement, written to a PostgreSQL store with one
-// COPY ... FROM STDIN over the QPSQL connection's own libpq handle. QPSQL sends every bound
-// statement as an EXECUTE with its values spelled out as SQL literals, which the server
-// parses again for every statement; COPY streams the rows in the text format instead.
+// Many rows of one "insert or replace" statement, written to a PostgreSQL store with
+// COPY ... FROM STDIN over the QPSQL connection's own libpq handle, the statements and rows
+// of a call in one message. QPSQL sends every bound statement as an EXECUTE with its values
+// spelled out as SQL literals, which the server parses again for every statement; COPY
+// streams the rows in the text format instead.
 //
 // The rows keep the statement's meaning exactly:
 //  - a key that comes twice among the rows is written once, with the values of its last row
@@ -53,9 +54,15 @@ public:
     int rowCount() const { return m_rows.size(); }
     // The rows in COPY's text format, one line each, a repeated key's earlier rows left out.
     QByteArray data() const;
+    // The same in pieces of at most rowsPerPiece rows.
+    QVector<QByteArray> pieces(int rowsPerPiece) const;
 
     // Sends the rows over the connection that ready() accepted.
-    Result run();
+    Result run() { return run({this}); }
+    // Sends the rows of several tables in one message, all or none: the first of copies is
+    // ready(), the others are of the same connection. On failure the first's error() says
+    // why and *failedCopy is the index of the copy whose statement failed.
+    static Result run(const QVector<PostgresCopy *> &copies, int *failedCopy = nullptr);
     QSqlError error() const { return m_error; }
     // The statement that failed, as the log shows it.
     QString failedStatement() const { return m_failedStatement; }
@@ -74,9 +81,18 @@ private:
     void beginValue();
     // A value was added from offset begin of m_data on.
     void endValue(int begin);
-    // Sends the statements of sql as one message and rows to its copy; false (error() and
-    // *sqlState set) when one failed.
-    bool send(const QByteArray &sql, const QByteArray &rows, QByteArray *sqlState);
+    // Statements sent as one message, each with the index of the copy it serves (-1: all).
+    struct Message
+    {
+        QByteArray sql;
+        QVector<QByteArray> statements;
+        QVector<int> owners;
+        void add(const QByteArray &statement, int copy);
+    };
+    // Sends message and rows to its copies in order; false (error(), *sqlState and
+    // *failedCopy set) when a statement failed.
+    bool send(const Message &message, const QVector<QByteArray> &rows, QByteArray *sqlState,
+              int *failedCopy);
     void fail(const QByteArray &sql, pg_result *result, QByteArray *sqlState);
 
     QString m_table;

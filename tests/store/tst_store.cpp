@@ -928,6 +928,8 @@ void TestStore::serverCopyText()
     copy.addText("again");
     copy.add(1);
     QCOMPARE(copy.data(), QByteArray("u2\t\\N\t4294967295\nu1\tagain\t1\n"));
+    QCOMPARE(copy.pieces(1), QVector<QByteArray>({"u2\t\\N\t4294967295\n", "u1\tagain\t1\n"}));
+    QCOMPARE(copy.pieces(2), QVector<QByteArray>({copy.data()}));
 
     // A key of two columns: both must match.
     PostgresCopy link("insert or replace into tb_devUser (sn, userid) values ", 2);
@@ -1066,14 +1068,19 @@ void TestStore::failureInsideABatchStoresNothing_data()
     QTest::addColumn<bool>("overStoredRows");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("message");
     QTest::newRow("new rows, a record") << false << "tb_dailycheck"
-                                        << "new.HR = 999";
+                                        << "new.HR = 999"
+                                        << "insert daily error: ";
     QTest::newRow("new rows, a link") << false << "tb_check"
-                                      << "new.flowid like '%1010%'";
+                                      << "new.flowid like '%1010%'"
+                                      << "insert daily check error: ";
     QTest::newRow("over stored rows, a record") << true << "tb_dailycheck"
-                                                << "new.HR = 999";
+                                                << "new.HR = 999"
+                                                << "insert daily error: ";
     QTest::newRow("over stored rows, a link") << true << "tb_check"
-                                              << "new.flowid like '%1010%'";
+                                              << "new.flowid like '%1010%'"
+                                              << "insert daily check error: ";
 }
 
 void TestStore::failureInsideABatchStoresNothing()
@@ -1083,6 +1090,7 @@ void TestStore::failureInsideABatchStoresNothing()
     QFETCH(bool, overStoredRows);
     QFETCH(QString, table);
     QFETCH(QString, condition);
+    QFETCH(QString, message);
     const CheckUser ann = user(kSn, "Ann");
     const QDateTime start(QDate(2016, 1, 1), QTime(8, 0, 0));
     const auto records = [&](int hr) {
@@ -1107,7 +1115,7 @@ void TestStore::failureInsideABatchStoresNothing()
     failing[300].HR = 999; // 2016-01-01 13:00
     QCOMPARE(failing[10].recordTime.toText(), QString("20160101081000"));
     QVERIFY(refuseRows(table, condition, true));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^insert daily (check )?error: "));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^" + message + ".*refused by test"));
     m_db->resetStatus();
     QVERIFY(!import(failing));
     QVERIFY(!m_db->status().isOk());
