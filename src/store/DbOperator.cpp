@@ -538,7 +538,8 @@ bool DbOperator::execRows(const QString &prefix, int valuesPerRow, int rows, Bin
 {
     const QSqlDatabase db = connection();
     if (t_connection.engine && t_connection.engine->kind() == StoreEngine::Postgres) {
-        // The server takes all rows in one COPY; else they go as the statements below.
+        // The server takes the rows as COPY in one message; else they go as the statements
+        // below.
         PostgresCopy copy(prefix, valuesPerRow);
         if (copy.ready(db)) {
             RowBinder binder(&copy);
