@@ -8,6 +8,11 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Rows go to the server in pieces of this size: libpq copies what it is given into its own
@@ -74,7 +79,7 @@ bool PostgresCopy::ready(const QSqlDatabase &db)
 void PostgresCopy::beginValue()
 {
     if (m_value == 0)
-        m_rows.append({int(m_data.size()), 0, true});
+        m_rows.append({int(m_data.size()), 0, 0});
     else
         m_data.append('\t');
 }
@@ -82,24 +87,66 @@ void PostgresCopy::beginValue()
 void PostgresCopy::endValue(int begin)
 {
     if (m_keyPositions.contains(m_value)) {
-        m_key.append(m_data.constData() + begin, m_data.size() - begin);
-        m_key.append('\t');
+        // The key's values, each followed by a tab (escaped values hold none).
+        const char *value = m_data.constData() + begin;
+        const size_t size = size_t(m_data.size() - begin);
+        m_keyHigh = qHashBits("\t", 1, qHashBits(value, size, m_keyHigh));
+        m_keyLow = qHashBits("\t", 1, qHashBits(value, size, m_keyLow));
     }
     if (++m_value < m_valuesPerRow)
         return;
     m_data.append('\n');
-    const int row = m_rows.size() - 1;
-    m_rows.last().end = int(m_data.size());
-    const auto found = m_lastRowOfKey.find(m_key);
-    if (found == m_lastRowOfKey.end()) {
-        m_lastRowOfKey.insert(m_key, row);
-    } else {
-        m_rows[found.value()].kept = false;
-        found.value() = row;
-        m_repeatedKeys = true;
-    }
-    m_key.clear();
+    Row &row = m_rows.last();
+    row.end = int(m_data.size());
+    row.keyHash = (quint64(m_keyHigh) << 32) | m_keyLow;
+    m_keyHigh = kKeySeedHigh;
+    m_keyLow = kKeySeedLow;
     m_value = 0;
+}
+
+QByteArray PostgresCopy::keyOf(const Row &row) const
+{
+    QByteArray key;
+    int value = 0;
+    int begin = row.begin;
+    for (int i = row.begin; i < row.end; ++i) {
+        const char c = m_data.at(i);
+        if (c != '\t' && c != '\n')
+            continue;
+        if (m_keyPositions.contains(value)) {
+            key.append(m_data.constData() + begin, i - begin);
+            key.append('\t');
+        }
+        ++value;
+        begin = i + 1;
+    }
+    return key;
+}
+
+QVector<bool> PostgresCopy::keptRows() const
+{
+    // Rows sorted by the hash of their key: only rows of one hash can share a key, and of
+    // rows that really do, the last one stays.
+    QVector<bool> kept(m_rows.size(), true);
+    std::vector<std::pair<quint64, int>> order;
+    order.reserve(size_t(m_rows.size()));
+    for (int i = 0; i < m_rows.size(); ++i)
+        order.emplace_back(m_rows.at(i).keyHash, i);
+    std::sort(order.begin(), order.end());
+    for (size_t first = 0; first < order.size();) {
+        size_t end = first + 1;
+        while (end < order.size() && order[end].first == order[first].first)
+            ++end;
+        for (size_t i = first; end - first > 1 && i < end; ++i) {
+            const QByteArray key = keyOf(m_rows.at(order[i].second));
+            for (size_t later = i + 1; later < end && kept[order[i].second]; ++later) {
+                if (keyOf(m_rows.at(order[later].second)) == key)
+                    kept[order[i].second] = false;
+            }
+        }
+        first = end;
+    }
+    return kept;
 }
 
 void PostgresCopy::add(qint64 value)
@@ -157,15 +204,17 @@ void PostgresCopy::appendEscaped(QByteArray *out, const char *text, int size)
 
 QVector<QByteArray> PostgresCopy::pieces(int rowsPerPiece) const
 {
+    const QVector<bool> kept = keptRows();
     QVector<QByteArray> result;
     int inPiece = 0;
-    for (const Row &row : m_rows) {
-        if (!row.kept)
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (!kept.at(i))
             continue;
         if (result.isEmpty() || inPiece == rowsPerPiece) {
             result.append(QByteArray());
             inPiece = 0;
         }
+        const Row &row = m_rows.at(i);
         result.last().append(m_data.constData() + row.begin, row.end - row.begin);
         ++inPiece;
     }
@@ -174,15 +223,8 @@ QVector<QByteArray> PostgresCopy::pieces(int rowsPerPiece) const
 
 QByteArray PostgresCopy::data() const
 {
-    if (!m_repeatedKeys)
-        return m_data;
-    QByteArray kept;
-    kept.reserve(m_data.size());
-    for (const Row &row : m_rows) {
-        if (row.kept)
-            kept.append(m_data.constData() + row.begin, row.end - row.begin);
-    }
-    return kept;
+    const QVector<QByteArray> all = pieces(std::numeric_limits<int>::max());
+    return all.isEmpty() ? QByteArray() : all.first();
 }
 
 PostgresCopy::Result PostgresCopy::run(const QVector<PostgresCopy *> &copies, int *failedCopy)

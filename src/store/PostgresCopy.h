@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QtGlobal>
 
 struct pg_conn;
 struct pg_result;
@@ -75,11 +76,17 @@ public:
 private:
     struct Row
     {
-        int begin; // offset in m_data
-        int end;   // past the newline
-        bool kept; // false once a later row has the same key
+        int begin;       // offset in m_data
+        int end;         // past the newline
+        quint64 keyHash; // of the key's values
     };
+    static constexpr uint kKeySeedHigh = 0x9e3779b9u;
+    static constexpr uint kKeySeedLow = 0x85ebca6bu;
 
+    // The key's values of row, each followed by a tab.
+    QByteArray keyOf(const Row &row) const;
+    // Per row: false when a later row has the same key.
+    QVector<bool> keptRows() const;
     void beginValue();
     // A value was added from offset begin of m_data on.
     void endValue(int begin);
@@ -105,10 +112,9 @@ private:
 
     QByteArray m_data;
     QVector<Row> m_rows;
-    int m_value = 0;  // position of the next value in its row
-    QByteArray m_key; // key values of the row being added
-    QHash<QByteArray, int> m_lastRowOfKey;
-    bool m_repeatedKeys = false;
+    int m_value = 0;               // position of the next value in its row
+    uint m_keyHigh = kKeySeedHigh; // hashes of the key values of the row being added
+    uint m_keyLow = kKeySeedLow;
 
     pg_conn *m_conn = nullptr;
     QSqlError m_error;
