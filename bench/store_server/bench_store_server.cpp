@@ -1,9 +1,12 @@
 // The store on a database server (a private PostgreSQL cluster started for the run):
 //  - imports 100,000 daily-check records of 100 persons of one device through DbOperator,
-//    against the server's own COPY of the same rows (psql \copy, one transaction) into a
-//    database with the same schema; prints the ratio (goal: at most 2);
+//    against the server's own COPY of the same rows (the device, person and link rows too)
+//    into a database with the same schema, made by the program; both on an open connection,
+//    timed from the transaction's start to its commit; prints the ratio per round and the
+//    median of the rounds (goal: at most 2), and checks that both databases hold the same rows;
 //  - reads the record list of 20,000 records from the server, against the same read from
-//    the SQLite file; prints the ratio.
+//    the SQLite file; prints the ratio per round and the median.
+// Rounds alternate which of the two goes first, so a busy machine weighs on both alike.
 #include "BenchTools.h"
 #include "PgCluster.h"
 
@@ -15,14 +18,17 @@
 #include "store/StoreLocation.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <libpq-fe.h>
+
+#include <vector>
 
 namespace {
 
 const char kSn[] = "VXBENCH02";
+const int kRounds = 5;
 
 struct Person
 {
@@ -68,14 +74,18 @@ DeviceFileBlock device()
     return block;
 }
 
-// Opens the store at server (the data directory's file when empty) and imports persons.
-bool import(const QString &server, const QVector<Person> &persons)
+bool openStore(const QString &server)
 {
     DbOperator *db = DbOperator::instance();
     db->closeDatabase();
     StoreLocation::setServer(server);
-    if (!db->openDatabase())
-        return false;
+    return db->openDatabase();
+}
+
+// Imports persons into the open store in one transaction, as a download's import does.
+bool import(const QVector<Person> &persons)
+{
+    DbOperator *db = DbOperator::instance();
     DbTransaction transaction(db);
     bool ok = db->insertDevice(device());
     QVector<CheckUser> users;
@@ -87,25 +97,112 @@ bool import(const QString &server, const QVector<Person> &persons)
     return ok && transaction.commit();
 }
 
-// The same rows as CSV files for COPY.
-void writeCsv(const QString &dir, const QVector<Person> &persons)
+struct CopyTable
 {
-    QFile daily(dir + "/daily.csv"), devCheck(dir + "/devcheck.csv"), check(dir + "/check.csv");
-    daily.open(QIODevice::WriteOnly);
-    devCheck.open(QIODevice::WriteOnly);
-    check.open(QIODevice::WriteOnly);
-    QTextStream d(&daily), dc(&devCheck), c(&check);
+    QByteArray statement;
+    QByteArray rows; // COPY's text format
+};
+
+// The rows an import of persons stores, table by table, as COPY takes them.
+std::vector<CopyTable> copyTables(const QVector<Person> &persons)
+{
+    const DeviceFileBlock block = device();
+    CopyTable deviceRow{"copy tb_device (sn, hwMajor, hwMinor, bootloaderVer, lockBit, "
+                        "hardwareVer, appVer, languageVer, agreementVer, dispname) from stdin",
+                        {}};
+    QTextStream(&deviceRow.rows) << kSn << '\t' << block.hwMajor << '\t' << block.hwMinor << '\t'
+                                 << block.bootloaderVer << '\t' << block.lockBit << '\t'
+                                 << block.hardwareVer << '\t' << block.appVer << '\t'
+                                 << block.languageVer << '\t' << block.agreementVer << '\t' << kSn
+                                 << '\n';
+    CopyTable users{"copy tb_user (userid, name, sex, birthday, age, height, weight, isXUser, "
+                    "medicalid) from stdin",
+                    {}};
+    CopyTable links{"copy tb_devUser (sn, userid) from stdin", {}};
+    CopyTable daily{"copy tb_dailycheck (flowid, checktime, HR, ECGFace, SpO2, PI, SpO2Face, "
+                    "BPFlag, BP, BPIFace, voice) from stdin",
+                    {}};
+    CopyTable devCheck{"copy tb_devCheck (flowid, sn, checkType) from stdin", {}};
+    CopyTable check{"copy tb_check (flowid, userid) from stdin", {}};
+    QTextStream u(&users.rows), l(&links.rows), d(&daily.rows), dc(&devCheck.rows), c(&check.rows);
     for (const Person &p : persons) {
+        const CheckUser &user = p.user;
+        u << user.userid() << '\t' << user.name() << '\t' << user.sex() << '\t'
+          << user.birthday().toString(QStringLiteral("yyyyMMdd")) << '\t' << user.age() << '\t'
+          << user.height() << '\t' << user.weight() << '\t' << user.isXUser() << '\t'
+          << user.medicalid() << '\n';
+        l << kSn << '\t' << user.userid() << '\n';
         for (const DailyRecord &r : p.records) {
             const QString time = r.recordTime.toText();
             const QString flowid = time + QLatin1String(kSn);
-            d << flowid << ',' << time << ',' << r.HR << ',' << r.ECGFace << ',' << r.SpO2 << ','
-              << r.PI << ',' << r.SpO2Face << ',' << r.BPFlag << ',' << r.BP << ',' << r.BPIFace
-              << ',' << r.voice << '\n';
-            dc << flowid << ',' << kSn << ',' << int(CheckType::Daily) << '\n';
-            c << flowid << ',' << p.user.userid() << '\n';
+            d << flowid << '\t' << time << '\t' << r.HR << '\t' << r.ECGFace << '\t' << r.SpO2
+              << '\t' << r.PI << '\t' << r.SpO2Face << '\t' << r.BPFlag << '\t' << r.BP << '\t'
+              << r.BPIFace << '\t' << r.voice << '\n';
+            dc << flowid << '\t' << kSn << '\t' << int(CheckType::Daily) << '\n';
+            c << flowid << '\t' << user.userid() << '\n';
         }
     }
+    u.flush();
+    l.flush();
+    d.flush();
+    dc.flush();
+    c.flush();
+    return {deviceRow, users, links, daily, devCheck, check};
+}
+
+bool exec(PGconn *conn, const char *sql)
+{
+    PGresult *result = PQexec(conn, sql);
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    return ok;
+}
+
+// The server's own COPY of tables, in one transaction.
+bool copy(PGconn *conn, const std::vector<CopyTable> &tables)
+{
+    bool ok = exec(conn, "begin");
+    for (const CopyTable &table : tables) {
+        PGresult *result = PQexec(conn, table.statement.constData());
+        ok = ok && PQresultStatus(result) == PGRES_COPY_IN;
+        PQclear(result);
+        if (!ok)
+            break;
+        ok = PQputCopyData(conn, table.rows.constData(), int(table.rows.size())) == 1 &&
+             PQputCopyEnd(conn, nullptr) == 1;
+        while ((result = PQgetResult(conn))) {
+            ok = ok && PQresultStatus(result) == PGRES_COMMAND_OK;
+            PQclear(result);
+        }
+    }
+    return exec(conn, ok ? "commit" : "rollback") && ok;
+}
+
+// A digest of every stored row of the tables an import writes (the device's insertion
+// counter aside).
+QString contents(PGconn *conn)
+{
+    const char *const tables[] = {
+        "select sn, hwMajor, hwMinor, bootloaderVer, lockBit, hardwareVer, appVer, languageVer, "
+        "agreementVer, dispname from tb_device",
+        "select * from tb_user",
+        "select * from tb_devUser",
+        "select * from tb_dailycheck",
+        "select * from tb_devCheck",
+        "select * from tb_check"};
+    QString digest;
+    for (const char *table : tables) {
+        const QByteArray sql = QByteArray("select count(*) || ' ' || md5(coalesce(string_agg("
+                                          "t::text, E'\\n' order by t::text), '')) from (") +
+                               table + ") t";
+        PGresult *result = PQexec(conn, sql.constData());
+        digest += PQresultStatus(result) == PGRES_TUPLES_OK
+                      ? QString::fromUtf8(PQgetvalue(result, 0, 0))
+                      : QStringLiteral("(failed)");
+        digest += QLatin1Char(' ');
+        PQclear(result);
+    }
+    return digest;
 }
 
 } // namespace
@@ -123,65 +220,80 @@ int main(int argc, char **argv)
         return 1;
     }
     const QVector<Person> persons = makePersons(100, 1000);
-    writeCsv(dir.path(), persons);
-    for (int round = 1; round <= 2; ++round) {
+    const std::vector<CopyTable> tables = copyTables(persons);
+    bool allOk = true;
+    std::vector<double> importRatios;
+    for (int round = 1; round <= kRounds; ++round) {
         const QString name = QStringLiteral("bench_import_%1").arg(round);
         const QString copyName = QStringLiteral("bench_copy_%1").arg(round);
         server.createDatabase(name);
         server.createDatabase(copyName);
         // The same schema for COPY, made by the program itself.
+        bool ok = openStore(server.uri(copyName));
         DbOperator::instance()->closeDatabase();
-        StoreLocation::setServer(server.uri(copyName));
-        DbOperator::instance()->openDatabase();
-        DbOperator::instance()->closeDatabase();
-        bool ok = true;
-        const double store = bench::timeMs([&] { ok = import(server.uri(name), persons); });
-        DbOperator::instance()->closeDatabase();
-        const QString copySql =
-            QStringLiteral("begin; \\copy tb_dailycheck (flowid, checktime, HR, ECGFace, SpO2, "
-                           "PI, SpO2Face, BPFlag, BP, BPIFace, voice) from '%1/daily.csv' csv\n"
-                           "\\copy tb_devcheck (flowid, sn, checkType) from '%1/devcheck.csv' "
-                           "csv\n\\copy tb_check (flowid, userid) from '%1/check.csv' csv\n"
-                           "commit;")
-                .arg(dir.path());
-        QFile script(dir.path() + "/copy.sql");
-        script.open(QIODevice::WriteOnly);
-        script.write(copySql.toUtf8());
-        script.close();
-        const double copy = bench::timeMs([&] {
-            QProcess psql;
-            psql.start("psql", {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", server.socketDir(), "-U",
-                                PgCluster::superuser(), "-d", copyName, "-f", script.fileName()});
-            ok = ok && psql.waitForFinished(600000) && psql.exitCode() == 0;
-        });
+        PGconn *conn = PQconnectdb(server.uri(copyName).toUtf8().constData());
+        ok = ok && PQstatus(conn) == CONNECTION_OK;
+        double store = 0;
+        double copied = 0;
+        const auto runImport = [&] {
+            ok = openStore(server.uri(name)) && ok;
+            store = bench::timeMs([&] { ok = import(persons) && ok; });
+            PGconn *stored = PQconnectdb(server.uri(name).toUtf8().constData());
+            const QString imported = contents(stored);
+            PQfinish(stored);
+            DbOperator::instance()->closeDatabase();
+            return imported;
+        };
+        const auto runCopy = [&] {
+            copied = bench::timeMs([&] { ok = ok && copy(conn, tables); });
+            return contents(conn);
+        };
+        QString imported;
+        QString baseline;
+        if (round % 2) {
+            imported = runImport();
+            baseline = runCopy();
+        } else {
+            baseline = runCopy();
+            imported = runImport();
+        }
+        PQfinish(conn);
+        const bool same = imported == baseline;
+        allOk = allOk && ok && same;
+        importRatios.push_back(store / copied);
         out << QStringLiteral("round %1: import of 100000 records on the server %2 ms, COPY "
-                              "%3 ms, ratio %4%5\n")
+                              "%3 ms, ratio %4%5%6\n")
                    .arg(round)
                    .arg(store, 0, 'f', 0)
-                   .arg(copy, 0, 'f', 0)
-                   .arg(store / copy, 0, 'f', 2)
-                   .arg(ok ? QString() : QStringLiteral(" (FAILED)"));
+                   .arg(copied, 0, 'f', 0)
+                   .arg(store / copied, 0, 'f', 2)
+                   .arg(ok ? QString() : QStringLiteral(" (FAILED)"))
+                   .arg(same ? QString()
+                             : QStringLiteral(" (rows differ: %1/ %2)").arg(imported, baseline));
         out.flush();
     }
+    out << QStringLiteral("import on the server against COPY, median of %1 rounds: ratio %2\n")
+               .arg(kRounds)
+               .arg(bench::median(importRatios), 0, 'f', 2);
 
     // The record list of 20,000 records: server against the SQLite file.
     const QVector<Person> list = makePersons(20, 1000);
     server.createDatabase("bench_list");
-    const bool listed = import(server.uri("bench_list"), list) && import(QString(), list);
-    for (int round = 1; round <= 2; ++round) {
+    const bool listed =
+        openStore(server.uri("bench_list")) && import(list) && openStore(QString()) && import(list);
+    allOk = allOk && listed;
+    std::vector<double> listRatios;
+    for (int round = 1; round <= kRounds; ++round) {
         int rowsServer = 0;
         int rowsFile = 0;
         DbOperator *db = DbOperator::instance();
-        db->closeDatabase();
-        StoreLocation::setServer(server.uri("bench_list"));
-        db->openDatabase();
+        openStore(server.uri("bench_list"));
         const double onServer = bench::timeMs(
             [&] { rowsServer = db->queryChecks(kSn, CheckType::Daily, QString()).size(); });
-        db->closeDatabase();
-        StoreLocation::setServer(QString());
-        db->openDatabase();
+        openStore(QString());
         const double inFile = bench::timeMs(
             [&] { rowsFile = db->queryChecks(kSn, CheckType::Daily, QString()).size(); });
+        listRatios.push_back(onServer / inFile);
         out << QStringLiteral("round %1: record list of %2 records from the server %3 ms, "
                               "from SQLite (%4 records) %5 ms, ratio %6%7\n")
                    .arg(round)
@@ -193,6 +305,10 @@ int main(int argc, char **argv)
                    .arg(listed ? QString() : QStringLiteral(" (import FAILED)"));
         out.flush();
     }
+    out << QStringLiteral("record list on the server against SQLite, median of %1 rounds: "
+                          "ratio %2\n")
+               .arg(kRounds)
+               .arg(bench::median(listRatios), 0, 'f', 2);
     DbOperator::instance()->closeDatabase();
-    return 0;
+    return allOk ? 0 : 1;
 }

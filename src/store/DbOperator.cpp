@@ -536,7 +536,26 @@ template <class Bind>
 bool DbOperator::execRows(const QString &prefix, int valuesPerRow, int rows, Bind bind,
                           QString *sql, QString *error)
 {
-    connection();
+    const QSqlDatabase db = connection();
+    if (t_connection.engine && t_connection.engine->kind() == StoreEngine::Postgres) {
+        // The server takes the rows as COPY in one message; else they go as the statements
+        // below.
+        PostgresCopy copy(prefix, valuesPerRow);
+        if (copy.ready(db)) {
+            RowBinder binder(&copy);
+            for (int i = 0; i < rows; ++i)
+                bind(i, binder);
+            const PostgresCopy::Result result = copy.run();
+            if (result == PostgresCopy::Done)
+                return true;
+            if (result == PostgresCopy::Failed) {
+                *sql = copy.failedStatement();
+                *error = copy.error().text();
+                reportFailure(copy.error());
+                return false;
+            }
+        }
+    }
     const int perStatement = qMax(1, t_connection.maxVariables / valuesPerRow);
     const QString row = rowPlaceholders(valuesPerRow);
     for (int first = 0; first < rows; first += perStatement) {
@@ -587,8 +606,20 @@ bool DbOperator::execRows(const QString &prefix, int valuesPerRow, int rows, Bin
 
 bool DbOperator::refused(const QString &sn, const QString &userid)
 {
-    if (deviceExists(sn) && (userid.isEmpty() || userExists(userid)))
-        return false;
+    // One statement: an import asks this for every person's list.
+    const QString sql = QStringLiteral("select (select count(*) from tb_device where sn = ?), "
+                                       "(select count(*) from tb_user where userid = ?)");
+    QString error;
+    QSqlQuery *query = execute(sql, {text(sn), text(userid)}, &error);
+    if (!query) {
+        logFailure(QStringLiteral("query device exist failed: "), error, sql);
+    } else {
+        const bool found = query->next() && query->value(0).toInt() != 0 &&
+                           (userid.isEmpty() || query->value(1).toInt() != 0);
+        query->finish();
+        if (found)
+            return false;
+    }
     qDebug().noquote() << QStringLiteral("foreign key restrict");
     return true;
 }
@@ -625,28 +656,60 @@ bool DbOperator::insertRecords(const QString &sn, const QString &userid, const Q
         b.addUtf8(checktimes.at(i));
         RecordColumns<T>::bind(records.at(i), b);
     };
-    if (!execRows(RecordColumns<T>::prefix(), RecordColumns<T>::Values, count, typeRow, &sql,
-                  &error)) {
-        logFailure(QStringLiteral("insert %1 error: ").arg(name), error, sql);
-        return false;
-    }
     const auto devCheckRow = [&](int i, RowBinder &b) {
         b.addUtf8(flowids.at(i));
         b.addUtf8(device);
         b.add(int(RecordColumns<T>::Type));
     };
+    const QByteArray owner = userid.toUtf8();
+    const auto checkRow = [&](int i, RowBinder &b) {
+        b.addUtf8(flowids.at(i));
+        b.addUtf8(owner);
+    };
+    const QString failures[] = {QStringLiteral("insert %1 error: ").arg(name),
+                                QStringLiteral("insert %1 dev check error: ").arg(name),
+                                QStringLiteral("insert %1 check error: ").arg(name)};
+    if (t_connection.engine && t_connection.engine->kind() == StoreEngine::Postgres) {
+        // The server takes the rows of all three tables in one message.
+        PostgresCopy typeRows(RecordColumns<T>::prefix(), RecordColumns<T>::Values);
+        PostgresCopy devCheckRows(kDevCheckPrefix, 3);
+        PostgresCopy checkRows(kCheckPrefix, 2);
+        if (typeRows.ready(connection())) {
+            RowBinder typeBinder(&typeRows);
+            RowBinder devCheckBinder(&devCheckRows);
+            RowBinder checkBinder(&checkRows);
+            for (int i = 0; i < count; ++i) {
+                typeRow(i, typeBinder);
+                devCheckRow(i, devCheckBinder);
+                if (linkUser)
+                    checkRow(i, checkBinder);
+            }
+            QVector<PostgresCopy *> copies{&typeRows, &devCheckRows};
+            if (linkUser)
+                copies.append(&checkRows);
+            int failed = 0;
+            const PostgresCopy::Result result = PostgresCopy::run(copies, &failed);
+            if (result == PostgresCopy::Done)
+                return transaction.commit();
+            if (result == PostgresCopy::Failed) {
+                logFailure(failures[failed], typeRows.error().text(), typeRows.failedStatement());
+                reportFailure(typeRows.error());
+                return false;
+            }
+        }
+    }
+    if (!execRows(RecordColumns<T>::prefix(), RecordColumns<T>::Values, count, typeRow, &sql,
+                  &error)) {
+        logFailure(failures[0], error, sql);
+        return false;
+    }
     if (!execRows(kDevCheckPrefix, 3, count, devCheckRow, &sql, &error)) {
-        logFailure(QStringLiteral("insert %1 dev check error: ").arg(name), error, sql);
+        logFailure(failures[1], error, sql);
         return false;
     }
     if (linkUser) {
-        const QByteArray owner = userid.toUtf8();
-        const auto checkRow = [&](int i, RowBinder &b) {
-            b.addUtf8(flowids.at(i));
-            b.addUtf8(owner);
-        };
         if (!execRows(kCheckPrefix, 2, count, checkRow, &sql, &error)) {
-            logFailure(QStringLiteral("insert %1 check error: ").arg(name), error, sql);
+            logFailure(failures[2], error, sql);
             return false;
         }
     }

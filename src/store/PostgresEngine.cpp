@@ -12,22 +12,9 @@
 
 namespace {
 
-// The key columns of the tables that statements replace rows of; every other table is
-// keyed by flowid.
-QStringList keyColumns(const QString &table)
-{
-    static const QHash<QString, QStringList> keys = {
-        {QStringLiteral("tb_device"), {QStringLiteral("sn")}},
-        {QStringLiteral("tb_user"), {QStringLiteral("userid")}},
-        {QStringLiteral("tb_devuser"), {QStringLiteral("sn"), QStringLiteral("userid")}},
-        {QStringLiteral("tb_recordfile"), {QStringLiteral("sn"), QStringLiteral("name")}},
-    };
-    return keys.value(table.toLower(), {QStringLiteral("flowid")});
-}
-
 QString replaceClause(const QString &table, const QString &columnList)
 {
-    const QStringList keys = keyColumns(table);
+    const QStringList keys = PostgresEngine::keyColumns(table);
     QStringList sets;
     const QStringList columns = columnList.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &column : columns) {
@@ -46,6 +33,18 @@ QString replaceClause(const QString &table, const QString &columnList)
 }
 
 } // namespace
+
+QStringList PostgresEngine::keyColumns(const QString &table)
+{
+    // The tables that statements replace rows of; every other table is keyed by flowid.
+    static const QHash<QString, QStringList> keys = {
+        {QStringLiteral("tb_device"), {QStringLiteral("sn")}},
+        {QStringLiteral("tb_user"), {QStringLiteral("userid")}},
+        {QStringLiteral("tb_devuser"), {QStringLiteral("sn"), QStringLiteral("userid")}},
+        {QStringLiteral("tb_recordfile"), {QStringLiteral("sn"), QStringLiteral("name")}},
+    };
+    return keys.value(table.toLower(), {QStringLiteral("flowid")});
+}
 
 bool PostgresEngine::hasPassword(const QString &conninfo)
 {
@@ -145,7 +144,7 @@ StoreStatus PostgresEngine::classify(const QSqlError &error) const
                                           error.databaseText().trimmed());
 }
 
-QString PostgresEngine::statement(const QString &sql) const
+QString PostgresEngine::serverStatement(const QString &sql)
 {
     static const QRegularExpression replace(
         QStringLiteral("^\\s*insert\\s+or\\s+replace\\s+into\\s+(\\w+)\\s*\\(([^)]*)\\)"),

@@ -2,6 +2,8 @@
 
 #include "store/StoreEngine.h"
 
+#include <QStringList>
+
 // The store of a practice on a PostgreSQL server, through QPSQL. The location is a libpq
 // connection string: a URI ("postgresql://host:port/dbname?user=...&sslmode=...") or
 // keywords ("service=vexa"). Passwords stay in libpq's own files (~/.pgpass, the service
@@ -17,6 +19,10 @@ public:
     // *error when libpq cannot read it.
     static bool parse(const QString &conninfo, QList<QPair<QString, QString>> *keywords,
                       QString *error);
+    // The key columns of table (lower case), which "insert or replace" rows are matched on.
+    static QStringList keyColumns(const QString &table);
+    // statement() of any engine: the server's form of a store statement.
+    static QString serverStatement(const QString &sql);
 
     Kind kind() const override { return Postgres; }
     QString driver() const override { return QStringLiteral("QPSQL"); }
@@ -26,7 +32,7 @@ public:
     StoreStatus openFailure(const QSqlError &error) const override;
     StoreStatus prepare(QSqlDatabase &db) const override;
     StoreStatus classify(const QSqlError &error) const override;
-    QString statement(const QString &sql) const override;
+    QString statement(const QString &sql) const override { return serverStatement(sql); }
     bool failureAbortsTransaction() const override { return true; }
     bool preparesControl() const override { return false; }
     QString lockWaitStatement(int milliseconds) const override;

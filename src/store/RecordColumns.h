@@ -2,6 +2,7 @@
 
 #include "records/CheckRecords.h"
 #include "records/CheckType.h"
+#include "store/PostgresCopy.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -22,11 +23,13 @@ template <class T> struct RecordColumns;
 
 // Binds the values of a multi-row statement, position by position: straight to the SQLite
 // statement of the connection when there is one (only in builds where Qt's driver shares
-// the program's libsqlite3, VEXA_SHARED_SQLITE), else through the Qt query.
+// the program's libsqlite3, VEXA_SHARED_SQLITE), into the rows of a database server's COPY,
+// else through the Qt query.
 class RowBinder
 {
 public:
     explicit RowBinder(sqlite3_stmt *statement) : m_statement(statement) {}
+    explicit RowBinder(PostgresCopy *copy) : m_copy(copy) {}
     explicit RowBinder(QSqlQuery *query) : m_query(query) {}
 
     void add(int value)
@@ -37,6 +40,10 @@ public:
             return;
         }
 #endif
+        if (m_copy) {
+            m_copy->add(value);
+            return;
+        }
         m_query->bindValue(m_pos++, value);
     }
     void add(qint64 value)
@@ -47,6 +54,10 @@ public:
             return;
         }
 #endif
+        if (m_copy) {
+            m_copy->add(value);
+            return;
+        }
         m_query->bindValue(m_pos++, value);
     }
     // UTF-8 text that stays alive until the statement has run.
@@ -58,6 +69,10 @@ public:
             return;
         }
 #endif
+        if (m_copy) {
+            m_copy->addText(text);
+            return;
+        }
         m_query->bindValue(m_pos++, text.isEmpty() ? QStringLiteral("") : QString::fromUtf8(text));
     }
     void add(const QString &text)
@@ -70,11 +85,16 @@ public:
             return;
         }
 #endif
+        if (m_copy) {
+            m_copy->addText(text.toUtf8());
+            return;
+        }
         m_query->bindValue(m_pos++, text.isNull() ? QStringLiteral("") : text);
     }
 
 private:
     sqlite3_stmt *m_statement = nullptr;
+    PostgresCopy *m_copy = nullptr;
     QSqlQuery *m_query = nullptr;
     int m_pos = 0;
 };

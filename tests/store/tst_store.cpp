@@ -10,6 +10,7 @@
 #include "records/CheckType.h"
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"
+#include "store/PostgresCopy.h"
 #include "store/RecordFiles.h"
 #include "store/SchemaScript.h"
 
@@ -118,6 +119,14 @@ private slots:
     void recordFilesOnTheServer();
     void quotesStoredIntact_data();
     void quotesStoredIntact();
+    void serverCopyText_data();
+    void serverCopyText();
+    void copyEscapesStoredIntact_data();
+    void copyEscapesStoredIntact();
+    void repeatedKeyKeepsLastRow();
+    void reimportReplacesStoredRows();
+    void failureInsideABatchStoresNothing_data();
+    void failureInsideABatchStoresNothing();
     void deviceUsersAndCounts();
     void missingUserIsEmpty();
     void invalidTimeKeyIsSerialNumber();
@@ -134,6 +143,10 @@ private:
     int storeTables();
     // Makes every insert into table fail with "refused by test" (on) or not (off).
     bool refuseInserts(const QString &table, bool on);
+    // Makes inserts into table of rows that meet condition (on the new row "new") fail.
+    bool refuseRows(const QString &table, const QString &condition, bool on);
+    // The values of column of table in the order of order by, joined with '|'.
+    QString column(const QString &table, const QString &column, const QString &orderBy);
     void addDeviceAndUsers(const QString &sn, const QVector<CheckUser> &users);
 
     QTemporaryDir m_dir;
@@ -202,6 +215,35 @@ bool TestStore::refuseInserts(const QString &table, bool on)
                       "plpgsql as $$ begin raise exception 'refused by test'; end $$") &&
            query.exec("create trigger " + trigger + " before insert on " + table +
                       " for each row execute function refuse_by_test()");
+}
+
+bool TestStore::refuseRows(const QString &table, const QString &condition, bool on)
+{
+    QSqlQuery query(m_db->connection());
+    const QString trigger = "refuse_rows_" + table;
+    if (!StoreEngineUnderTest::postgres()) {
+        return query.exec(on ? "create temp trigger " + trigger + " before insert on " + table +
+                                   " when " + condition +
+                                   " begin select raise(abort, 'refused by test'); end"
+                             : "drop trigger " + trigger);
+    }
+    if (!on)
+        return query.exec("drop trigger " + trigger + " on " + table);
+    return query.exec("create or replace function refuse_by_test() returns trigger language "
+                      "plpgsql as $$ begin raise exception 'refused by test'; end $$") &&
+           query.exec("create trigger " + trigger + " before insert on " + table +
+                      " for each row when (" + condition + ") execute function refuse_by_test()");
+}
+
+QString TestStore::column(const QString &table, const QString &column, const QString &orderBy)
+{
+    QSqlQuery query(m_db->connection());
+    if (!query.exec("select " + column + " from " + table + " order by " + orderBy))
+        return query.lastError().text();
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString();
+    return values.join('|');
 }
 
 void TestStore::addDeviceAndUsers(const QString &sn, const QVector<CheckUser> &users)
@@ -900,6 +942,253 @@ void TestStore::quotesStoredIntact()
     QCOMPARE(users.size(), 1);
     QCOMPARE(users.at(0).label, text);
     QCOMPARE(storeTables(), 17);
+}
+
+void TestStore::serverCopyText_data()
+{
+    // COPY's text format: one line per row, tab between values, \N for NULL, and backslash,
+    // tab, newline and carriage return inside a value written as \\, \t, \n, \r.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("plain") << "Ann" << QByteArray("Ann");
+    QTest::newRow("empty") << "" << QByteArray("");
+    QTest::newRow("tab") << "a\tb" << QByteArray("a\\tb");
+    QTest::newRow("newline and return") << "a\r\nb\n" << QByteArray("a\\r\\nb\\n");
+    QTest::newRow("backslash") << "C:\\x\\" << QByteArray("C:\\\\x\\\\");
+    QTest::newRow("backslash N is text") << "\\N" << QByteArray("\\\\N");
+    QTest::newRow("end-of-data marker is text") << "\\." << QByteArray("\\\\.");
+    QTest::newRow("quotes") << "O'Brien \"x\"" << QByteArray("O'Brien \"x\"");
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Z\xC3\xBCrich \xE6\x9D\xB1")
+                               << QByteArray("Z\xC3\xBCrich \xE6\x9D\xB1");
+}
+
+void TestStore::serverCopyText()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, field);
+    PostgresCopy copy("insert or replace into tb_user (userid, name, sex) values ", 3);
+    copy.addText("u1");
+    copy.addText(text.toUtf8());
+    copy.add(-7);
+    copy.addText("u2");
+    copy.addNull();
+    copy.add(4294967295LL);
+    QCOMPARE(copy.rowCount(), 2);
+    QCOMPARE(copy.data(), "u1\t" + field + "\t-7\nu2\t\\N\t4294967295\n");
+
+    // A key given twice is written once, with its last values, where its last row was.
+    copy.addText("u1");
+    copy.addText("again");
+    copy.add(1);
+    QCOMPARE(copy.data(), QByteArray("u2\t\\N\t4294967295\nu1\tagain\t1\n"));
+    QCOMPARE(copy.pieces(1), QVector<QByteArray>({"u2\t\\N\t4294967295\n", "u1\tagain\t1\n"}));
+    QCOMPARE(copy.pieces(2), QVector<QByteArray>({copy.data()}));
+
+    // A key of two columns: both must match.
+    PostgresCopy link("insert or replace into tb_devUser (sn, userid) values ", 2);
+    for (const char *value : {"S1", "u1", "S1", "u2", "S2", "u1", "S1", "u1"})
+        link.addText(value);
+    QCOMPARE(link.data(), QByteArray("S1\tu2\nS2\tu1\nS1\tu1\n"));
+}
+
+void TestStore::copyEscapesStoredIntact_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tab") << "Ann\tLee";
+    QTest::newRow("newline and return") << "Ann\r\nLee\n";
+    QTest::newRow("backslashes") << "C:\\x\\\\y\\";
+    QTest::newRow("backslash N") << "\\N";
+    QTest::newRow("end-of-data marker") << "\\.";
+    QTest::newRow("quotes") << "O'Brien \"x\"; --";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Z\xC3\xBCrich \xE6\x9D\xB1\xE4\xBA\xAC");
+    QTest::newRow("empty") << "";
+    QTest::newRow("null") << QString();
+}
+
+void TestStore::copyEscapesStoredIntact()
+{
+    // The text is the name and medical id of the middle of three persons and part of its
+    // user id, so it travels in the user, link and record rows of one import.
+    QFETCH(QString, text);
+    const QString sn = "S\t\\\r\n'\"";
+    QVERIFY(m_db->insertDevice(device(sn.toUtf8())));
+    const QString storedSn = m_db->listDevices().value(0).sn();
+    QCOMPARE(storedSn, sn);
+    CheckUser middle = user(sn, "x" + text, 1);
+    middle.setName(text);
+    middle.setMedicalid(text);
+    const QVector<CheckUser> persons{user(sn, "Ann"), middle, user(sn, "Bob")};
+    {
+        DbTransaction import;
+        QVERIFY(import.isActive());
+        QVERIFY(m_db->insertUsers(sn, persons));
+        QVERIFY(m_db->insertDaily(sn, middle.userid(),
+                                  {record<DailyRecord>(1, 1), record<DailyRecord>(2, 2)}));
+        QVERIFY(import.commit());
+    }
+    QVERIFY(m_db->status().isOk());
+
+    QSqlQuery query(m_db->connection());
+    QVERIFY(query.prepare("select name, medicalid, name is null, medicalid is null from tb_user "
+                          "where userid = ?"));
+    query.bindValue(0, middle.userid());
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), text.isNull() ? QString("") : text);
+    QCOMPARE(query.value(1).toString(), text.isNull() ? QString("") : text);
+    QCOMPARE(query.value(2).toBool(), false); // an empty text, as every writer binds it
+    QCOMPARE(query.value(3).toBool(), false);
+    QVERIFY(!query.next());
+    const auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    QCOMPARE(sorted(column("tb_user", "name", "userid").split('|')),
+             sorted({"Ann", "Bob", text.isNull() ? QString("") : text}));
+    QCOMPARE(sorted(column("tb_devUser", "userid", "userid").split('|')),
+             sorted({sn + "Ann", sn + "Bob", middle.userid()}));
+    QCOMPARE(column("tb_devCheck", "sn", "flowid"), sn + "|" + sn);
+    QCOMPARE(column("tb_check", "userid", "flowid"), middle.userid() + "|" + middle.userid());
+    QCOMPARE(column("tb_dailycheck", "flowid", "flowid"),
+             "20160601101112" + sn + "|20160602101112" + sn);
+    QCOMPARE(m_db->queryChecks(sn, CheckType::Daily, middle.userid()).size(), 2);
+}
+
+void TestStore::repeatedKeyKeepsLastRow()
+{
+    // A monitor's list may hold two records of one time, and a user file two persons of one
+    // name: the last one is kept, as "insert or replace" of the embedded store keeps it.
+    QVERIFY(m_db->insertDevice(device(kSn.toLatin1())));
+    CheckUser first = user(kSn, "Ann");
+    CheckUser second = user(kSn, "Ann");
+    second.setHeight(181);
+    QVERIFY(m_db->insertUsers(kSn, {first, user(kSn, "Bob"), second}));
+    QCOMPARE(column("tb_user", "height", "userid"), QString("181|170"));
+    QCOMPARE(rows("tb_devUser"), 2);
+
+    DailyRecord early = record<DailyRecord>(1, 1);
+    early.HR = 61;
+    DailyRecord other = record<DailyRecord>(2, 2);
+    other.HR = 62;
+    DailyRecord late = record<DailyRecord>(1, 3);
+    late.HR = 63;
+    QVERIFY(m_db->insertDaily(kSn, first.userid(), {early, other, late}));
+    QCOMPARE(column("tb_dailycheck", "HR", "flowid"), QString("63|62"));
+    QCOMPARE(rows("tb_devCheck"), 2);
+    QCOMPARE(rows("tb_check"), 2);
+    const QVector<CheckEntry> entries = m_db->queryChecks(kSn, CheckType::Daily, QString());
+    QCOMPARE(entries.size(), 2);
+    QVERIFY(sameBytes(*entries.at(1).get<DailyRecord>(), late));
+}
+
+void TestStore::reimportReplacesStoredRows()
+{
+    // A monitor keeps its records: each download imports them again with the new ones.
+    const CheckUser ann = user(kSn, "Ann");
+    const CheckUser bob = user(kSn, "Bob");
+    addDeviceAndUsers(kSn, {ann, bob});
+    QVector<DailyRecord> firstImport;
+    for (int day = 1; day <= 3; ++day) {
+        firstImport.append(record<DailyRecord>(day, day));
+        firstImport.last().HR = static_cast<quint16>(100 + day);
+    }
+    QVERIFY(m_db->insertDaily(kSn, ann.userid(), firstImport));
+    QVector<DailyRecord> secondImport;
+    for (int day = 2; day <= 4; ++day) {
+        secondImport.append(record<DailyRecord>(day, 10 + day));
+        secondImport.last().HR = static_cast<quint16>(200 + day);
+    }
+    {
+        DbTransaction import;
+        QVERIFY(m_db->insertUsers(kSn, {ann, bob}));
+        QVERIFY(m_db->insertDaily(kSn, bob.userid(), secondImport));
+        QVERIFY(import.commit());
+    }
+    QCOMPARE(column("tb_dailycheck", "HR", "flowid"), QString("101|202|203|204"));
+    QCOMPARE(column("tb_check", "userid", "flowid"),
+             QStringList({ann.userid(), bob.userid(), bob.userid(), bob.userid()}).join('|'));
+    QCOMPARE(rows("tb_devCheck"), 4);
+    QCOMPARE(rows("tb_user"), 2);
+    QCOMPARE(rows("tb_devUser"), 2);
+    const QVector<CheckEntry> entries = m_db->queryChecks(kSn, CheckType::Daily, bob.userid());
+    QCOMPARE(entries.size(), 3);
+    QVERIFY(sameBytes(*entries.at(0).get<DailyRecord>(), secondImport.at(2)));
+    QVERIFY(sameBytes(*entries.at(2).get<DailyRecord>(), secondImport.at(0)));
+}
+
+void TestStore::failureInsideABatchStoresNothing_data()
+{
+    QTest::addColumn<bool>("overStoredRows");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("new rows, a record") << false << "tb_dailycheck"
+                                        << "new.HR = 999"
+                                        << "insert daily error: ";
+    QTest::newRow("new rows, a link") << false << "tb_check"
+                                      << "new.flowid like '%1010%'"
+                                      << "insert daily check error: ";
+    QTest::newRow("over stored rows, a record") << true << "tb_dailycheck"
+                                                << "new.HR = 999"
+                                                << "insert daily error: ";
+    QTest::newRow("over stored rows, a link") << true << "tb_check"
+                                              << "new.flowid like '%1010%'"
+                                              << "insert daily check error: ";
+}
+
+void TestStore::failureInsideABatchStoresNothing()
+{
+    // One row in the middle of 600 is refused by the database: the import fails and leaves
+    // the store as it was; the next import stores everything.
+    QFETCH(bool, overStoredRows);
+    QFETCH(QString, table);
+    QFETCH(QString, condition);
+    QFETCH(QString, message);
+    const CheckUser ann = user(kSn, "Ann");
+    const QDateTime start(QDate(2016, 1, 1), QTime(8, 0, 0));
+    const auto records = [&](int hr) {
+        QVector<DailyRecord> list(600);
+        for (int i = 0; i < list.size(); ++i) {
+            list[i].recordTime = RecordTime::fromDateTime(start.addSecs(i * 60));
+            list[i].HR = static_cast<quint16>(hr);
+        }
+        return list;
+    };
+    const auto import = [&](const QVector<DailyRecord> &list) {
+        DbTransaction transaction;
+        return transaction.isActive() && m_db->insertDevice(device(kSn.toLatin1())) &&
+               m_db->insertUsers(kSn, {ann}) && m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}) &&
+               m_db->insertDaily(kSn, ann.userid(), list) && transaction.commit();
+    };
+    if (overStoredRows)
+        QVERIFY(import(records(70)));
+    const int stored = overStoredRows ? 600 : 0;
+
+    QVector<DailyRecord> failing = records(80);
+    failing[300].HR = 999; // 2016-01-01 13:00
+    QCOMPARE(failing[10].recordTime.toText(), QString("20160101081000"));
+    QVERIFY(refuseRows(table, condition, true));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^" + message + ".*refused by test"));
+    m_db->resetStatus();
+    QVERIFY(!import(failing));
+    QVERIFY(!m_db->status().isOk());
+    QVERIFY(refuseRows(table, condition, false));
+    QCOMPARE(rows("tb_dailycheck"), stored);
+    QCOMPARE(rows("tb_dailycheck", "HR <> 70"), 0);
+    QCOMPARE(rows("tb_devCheck"), stored + (overStoredRows ? 1 : 0));
+    QCOMPARE(rows("tb_check"), stored);
+    QCOMPARE(rows("tb_ecg"), overStoredRows ? 1 : 0);
+    QCOMPARE(rows("tb_device"), overStoredRows ? 1 : 0);
+    QCOMPARE(rows("tb_user"), overStoredRows ? 1 : 0);
+
+    m_db->resetStatus();
+    QVERIFY(import(failing));
+    QVERIFY(m_db->status().isOk());
+    QCOMPARE(rows("tb_dailycheck"), 600);
+    QCOMPARE(rows("tb_dailycheck", "HR = 999"), 1);
+    QCOMPARE(rows("tb_dailycheck", "HR = 80"), 599);
+    QCOMPARE(rows("tb_check"), 600);
+    QCOMPARE(rows("tb_devCheck"), 601);
 }
 
 void TestStore::deviceUsersAndCounts()
