@@ -1148,13 +1148,22 @@ bool DbOperator::visitRecords(const QString &sn, const QString &userid, const QS
         logFailure(QStringLiteral("query records failed: "), error, sql);
         return false;
     }
+    // A statement of the visitor would end this one's fetch (a server connection streams one
+    // result at a time) or drop it from the cache, so the rows are read first.
     const ColumnIndex index(*query, known);
+    QVector<QPair<QString, T>> rows;
     while (query->next()) {
-        T record;
-        RecordColumns<T>::read(record, *query, index);
-        visit(query->value(0).toString(), record);
+        rows.append({query->value(0).toString(), T()});
+        RecordColumns<T>::read(rows.last().second, *query, index);
     }
+    const QSqlError fetchError = query->lastError();
     query->finish();
+    if (fetchError.isValid()) {
+        logFailure(QStringLiteral("query records failed: "), fetchError.text(), sql);
+        return false;
+    }
+    for (const auto &row : qAsConst(rows))
+        visit(row.first, row.second);
     return true;
 }
 

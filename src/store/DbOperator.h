@@ -123,7 +123,8 @@ public:
     // The same records oldest first, handed to visit one at a time instead of listed: the
     // record's time text and the record with only `columns` of its table read (the other
     // fields 0). T is one of the check records (not Holter); every column must be one of its
-    // table's. False (nothing visited) when a column is not, or when the read failed.
+    // table's. False (nothing visited) when a column is not, or when the read failed. The rows
+    // are all read before the first visit, so visit may use the store itself.
     template <class T>
     bool visitRecords(const QString &sn, const QString &userid, const QStringList &columns,
                       const std::function<void(const QString &checktime, const T &record)> &visit);
