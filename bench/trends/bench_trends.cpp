@@ -136,6 +136,10 @@ int main(int argc, char **argv)
         }));
         repaint.push_back(bench::timeMs([&] { window->grab(); }));
         charts = window->charts().size();
+        // A picture of the ten years, to look at.
+        const QString shots = qEnvironmentVariable("VEXA_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && i == repetitions - 1)
+            window->grab().save(shots + QStringLiteral("/trends-ten-years.png"));
         delete window;
     }
     const double base = bench::median(baseline);

@@ -144,6 +144,9 @@ void TrendChartView::rebuild()
         take(0.0);
     const double pad = std::max((high - low) * 0.08, 1.0);
     valueAxis->setRange(std::floor(low - pad), std::ceil(high + pad));
+    // Ticks some 30 px apart at least: a low plot crowded with ticks elides every label.
+    const qreal plotHeight = c->plotArea().height() > 0 ? c->plotArea().height() : 90.0;
+    valueAxis->setTickCount(std::clamp(int(plotHeight / 30.0) + 1, 3, 5));
     valueAxis->applyNiceNumbers();
     valueAxis->setLabelFormat(QStringLiteral("%.0f"));
     if (m_curves.size() == 1 && TrendQuantity::decimals(m_curves.first().quantity) > 0)

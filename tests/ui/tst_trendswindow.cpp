@@ -1,3 +1,4 @@
+#include "../support/LanguageScope.h"
 #include "../trends/TrendFixture.h"
 #include "BrowserWindow.h"
 
@@ -68,6 +69,8 @@ private slots:
     void hoveringAReadingShowsItsToolTip();
     void timeTicksFallOnMidnights();
     void savePdfAndCsv();
+    void speaksTheLanguage_data();
+    void speaksTheLanguage();
 
 private:
     TrendsWindow *openFromMenu(const QModelIndex &node);
@@ -375,6 +378,35 @@ void TestTrendsWindow::savePdfAndCsv()
     QCOMPARE(table.readLine(),
              QByteArray("Systolic pressure,mmHg,8,129.1,12.6,110,150,2026-02-25T09:00:00,"
                         "2026-03-05T23:59:00\r\n"));
+}
+
+void TestTrendsWindow::speaksTheLanguage_data()
+{
+    QTest::addColumn<int>("language"); // configuration code
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("systolic");
+    QTest::newRow("English") << 0 << "english" << "All" << "Systolic pressure";
+    QTest::newRow("German") << 2 << "german" << "Alle" << "Systolischer Druck";
+}
+
+void TestTrendsWindow::speaksTheLanguage()
+{
+    // A window made while a language is chosen speaks it, on its buttons and in its table.
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    const LanguageScope scope(language);
+    QVERIFY(scope.isLoaded());
+    TrendsWindow window(trendfixture::Sn, trendfixture::Ann);
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTEST(window.findChild<QPushButton *>(QStringLiteral("btnRangeAll"))->text(), "all");
+    auto *table = window.findChild<QTableWidget *>(QStringLiteral("tableStatistics"));
+    QTEST(table->item(0, 0)->text(), "systolic");
+    const QString shots = qEnvironmentVariable("VEXA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        window.grab().save(shots + QStringLiteral("/trends-%1.png").arg(name));
 }
 
 QTEST_MAIN(TestTrendsWindow)
