@@ -386,8 +386,12 @@ void TestTrendsWindow::speaksTheLanguage_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("all");
     QTest::addColumn<QString>("systolic");
-    QTest::newRow("English") << 0 << "english" << "All" << "Systolic pressure";
-    QTest::newRow("German") << 2 << "german" << "Alle" << "Systolischer Druck";
+    QTest::newRow("English") << 0 << "english"
+                             << "All"
+                             << "Systolic pressure";
+    QTest::newRow("German") << 2 << "german"
+                            << "Alle"
+                            << "Systolischer Druck";
 }
 
 void TestTrendsWindow::speaksTheLanguage()
