@@ -654,6 +654,9 @@ void TestSettingDlg::germanChosenStartsGerman()
         QTest::mouseClick(window.findChild<QPushButton *>("btnSetting"), Qt::LeftButton);
         QVERIFY(window.settingDlg());
         QCOMPARE(window.settingDlg()->windowTitle(), QString("Einstellungen"));
+        QCOMPARE(window.settingDlg()->findChild<QRadioButton *>("radioStoreServer")->text(),
+                 QString("auf einem Datenbankserver"));
+        screenshot(window.settingDlg(), "setting-german.png");
         window.settingDlg()->close();
     }
     QCoreApplication::removeTranslator(&translator);
