@@ -202,37 +202,27 @@ int TestStore::storeTables()
 
 bool TestStore::refuseInserts(const QString &table, bool on)
 {
-    QSqlQuery query(m_db->connection());
-    const QString trigger = "refuse_" + table;
-    if (!StoreEngineUnderTest::postgres()) {
-        return query.exec(on ? "create temp trigger " + trigger + " before insert on " + table +
-                                   " begin select raise(abort, 'refused by test'); end"
-                             : "drop trigger " + trigger);
-    }
-    if (!on)
-        return query.exec("drop trigger " + trigger + " on " + table);
-    return query.exec("create or replace function refuse_by_test() returns trigger language "
-                      "plpgsql as $$ begin raise exception 'refused by test'; end $$") &&
-           query.exec("create trigger " + trigger + " before insert on " + table +
-                      " for each row execute function refuse_by_test()");
+    return refuseRows(table, QString(), on);
 }
 
 bool TestStore::refuseRows(const QString &table, const QString &condition, bool on)
 {
+    // An empty condition refuses every row.
     QSqlQuery query(m_db->connection());
-    const QString trigger = "refuse_rows_" + table;
+    const QString trigger = (condition.isEmpty() ? "refuse_" : "refuse_rows_") + table;
     if (!StoreEngineUnderTest::postgres()) {
+        const QString when = condition.isEmpty() ? QString() : " when " + condition;
         return query.exec(on ? "create temp trigger " + trigger + " before insert on " + table +
-                                   " when " + condition +
-                                   " begin select raise(abort, 'refused by test'); end"
+                                   when + " begin select raise(abort, 'refused by test'); end"
                              : "drop trigger " + trigger);
     }
     if (!on)
         return query.exec("drop trigger " + trigger + " on " + table);
+    const QString when = condition.isEmpty() ? QString() : " when (" + condition + ")";
     return query.exec("create or replace function refuse_by_test() returns trigger language "
                       "plpgsql as $$ begin raise exception 'refused by test'; end $$") &&
-           query.exec("create trigger " + trigger + " before insert on " + table +
-                      " for each row when (" + condition + ") execute function refuse_by_test()");
+           query.exec("create trigger " + trigger + " before insert on " + table + " for each row" +
+                      when + " execute function refuse_by_test()");
 }
 
 QString TestStore::column(const QString &table, const QString &column, const QString &orderBy)

@@ -74,6 +74,7 @@ private slots:
 
 private:
     TrendsWindow *openFromMenu(const QModelIndex &node);
+    TrendChartView *annsLastSevenDays(const QString &chart);
 
     QTemporaryDir m_dir;
     QTemporaryDir m_out;
@@ -128,6 +129,17 @@ TrendsWindow *TestTrendsWindow::openFromMenu(const QModelIndex &node)
     if (window)
         window->resize(1200, 760);
     return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+// One of the charts of Ann's window, shown on its last 7 days.
+TrendChartView *TestTrendsWindow::annsLastSevenDays(const QString &chart)
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    if (!w)
+        return nullptr;
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnRange7")), Qt::LeftButton);
+    return w->findChild<TrendChartView *>(chart);
 }
 
 void TestTrendsWindow::personNodeOpensThatPerson()
@@ -259,11 +271,7 @@ void TestTrendsWindow::doubleClickSelectsTheRecord()
     QFETCH(QString, chart);
     QFETCH(QString, checktime);
     QFETCH(int, checkType);
-    TrendsWindow *w =
-        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
-    QVERIFY(w);
-    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnRange7")), Qt::LeftButton);
-    auto *view = w->findChild<TrendChartView *>(chart);
+    TrendChartView *view = annsLastSevenDays(chart);
     QVERIFY(view);
     QTRY_VERIFY(view->chart()->plotArea().width() > 100);
     const QVector<TrendReading> shown = view->shownReadings(0);
@@ -305,11 +313,7 @@ void TestTrendsWindow::toolTipOfAReading()
 
 void TestTrendsWindow::hoveringAReadingShowsItsToolTip()
 {
-    TrendsWindow *w =
-        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
-    QVERIFY(w);
-    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnRange7")), Qt::LeftButton);
-    auto *view = w->findChild<TrendChartView *>(QStringLiteral("chartBloodPressure"));
+    TrendChartView *view = annsLastSevenDays(QStringLiteral("chartBloodPressure"));
     QVERIFY(view);
     QTRY_VERIFY(view->chart()->plotArea().width() > 100);
     const QVector<TrendReading> shown = view->shownReadings(0);
@@ -335,11 +339,7 @@ void TestTrendsWindow::hoveringAReadingShowsItsToolTip()
 
 void TestTrendsWindow::timeTicksFallOnMidnights()
 {
-    TrendsWindow *w =
-        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
-    QVERIFY(w);
-    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnRange7")), Qt::LeftButton);
-    auto *view = w->findChild<TrendChartView *>(QStringLiteral("chartBloodPressure"));
+    TrendChartView *view = annsLastSevenDays(QStringLiteral("chartBloodPressure"));
     QVERIFY(view);
     const auto axes = view->chart()->axes(Qt::Horizontal);
     QCOMPARE(axes.size(), 1);
