@@ -153,7 +153,18 @@ void PostgresCopy::add(qint64 value)
 {
     beginValue();
     const int begin = int(m_data.size());
-    m_data.append(QByteArray::number(value));
+    // Decimal digits written backwards into a buffer on the stack: no allocation per value.
+    char digits[24];
+    char *const end = digits + sizeof digits;
+    char *first = end;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--first = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = '-';
+    m_data.append(first, int(end - first));
     endValue(begin);
 }
 
