@@ -1029,7 +1029,13 @@ void TestStore::serverCopyText()
 void TestStore::serverCopyNumbers()
 {
     // Integers in COPY's text format are plain decimal, a minus sign before negative ones.
-    const qint64 values[] = {0, 9, 10, -1, -10, 2147483647LL, -2147483648LL,
+    const qint64 values[] = {0,
+                             9,
+                             10,
+                             -1,
+                             -10,
+                             2147483647LL,
+                             -2147483648LL,
                              std::numeric_limits<qint64>::max(),
                              std::numeric_limits<qint64>::min()};
     PostgresCopy users("insert or replace into tb_user (userid, sex) values ", 2);
