@@ -21,10 +21,13 @@ const int kChunkBytes = 1 << 20;
 
 const QByteArray kSavepoint = QByteArrayLiteral("vexa_copy");
 
-// Rows per COPY statement. The server makes a tuple slot per row of a COPY, up to 1,000, and
-// PostgreSQL 15 keeps each in its resource owner in a way whose cost grows with the square of
-// their number; pieces of 200 rows measured 30% less server time than pieces of 1,000.
-const int kRowsPerCopy = 200;
+// Rows per COPY statement. Each statement costs a round trip (the server asks for its rows and
+// waits for them), which on an idle machine means waking both processes. Against that, the
+// server makes a tuple slot per row of a COPY, up to 1,000, and PostgreSQL 15 keeps each in its
+// resource owner in a way whose cost grows with the square of their number. Importing lists of
+// 1,000 records, pieces of 350 rows took about a fifth less time than pieces of 200 and a
+// tenth less than pieces of 500.
+const int kRowsPerCopy = 350;
 
 } // namespace
 
