@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -49,8 +50,23 @@ struct ThreadConnection
     sqlite3 *handle = nullptr; // the SQLite connection under db, for the bulk writers
     QHash<QString, QSqlQuery *> statements;
     QHash<QString, sqlite3_stmt *> rawStatements;
+    // On a server: devices and persons known to be stored in the open transaction (an import
+    // writes them first and then asks for them before each of their lists). Emptied when the
+    // outermost transaction ends.
+    QSet<QString> storedDevices;
+    QSet<QString> storedUsers;
 
     ~ThreadConnection();
+
+    bool remembersStored() const
+    {
+        return depth > 0 && !failed && engine && engine->kind() == StoreEngine::Postgres;
+    }
+    void forgetStored()
+    {
+        storedDevices.clear();
+        storedUsers.clear();
+    }
 
     void dropStatements()
     {
@@ -70,6 +86,7 @@ struct ThreadConnection
             QSqlQuery(db).exec(QStringLiteral("rollback"));
         depth = 0;
         failed = false;
+        forgetStored();
         if (!name.isEmpty()) {
             db.close();
             db = QSqlDatabase();
@@ -488,6 +505,7 @@ bool DbOperator::beginTransaction()
             return false;
         }
         c.failed = false;
+        c.forgetStored();
     }
     ++c.depth;
     return true;
@@ -500,6 +518,7 @@ bool DbOperator::commitTransaction()
         return false;
     if (--c.depth > 0)
         return !c.failed;
+    c.forgetStored();
     QString error;
     if (c.failed) {
         c.failed = false;
@@ -522,6 +541,7 @@ void DbOperator::rollbackTransaction()
     c.failed = true;
     if (--c.depth == 0) {
         c.failed = false;
+        c.forgetStored();
         QString error;
         control(QStringLiteral("rollback"), &error);
     }
@@ -606,6 +626,11 @@ bool DbOperator::execRows(const QString &prefix, int valuesPerRow, int rows, Bin
 
 bool DbOperator::refused(const QString &sn, const QString &userid)
 {
+    ThreadConnection &c = t_connection;
+    const bool remembers = c.remembersStored();
+    if (remembers && c.storedDevices.contains(sn) &&
+        (userid.isEmpty() || c.storedUsers.contains(userid)))
+        return false;
     // One statement: an import asks this for every person's list.
     const QString sql = QStringLiteral("select (select count(*) from tb_device where sn = ?), "
                                        "(select count(*) from tb_user where userid = ?)");
@@ -617,8 +642,14 @@ bool DbOperator::refused(const QString &sn, const QString &userid)
         const bool found = query->next() && query->value(0).toInt() != 0 &&
                            (userid.isEmpty() || query->value(1).toInt() != 0);
         query->finish();
-        if (found)
+        if (found) {
+            if (remembers) {
+                c.storedDevices.insert(sn);
+                if (!userid.isEmpty())
+                    c.storedUsers.insert(userid);
+            }
             return false;
+        }
     }
     qDebug().noquote() << QStringLiteral("foreign key restrict");
     return true;
@@ -739,6 +770,8 @@ bool DbOperator::insertDevice(const DeviceFileBlock &block)
         logFailure(QStringLiteral("insert device info failed. errorinfo: "), error, sql);
         return false;
     }
+    if (t_connection.remembersStored())
+        t_connection.storedDevices.insert(sn);
     return true;
 }
 
@@ -783,7 +816,13 @@ bool DbOperator::insertUsers(const QString &sn, const QVector<CheckUser> &users)
         logFailure(QStringLiteral("insert into tb_devUser failed. error message: "), error, sql);
         return false;
     }
-    return transaction.commit();
+    if (!transaction.commit())
+        return false;
+    if (t_connection.remembersStored()) {
+        for (const CheckUser &user : users)
+            t_connection.storedUsers.insert(user.userid());
+    }
+    return true;
 }
 
 bool DbOperator::insertEcg(const QString &sn, const QVector<EcgRecord> &records)

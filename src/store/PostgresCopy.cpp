@@ -21,10 +21,13 @@ const int kChunkBytes = 1 << 20;
 
 const QByteArray kSavepoint = QByteArrayLiteral("vexa_copy");
 
-// Rows per COPY statement. The server makes a tuple slot per row of a COPY, up to 1,000, and
-// PostgreSQL 15 keeps each in its resource owner in a way whose cost grows with the square of
-// their number; pieces of 200 rows measured 30% less server time than pieces of 1,000.
-const int kRowsPerCopy = 200;
+// Rows per COPY statement. Each statement costs a round trip (the server asks for its rows and
+// waits for them), which on an idle machine means waking both processes. Against that, the
+// server makes a tuple slot per row of a COPY, up to 1,000, and PostgreSQL 15 keeps each in its
+// resource owner in a way whose cost grows with the square of their number. Importing lists of
+// 1,000 records, pieces of 350 rows took about a fifth less time than pieces of 200 and a
+// tenth less than pieces of 500.
+const int kRowsPerCopy = 350;
 
 } // namespace
 
@@ -153,7 +156,18 @@ void PostgresCopy::add(qint64 value)
 {
     beginValue();
     const int begin = int(m_data.size());
-    m_data.append(QByteArray::number(value));
+    // Decimal digits written backwards into a buffer on the stack: no allocation per value.
+    char digits[24];
+    char *const end = digits + sizeof digits;
+    char *first = end;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--first = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = '-';
+    m_data.append(first, int(end - first));
     endValue(begin);
 }
 

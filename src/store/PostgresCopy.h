@@ -24,7 +24,7 @@ struct pg_result;
 //  - rows go straight into the table while none of their keys is stored yet; when one is,
 //    the table is left as it was before and the rows go through a per-connection staging
 //    table and one "insert ... on conflict" statement, replacing the stored rows.
-// A COPY statement carries at most 200 rows (see kRowsPerCopy); a call's are all in one
+// A COPY statement carries at most 350 rows (see kRowsPerCopy); a call's are all in one
 // message.
 // Everything runs inside the caller's transaction, under a savepoint of its own: a failure
 // leaves the transaction failed (its commit rolls back), so an import stays whole or nothing.

@@ -25,6 +25,7 @@
 #include <QtTest>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -110,6 +111,7 @@ private slots:
     void refusedWithoutDevice_data();
     void refusedWithoutDevice();
     void refusedWithoutUser();
+    void refusedAfterRolledBackImport();
     void emptyUserIdSkipsUserTest();
     void queryByUser_data();
     void queryByUser();
@@ -121,6 +123,7 @@ private slots:
     void quotesStoredIntact();
     void serverCopyText_data();
     void serverCopyText();
+    void serverCopyNumbers();
     void copyEscapesStoredIntact_data();
     void copyEscapesStoredIntact();
     void repeatedKeyKeepsLastRow();
@@ -690,6 +693,38 @@ void TestStore::refusedWithoutUser()
     QCOMPARE(rows("tb_devCheck"), 0);
 }
 
+void TestStore::refusedAfterRolledBackImport()
+{
+    // An import that rolled back stored neither its device nor its person: lists of them are
+    // refused afterwards. Inside an import, a person it did not store is refused.
+    const CheckUser ann = user(kSn, "Ann");
+    {
+        DbTransaction import;
+        QVERIFY(m_db->insertDevice(device(kSn.toLatin1())));
+        QVERIFY(m_db->insertUsers(kSn, {ann}));
+        QVERIFY(m_db->insertDaily(kSn, ann.userid(), {record<DailyRecord>(1, 1)}));
+        QTest::ignoreMessage(QtDebugMsg, "foreign key restrict");
+        QVERIFY(!m_db->insertDaily(kSn, kSn + "Nobody", {record<DailyRecord>(2, 1)}));
+        QCOMPARE(rows("tb_dailycheck"), 1);
+        // not committed
+    }
+    QCOMPARE(rows("tb_device"), 0);
+    {
+        DbTransaction import;
+        QTest::ignoreMessage(QtDebugMsg, "foreign key restrict");
+        QVERIFY(!m_db->insertDaily(kSn, ann.userid(), {record<DailyRecord>(3, 1)}));
+        QTest::ignoreMessage(QtDebugMsg, "foreign key restrict");
+        QVERIFY(!m_db->insertEcg(kSn, {record<EcgRecord>(1, 1)}));
+        QVERIFY(import.commit());
+    }
+    QTest::ignoreMessage(QtDebugMsg, "foreign key restrict");
+    QVERIFY(!m_db->insertDaily(kSn, ann.userid(), {record<DailyRecord>(4, 1)}));
+    QCOMPARE(rows("tb_dailycheck"), 0);
+    QCOMPARE(rows("tb_ecg"), 0);
+    QCOMPARE(rows("tb_devCheck"), 0);
+    QCOMPARE(rows("tb_check"), 0);
+}
+
 void TestStore::emptyUserIdSkipsUserTest()
 {
     addDeviceAndUsers(kSn, {});
@@ -979,6 +1014,29 @@ void TestStore::serverCopyText()
     for (const char *value : {"S1", "u1", "S1", "u2", "S2", "u1", "S1", "u1"})
         link.addText(value);
     QCOMPARE(link.data(), QByteArray("S1\tu2\nS2\tu1\nS1\tu1\n"));
+}
+
+void TestStore::serverCopyNumbers()
+{
+    // Integers in COPY's text format are plain decimal, a minus sign before negative ones.
+    const qint64 values[] = {0,
+                             9,
+                             10,
+                             -1,
+                             -10,
+                             2147483647LL,
+                             -2147483648LL,
+                             std::numeric_limits<qint64>::max(),
+                             std::numeric_limits<qint64>::min()};
+    PostgresCopy users("insert or replace into tb_user (userid, sex) values ", 2);
+    int n = 0;
+    for (const qint64 value : values) {
+        users.addText(QByteArray::number(n++));
+        users.add(value);
+    }
+    QCOMPARE(users.data(), QByteArray("0\t0\n1\t9\n2\t10\n3\t-1\n4\t-10\n5\t2147483647\n"
+                                      "6\t-2147483648\n7\t9223372036854775807\n"
+                                      "8\t-9223372036854775808\n"));
 }
 
 void TestStore::copyEscapesStoredIntact_data()
