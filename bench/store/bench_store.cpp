@@ -1,6 +1,8 @@
 // Imports 100,000 daily-check records of 100 persons of one device through DbOperator and
 // the same rows through the raw sqlite3 C API (one prepared statement per table, one
 // transaction), each into a fresh database with the same schema; prints the ratio.
+#include "../support/DailyImport.h"
+
 #include "app/ConfigHelper.h"
 #include "app/Resources.h"
 #include "records/CheckType.h"
@@ -23,67 +25,22 @@ const int kPersons = 100;
 const int kPerPerson = 1000;
 const char kSn[] = "VXBENCH01";
 
-struct Person
-{
-    CheckUser user;
-    QVector<DailyRecord> records;
-};
-
-QVector<Person> makePersons()
-{
-    QVector<Person> persons(kPersons);
-    const QDateTime start(QDate(2016, 1, 1), QTime(8, 0, 0));
-    int n = 0;
-    for (int p = 0; p < kPersons; ++p) {
-        CheckUser &user = persons[p].user;
-        user.setName(QStringLiteral("Person %1").arg(p));
-        user.setUserid(QLatin1String(kSn) + user.name());
-        user.setSex(p % 2);
-        user.setBirthday(QDate(1950 + p % 50, 1 + p % 12, 1 + p % 28));
-        user.setIsEmpty(false);
-        persons[p].records.reserve(kPerPerson);
-        for (int i = 0; i < kPerPerson; ++i, ++n) {
-            DailyRecord r;
-            r.recordTime = RecordTime::fromDateTime(start.addSecs(qint64(n) * 60));
-            r.HR = static_cast<quint16>(55 + n % 60);
-            r.ECGFace = static_cast<qint8>(n % 3);
-            r.SpO2 = static_cast<qint8>(90 + n % 10);
-            r.PI = static_cast<qint8>(n % 20);
-            r.SpO2Face = static_cast<qint8>(n % 2);
-            r.BPFlag = static_cast<quint8>(n % 4);
-            r.BP = static_cast<quint8>(n % 200);
-            r.BPIFace = static_cast<qint8>(n % 3);
-            r.voice = static_cast<qint8>(n % 2);
-            persons[p].records.append(r);
-        }
-    }
-    return persons;
-}
-
-DeviceFileBlock device()
-{
-    DeviceFileBlock block;
-    block.hwMajor = 1;
-    block.setSerialNumber(kSn);
-    return block;
-}
-
-double viaStore(const QString &dir, const QVector<Person> &persons)
+double viaStore(const QString &dir, const QVector<bench::Person> &persons)
 {
     DbOperator *db = DbOperator::instance();
     db->closeDatabase();
     ConfigHelper::instance()->setDataDirOverride(dir);
-    if (!db->openDatabase() || !db->insertDevice(device()))
+    if (!db->openDatabase() || !db->insertDevice(bench::device(kSn)))
         qFatal("cannot open the store in %s", qPrintable(dir));
     QVector<CheckUser> users;
-    for (const Person &p : persons)
+    for (const bench::Person &p : persons)
         users.append(p.user);
     db->insertUsers(QLatin1String(kSn), users);
 
     QElapsedTimer timer;
     timer.start();
     DbTransaction import(db);
-    for (const Person &p : persons) {
+    for (const bench::Person &p : persons) {
         if (!db->insertDaily(QLatin1String(kSn), p.user.userid(), p.records))
             qFatal("insertDaily failed");
     }
@@ -101,7 +58,7 @@ void check(int rc, sqlite3 *db, const char *what)
         qFatal("%s: %s", what, sqlite3_errmsg(db));
 }
 
-double viaSqlite(const QString &dir, const QVector<Person> &persons)
+double viaSqlite(const QString &dir, const QVector<bench::Person> &persons)
 {
     sqlite3 *db = nullptr;
     const QByteArray path = QFile::encodeName(dir + QStringLiteral("/db_vexa.db"));
@@ -139,7 +96,7 @@ double viaSqlite(const QString &dir, const QVector<Person> &persons)
     check(sqlite3_prepare_v2(db, "insert or replace into tb_check (flowid, userid) values (?, ?)",
                              -1, &owner, nullptr),
           db, "prepare check");
-    for (const Person &p : persons) {
+    for (const bench::Person &p : persons) {
         const QByteArray userid = p.user.userid().toUtf8();
         for (const DailyRecord &r : p.records) {
             char checktime[32];
@@ -184,7 +141,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     vexa::initCoreResources();
     QTemporaryDir tmp;
-    const QVector<Person> persons = makePersons();
+    const QVector<bench::Person> persons = bench::makePersons(kSn, kPersons, kPerPerson);
     const int rounds = 3;
     double bestStore = 1e300;
     double bestRaw = 1e300;

@@ -8,6 +8,7 @@
 //    the SQLite file; prints the ratio per round and the median.
 // Rounds alternate which of the two goes first, so a busy machine weighs on both alike.
 #include "BenchTools.h"
+#include "DailyImport.h"
 #include "PgCluster.h"
 
 #include "app/ConfigHelper.h"
@@ -30,50 +31,6 @@ namespace {
 const char kSn[] = "VXBENCH02";
 const int kRounds = 5;
 
-struct Person
-{
-    CheckUser user;
-    QVector<DailyRecord> records;
-};
-
-QVector<Person> makePersons(int persons, int perPerson)
-{
-    QVector<Person> result(persons);
-    const QDateTime start(QDate(2016, 1, 1), QTime(8, 0, 0));
-    int n = 0;
-    for (int p = 0; p < persons; ++p) {
-        CheckUser &user = result[p].user;
-        user.setName(QStringLiteral("Person %1").arg(p));
-        user.setUserid(QLatin1String(kSn) + user.name());
-        user.setSex(p % 2);
-        user.setBirthday(QDate(1950 + p % 50, 1 + p % 12, 1 + p % 28));
-        user.setIsEmpty(false);
-        for (int i = 0; i < perPerson; ++i, ++n) {
-            DailyRecord r;
-            r.recordTime = RecordTime::fromDateTime(start.addSecs(qint64(n) * 60));
-            r.HR = static_cast<quint16>(55 + n % 60);
-            r.ECGFace = static_cast<qint8>(n % 3);
-            r.SpO2 = static_cast<qint8>(90 + n % 10);
-            r.PI = static_cast<qint8>(n % 20);
-            r.SpO2Face = static_cast<qint8>(n % 2);
-            r.BPFlag = static_cast<quint8>(n % 4);
-            r.BP = static_cast<quint8>(n % 200);
-            r.BPIFace = static_cast<qint8>(n % 3);
-            r.voice = static_cast<qint8>(n % 2);
-            result[p].records.append(r);
-        }
-    }
-    return result;
-}
-
-DeviceFileBlock device()
-{
-    DeviceFileBlock block;
-    block.hwMajor = 1;
-    block.setSerialNumber(kSn);
-    return block;
-}
-
 bool openStore(const QString &server)
 {
     DbOperator *db = DbOperator::instance();
@@ -83,16 +40,16 @@ bool openStore(const QString &server)
 }
 
 // Imports persons into the open store in one transaction, as a download's import does.
-bool import(const QVector<Person> &persons)
+bool import(const QVector<bench::Person> &persons)
 {
     DbOperator *db = DbOperator::instance();
     DbTransaction transaction(db);
-    bool ok = db->insertDevice(device());
+    bool ok = db->insertDevice(bench::device(kSn));
     QVector<CheckUser> users;
-    for (const Person &p : persons)
+    for (const bench::Person &p : persons)
         users.append(p.user);
     ok = ok && db->insertUsers(kSn, users);
-    for (const Person &p : persons)
+    for (const bench::Person &p : persons)
         ok = ok && db->insertDaily(kSn, p.user.userid(), p.records);
     return ok && transaction.commit();
 }
@@ -104,9 +61,9 @@ struct CopyTable
 };
 
 // The rows an import of persons stores, table by table, as COPY takes them.
-std::vector<CopyTable> copyTables(const QVector<Person> &persons)
+std::vector<CopyTable> copyTables(const QVector<bench::Person> &persons)
 {
-    const DeviceFileBlock block = device();
+    const DeviceFileBlock block = bench::device(kSn);
     CopyTable deviceRow{"copy tb_device (sn, hwMajor, hwMinor, bootloaderVer, lockBit, "
                         "hardwareVer, appVer, languageVer, agreementVer, dispname) from stdin",
                         {}};
@@ -125,7 +82,7 @@ std::vector<CopyTable> copyTables(const QVector<Person> &persons)
     CopyTable devCheck{"copy tb_devCheck (flowid, sn, checkType) from stdin", {}};
     CopyTable check{"copy tb_check (flowid, userid) from stdin", {}};
     QTextStream u(&users.rows), l(&links.rows), d(&daily.rows), dc(&devCheck.rows), c(&check.rows);
-    for (const Person &p : persons) {
+    for (const bench::Person &p : persons) {
         const CheckUser &user = p.user;
         u << user.userid() << '\t' << user.name() << '\t' << user.sex() << '\t'
           << user.birthday().toString(QStringLiteral("yyyyMMdd")) << '\t' << user.age() << '\t'
@@ -219,7 +176,7 @@ int main(int argc, char **argv)
         out << "no PostgreSQL server: " << server.error() << '\n';
         return 1;
     }
-    const QVector<Person> persons = makePersons(100, 1000);
+    const QVector<bench::Person> persons = bench::makePersons(kSn, 100, 1000);
     const std::vector<CopyTable> tables = copyTables(persons);
     bool allOk = true;
     std::vector<double> importRatios;
@@ -277,7 +234,7 @@ int main(int argc, char **argv)
                .arg(bench::median(importRatios), 0, 'f', 2);
 
     // The record list of 20,000 records: server against the SQLite file.
-    const QVector<Person> list = makePersons(20, 1000);
+    const QVector<bench::Person> list = bench::makePersons(kSn, 20, 1000);
     server.createDatabase("bench_list");
     const bool listed =
         openStore(server.uri("bench_list")) && import(list) && openStore(QString()) && import(list);
