@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "PlainRowCounts.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -14,8 +15,6 @@ const QString Cli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
 const QString Gen = QStringLiteral(VEXA_BINARY_DIR "/tools/vexa-monitor-gen");
 
 // The record tables whose rows a move must keep.
-const char *const kTables[] = {"tb_device", "tb_user", "tb_check",  "tb_ecg",
-                               "tb_oxi",    "tb_slm",  "tb_holter", "tb_dailycheck"};
 
 // The settings a user has made, in the default config.ini; a move must keep them.
 const QByteArray kSettings = "[General]\n"
@@ -69,24 +68,8 @@ QStringList entries(const QString &dir)
 // Row counts with plain SQL on a read-only connection of the test's own.
 QMap<QString, int> rowCounts(const QString &dbPath)
 {
-    QMap<QString, int> counts;
-    if (!QFileInfo::exists(dbPath))
-        return counts;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "plain");
-        db.setDatabaseName(dbPath);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (db.open()) {
-            for (const char *table : kTables) {
-                QSqlQuery q(db);
-                counts.insert(table, q.exec(QString("select count(*) from ") + table) && q.next()
-                                         ? q.value(0).toInt()
-                                         : -1);
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase("plain");
-    return counts;
+    return plainRowCounts(dbPath, {"tb_device", "tb_user", "tb_check", "tb_ecg", "tb_oxi", "tb_slm",
+                                   "tb_holter", "tb_dailycheck"});
 }
 
 // Key -> text of every key of an INI text, read by a plain parser of the test's own.

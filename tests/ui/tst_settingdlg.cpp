@@ -1,5 +1,6 @@
 #include "BrowserFixture.h"
 #include "PgCluster.h"
+#include "PlainRowCounts.h"
 
 #include "app/ConfigHelper.h"
 #include "app/LanguageChoice.h"
@@ -41,11 +42,6 @@ using namespace fixture;
 
 namespace {
 
-const char *const kTables[] = {
-    "tb_device",     "tb_user",      "tb_devUser",          "tb_check", "tb_devCheck",
-    "tb_ecg",        "tb_oxi",       "tb_temperature",      "tb_pedo",  "tb_nibp",
-    "tb_dailycheck", "tb_spotcheck", "tb_dailycheck_tactis"};
-
 // Relative path -> SHA-256 of every file below dir, the log and the configuration excepted
 // (both are written again while the program runs).
 QMap<QString, QByteArray> recordFiles(const QString &dir)
@@ -78,22 +74,9 @@ QStringList entries(const QString &dir)
 // Row counts of the record tables, read with plain SQL on a connection of its own.
 QMap<QString, int> rowCounts(const QString &dbPath)
 {
-    QMap<QString, int> counts;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "plain");
-        db.setDatabaseName(dbPath);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (db.open()) {
-            for (const char *table : kTables) {
-                QSqlQuery q(db);
-                counts.insert(table, q.exec(QString("select count(*) from ") + table) && q.next()
-                                         ? q.value(0).toInt()
-                                         : -1);
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase("plain");
-    return counts;
+    return plainRowCounts(dbPath, {"tb_device", "tb_user", "tb_devUser", "tb_check", "tb_devCheck",
+                                   "tb_ecg", "tb_oxi", "tb_temperature", "tb_pedo", "tb_nibp",
+                                   "tb_dailycheck", "tb_spotcheck", "tb_dailycheck_tactis"});
 }
 
 QString defaultDir()
