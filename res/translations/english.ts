@@ -2027,6 +2027,12 @@ Nothing was changed.</source>
         <translation>The records cannot be kept on this database server: %1.
 Nothing was changed.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved: %1
+They apply until the program ends.</source>
+        <translation>The settings could not be saved: %1
+They apply until the program ends.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutHelpDlg</name>

@@ -2027,6 +2027,12 @@ Nothing was changed.</source>
         <translation>Die Aufzeichnungen können nicht auf diesem Datenbankserver liegen: %1.
 Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved: %1
+They apply until the program ends.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1
+Sie gelten bis zum Ende des Programms.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutHelpDlg</name>

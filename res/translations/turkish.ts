@@ -2022,6 +2022,12 @@ Nothing was changed.</source>
         <translation>Kayıtlar bu veritabanı sunucusunda tutulamaz: %1.
 Hiçbir şey değiştirilmedi.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved: %1
+They apply until the program ends.</source>
+        <translation>Ayarlar kaydedilemedi: %1
+Program kapanana kadar geçerlidir.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutHelpDlg</name>

@@ -182,7 +182,7 @@ QString ConfigHelper::pointerFile() const
     return configPath(m_defaultDataDir);
 }
 
-bool ConfigHelper::save()
+bool ConfigHelper::save(QString *error)
 {
     if (!m_persistent || m_changed.isEmpty())
         return true;
@@ -218,9 +218,11 @@ bool ConfigHelper::save()
         else if (key == QLatin1String("dbPassword"))
             values.insert(key, m_dbPassword);
     }
-    QString error;
-    if (!ConfigFile::update(pointerFile(), values, &error)) {
-        qWarning().noquote() << QStringLiteral("config.ini not saved: ") + error;
+    QString why;
+    if (!ConfigFile::update(pointerFile(), values, &why)) {
+        qWarning().noquote() << QStringLiteral("config.ini not saved: ") + why;
+        if (error)
+            *error = why;
         return false;
     }
     m_changed.clear();

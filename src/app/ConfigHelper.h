@@ -104,8 +104,9 @@ public:
     void setDbPassword(const QString &password) { change("dbPassword", m_dbPassword, password); }
 
     // Writes the keys changed since the last save (the destructor calls it). True when there
-    // was nothing to write or the write succeeded.
-    bool save();
+    // was nothing to write or the write succeeded; otherwise error says why, and the keys stay
+    // changed for the next save.
+    bool save(QString *error = nullptr);
 
 private:
     void read();

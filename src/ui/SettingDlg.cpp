@@ -211,7 +211,10 @@ void SettingDlg::on_buttonBox_accepted()
     const bool languageChanged =
         ui->comboBox->currentData().toInt() != ConfigHelper::instance()->language();
     storeChoices();
-    ConfigHelper::instance()->save();
+    QString error;
+    if (!ConfigHelper::instance()->save(&error))
+        showMessage(tr("The settings could not be saved: %1\nThey apply until the program ends.")
+                        .arg(error));
     if (newStore)
         emit storeChanged();
     emit configChange();

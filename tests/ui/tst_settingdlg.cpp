@@ -156,6 +156,7 @@ private slots:
     void unitGroupsFollowStoredDevices_data();
     void unitGroupsFollowStoredDevices();
     void unitsAreStored();
+    void unsavedSettingsAreReported();
     void languageList_data();
     void languageList();
     void germanChosenStartsGerman();
@@ -560,6 +561,26 @@ void TestSettingDlg::unitsAreStored()
     SettingDlg again;
     QVERIFY(again.findChild<QRadioButton *>("radioFahrenheight")->isChecked());
     QVERIFY(again.findChild<QRadioButton *>("radioImperial")->isChecked());
+}
+
+void TestSettingDlg::unsavedSettingsAreReported()
+{
+    // config.ini cannot be replaced: a folder stands in its place.
+    const QString ini = defaultDir() + "/config.ini";
+    QFile::remove(ini);
+    QVERIFY(QDir().mkpath(ini));
+    SettingDlg dlg;
+    dlg.show();
+    dlg.findChild<QRadioButton *>("radioFahrenheight")->setChecked(true);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    accept(dlg);
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QVERIFY2(DialogSeam::requests().first().text.startsWith("The settings could not be saved: "),
+             qPrintable(DialogSeam::requests().first().text));
+    QVERIFY(DialogSeam::requests().first().text.endsWith("\nThey apply until the program ends."));
+    // For this run the choice holds.
+    QVERIFY(!ConfigHelper::instance()->tempUnit());
+    QVERIFY(QFileInfo(ini).isDir());
 }
 
 void TestSettingDlg::languageList_data()
