@@ -4,9 +4,9 @@
 // holds, the import must not crash, must remove the folder, must report a failure exactly
 // when it did not import, and must write nothing outside the data directory.
 
-#include "app/ConfigHelper.h"
-#include "app/Resources.h"
-#include "records/DownloadImporter.h"
+#include "base/ConfigHelper.h"
+#include "base/Resources.h"
+#include "import/DownloadImporter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // each read takes a control byte (0xFF timeout, 0xFE failure, else a report length modulo 65)
 // and that many bytes.
 
-#include "app/LogHelper.h"
+#include "base/LogHelper.h"
 #include "device/HidBackend.h"
 #include "device/HidClass.h"
 #include "device/XDumper2.h"

@@ -2,9 +2,9 @@
 // slm.dat) followed by the record's oximetry file; the file goes through the same checked
 // read as the viewer and vexa-cli sleep-report, then the CSV is written and the page painted.
 // The CSV holds two header lines and one line per sample, nothing else.
+#include "export/SlmCsv.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
-#include "reports/paint/SlmCsv.h"
 #include "reports/paint/SlmReportContent.h"
 #include "reports/paint/SlmReportHelper.h"
 

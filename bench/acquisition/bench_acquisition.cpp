@@ -2,11 +2,11 @@
 // other records through the simulated link (no latency), and prints the process CPU time
 // as a ratio to the time the same reports take on a USB full-speed link (1 ms per report).
 // The simulated device side runs in this process, so its CPU time counts against the ratio.
-#include "app/ConfigHelper.h"
-#include "app/Resources.h"
+#include "base/ConfigHelper.h"
+#include "base/Resources.h"
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
-#include "records/DownloadImporter.h"
+#include "import/DownloadImporter.h"
 #include "sim/SimulatedBackend.h"
 #include "sim/SimulatedMonitor.h"
 #include "store/DbOperator.h"

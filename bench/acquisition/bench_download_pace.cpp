@@ -4,8 +4,8 @@
 // that its reports alone take. What is above 1 is the program's own waiting and work between
 // reports. The simulated device paces its reports by fixed deadlines (start + n x latency),
 // so its sleeps add no drift; it runs on threads of this process.
-#include "app/ConfigHelper.h"
-#include "app/Resources.h"
+#include "base/ConfigHelper.h"
+#include "base/Resources.h"
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
 #include "sim/SimulatedBackend.h"

@@ -12,18 +12,18 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_browser [repetitions]
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "records/CheckRecords.h"
 #include "records/WaveHeaders.h"
 #include "store/DbOperator.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
-#include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/MyListWidget.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/TreeViewST.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QDir>

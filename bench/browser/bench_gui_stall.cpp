@@ -9,7 +9,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_gui_stall
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "device/DeviceManager.h"
 #include "device/HidBackend.h"
 #include "device/widgets/SyncDlg.h"
@@ -19,12 +19,12 @@
 #include "store/DbOperator.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
-#include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/MyListWidget.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/TreeViewST.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QDir>

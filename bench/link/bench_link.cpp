@@ -2,7 +2,7 @@
 // monitor without latency and prints the process CPU time as a ratio to the time the same
 // reports take on a USB full-speed link (1 ms per 64-byte report).
 
-#include "app/LogHelper.h"
+#include "base/LogHelper.h"
 #include "device/HidClass.h"
 #include "device/XDumper2.h"
 #include "sim/SimulatedBackend.h"

@@ -4,7 +4,7 @@
 // measured in the same run). A monitor that lists its image for every request makes the
 // ratio grow with the image; one that keeps its list keeps it near 1.
 
-#include "app/LogHelper.h"
+#include "base/LogHelper.h"
 #include "device/HidClass.h"
 #include "device/XDumper2.h"
 #include "sim/SimulatedBackend.h"

@@ -3,8 +3,8 @@
 // transaction), each into a fresh database with the same schema; prints the ratio.
 #include "../support/DailyImport.h"
 
-#include "app/ConfigHelper.h"
-#include "app/Resources.h"
+#include "base/ConfigHelper.h"
+#include "base/Resources.h"
 #include "records/CheckType.h"
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"

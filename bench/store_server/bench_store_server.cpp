@@ -11,8 +11,8 @@
 #include "DailyImport.h"
 #include "PgCluster.h"
 
-#include "app/ConfigHelper.h"
-#include "app/Resources.h"
+#include "base/ConfigHelper.h"
+#include "base/Resources.h"
 #include "records/CheckType.h"
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"

@@ -12,13 +12,13 @@
 
 #include "../support/BenchTools.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/DeviceFileBlock.h"
 #include "store/DbOperator.h"
-#include "ui/TrendsWindow.h"
-#include "ui/UiResources.h"
+#include "trends/widgets/TrendsWindow.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -2,12 +2,14 @@
 
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
+#include "import/StoredCheckLookup.h"
 
 #include <QEventLoop>
 
 AttachedMonitors::AttachedMonitors()
     : m_manager(std::make_unique<DeviceManager>(nullptr, nullptr, 0))
 {
+    m_manager->setStoredCheck(StoredCheckLookup::inStore());
     QEventLoop loop;
     QObject::connect(m_manager.get(), &DeviceManager::refreshFinished, &loop, &QEventLoop::quit);
     m_manager->requestRefresh();

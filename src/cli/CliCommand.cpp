@@ -1,7 +1,7 @@
 #include "cli/CliCommand.h"
 
-#include "app/ConfigHelper.h"
-#include "app/LanguageChoice.h"
+#include "base/ConfigHelper.h"
+#include "base/LanguageChoice.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "cli/CliDispatcher.h"
 
-#include "app/ConfigHelper.h"
-#include "app/LogHelper.h"
-#include "app/OwnerOnly.h"
+#include "base/ConfigHelper.h"
+#include "base/LogHelper.h"
+#include "base/OwnerOnly.h"
 #include "cli/DataDirCommand.h"
 #include "cli/DevicesCommand.h"
 #include "cli/DownloadCommand.h"

@@ -1,8 +1,8 @@
 #include "cli/DataDirCommand.h"
 
-#include "app/ConfigHelper.h"
-#include "app/LogHelper.h"
-#include "records/WorkFolderLock.h"
+#include "base/ConfigHelper.h"
+#include "base/LogHelper.h"
+#include "import/WorkFolderLock.h"
 #include "store/DataDirMove.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "cli/DevicesCommand.h"
 
 #include "cli/AttachedMonitors.h"
-#include "device/DevFilter.h"
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
+#include "records/DevFilter.h"
 
 #include <QMap>
 #include <QTextStream>

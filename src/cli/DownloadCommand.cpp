@@ -1,13 +1,13 @@
 #include "cli/DownloadCommand.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "cli/AttachedMonitors.h"
 #include "cli/ProgressBar.h"
 #include "cli/StopSignals.h"
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
-#include "records/DownloadImporter.h"
-#include "records/WorkFolderLock.h"
+#include "import/DownloadImporter.h"
+#include "import/WorkFolderLock.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "cli/EcgReportSource.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "cli/StoredRecordKey.h"
 #include "records/MonitorFile.h"
 #include "records/WaveFile.h"

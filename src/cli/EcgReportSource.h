@@ -2,7 +2,7 @@
 
 #include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
-#include "reports/paint/EcgReportData.h"
+#include "reports/EcgReportData.h"
 #include "store/CheckEntry.h"
 
 #include <QString>

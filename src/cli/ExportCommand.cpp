@@ -2,6 +2,7 @@
 
 #include "cli/EcgReportSource.h"
 #include "cli/StoredRecordKey.h"
+#include "export/EcgEdfBuilder.h"
 #include "export/EdfEquipment.h"
 #include "export/EdfWriter.h"
 #include "export/FhirExport.h"
@@ -10,7 +11,6 @@
 #include "holter/HolterReport.h"
 #include "holter/StoredHolter.h"
 #include "records/CheckType.h"
-#include "reports/paint/EcgEdfBuilder.h"
 #include "store/DbOperator.h"
 
 #include <QMap>

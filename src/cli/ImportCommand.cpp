@@ -1,11 +1,11 @@
 #include "cli/ImportCommand.h"
 
-#include "app/ConfigHelper.h"
-#include "app/OwnerOnly.h"
+#include "base/ConfigHelper.h"
+#include "base/OwnerOnly.h"
+#include "import/DownloadImporter.h"
+#include "import/WorkFolderLock.h"
 #include "records/DeviceFileBlock.h"
-#include "records/DownloadImporter.h"
 #include "records/PlainName.h"
-#include "records/WorkFolderLock.h"
 
 #include <QDir>
 #include <QFile>

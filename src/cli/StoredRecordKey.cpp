@@ -1,6 +1,6 @@
 #include "cli/StoredRecordKey.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "records/PlainName.h"
 #include "store/DbOperator.h"
 #include "store/RecordFiles.h"

@@ -1,7 +1,8 @@
 #include "cli/TrendsCommand.h"
 
-#include "app/ConfigHelper.h"
-#include "device/DevFilter.h"
+#include "base/ConfigHelper.h"
+#include "export/TrendCsv.h"
+#include "records/DevFilter.h"
 #include "reports/paint/TrendReportContent.h"
 #include "reports/paint/TrendReportOutput.h"
 #include "store/DbOperator.h"
@@ -104,7 +105,7 @@ int TrendsCommand::run(const QStringList &args)
         return fail(QStringLiteral("no readings in the range"));
 
     if (options.contains(csv)) {
-        if (!table.csv().write(target, &error))
+        if (!TrendCsv::table(table).write(target, &error))
             return fail(error);
         return Success;
     }

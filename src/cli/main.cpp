@@ -1,4 +1,4 @@
-#include "app/Resources.h"
+#include "base/Resources.h"
 #include "cli/CliDispatcher.h"
 #include "reports/paint/ReportFont.h"
 

@@ -1,6 +1,6 @@
 #include "device/DeviceLock.h"
 
-#include "app/OwnerOnly.h"
+#include "base/OwnerOnly.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "device/DeviceManager.h"
 
-#include "app/LogHelper.h"
+#include "base/LogHelper.h"
 #include "device/DeviceLock.h"
 #include "device/HidBackend.h"
 #include "device/VexaDevice.h"
@@ -175,6 +175,7 @@ void DeviceManager::openNewDevices(bool &changed)
         auto device = std::make_shared<VexaDevice>(nullptr, m_backend);
         device->setDevicePath(path);
         device->setLog(m_log);
+        device->setStoredCheck(m_storedCheck);
         const bool answered = device->init();
         if (noteAccess(path))
             changed = true;

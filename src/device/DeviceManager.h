@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/DownloadStrategy.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -62,6 +64,9 @@ public:
     // The log the device texts go to; null (the default) means LogHelper::instance().
     // Set before the first refresh.
     void setLog(LogHelper *log) { m_log = log; }
+    // Handed to every monitor opened afterwards: which records the store holds already, so a
+    // download skips their files. Set before the first refresh; empty means none.
+    void setStoredCheck(const DownloadStrategy::StoredCheck &check) { m_storedCheck = check; }
 
 signals:
     void hasNewConnect();
@@ -92,4 +97,5 @@ private:
     QMap<QByteArray, QString> m_inaccessible;  // under m_listMutex
     QMap<QByteArray, QString> m_heldElsewhere; // under m_listMutex
     LogHelper *m_log = nullptr;
+    DownloadStrategy::StoredCheck m_storedCheck;
 };

@@ -1,10 +1,10 @@
 #include "device/DownloadStrategy.h"
 
-#include "app/LogHelper.h"
-#include "device/DevFilter.h"
+#include "base/LogHelper.h"
 #include "device/TactisDownloadStrategy.h"
 #include "device/VexaProDownloadStrategy.h"
 #include "device/XDumper2.h"
+#include "records/DevFilter.h"
 
 namespace {
 constexpr int kLargeFileBlockCount = 10;
@@ -14,10 +14,15 @@ DownloadStrategy::DownloadStrategy(QObject *parent) : QObject(parent) {}
 
 DownloadStrategy::~DownloadStrategy() = default;
 
-std::shared_ptr<DownloadStrategy> DownloadStrategy::create(int modelCode)
+std::shared_ptr<DownloadStrategy> DownloadStrategy::create(int modelCode,
+                                                           const StoredCheck &storedCheck)
 {
-    if (DevFilter::isTactis(modelCode))
-        return std::make_shared<TactisDownloadStrategy>();
+    if (DevFilter::isTactis(modelCode)) {
+        auto tactis = std::make_shared<TactisDownloadStrategy>();
+        if (storedCheck)
+            tactis->setStoredCheck(storedCheck);
+        return tactis;
+    }
     return std::make_shared<VexaProDownloadStrategy>();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class LogHelper;
@@ -19,11 +20,17 @@ class DownloadStrategy : public QObject
     Q_OBJECT
 
 public:
+    // Whether the store already holds the check (serial number, checktime). Asked from the
+    // thread that runs the download; the caller that supplies it answers from that thread.
+    using StoredCheck = std::function<bool(const QString &sn, const QString &checktime)>;
+
     explicit DownloadStrategy(QObject *parent = nullptr);
     ~DownloadStrategy() override;
 
     // TactisDownloadStrategy for the Tactis model code, VexaProDownloadStrategy otherwise.
-    static std::shared_ptr<DownloadStrategy> create(int modelCode);
+    // storedCheck lets a Tactis download skip records the store holds (empty: none held).
+    static std::shared_ptr<DownloadStrategy> create(int modelCode,
+                                                    const StoredCheck &storedCheck = {});
 
     // The link is not owned; its byte progress is relayed as singleFileDownloadProgress.
     void setDumper(XDumper2 *link);

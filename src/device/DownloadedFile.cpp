@@ -1,6 +1,6 @@
 #include "device/DownloadedFile.h"
 
-#include "app/OwnerOnly.h"
+#include "base/OwnerOnly.h"
 
 #include <QFileInfo>
 

@@ -2,22 +2,12 @@
 
 #include "records/CheckRecords.h"
 #include "records/RecordReader.h"
-#include "store/DbOperator.h"
 
 #include <QFile>
 
-namespace {
-
-// Runs in the worker thread: DbOperator answers through this thread's own connection.
-bool storeHoldsCheck(const QString &sn, const QString &checktime)
-{
-    return DbOperator::instance()->checkExists(sn, checktime);
-}
-
-} // namespace
-
 TactisDownloadStrategy::TactisDownloadStrategy(QObject *parent)
-    : DownloadStrategy(parent), m_storedCheck(storeHoldsCheck)
+    : DownloadStrategy(parent),
+      m_storedCheck([](const QString &, const QString &) { return false; })
 {}
 
 bool TactisDownloadStrategy::download(const QString &folder)

@@ -1,14 +1,14 @@
 #include "device/VexaDevice.h"
 
-#include "app/ConfigHelper.h"
-#include "app/LogHelper.h"
-#include "app/OwnerOnly.h"
-#include "device/DevFilter.h"
+#include "base/ConfigHelper.h"
+#include "base/LogHelper.h"
+#include "base/OwnerOnly.h"
 #include "device/DownloadStrategy.h"
 #include "device/DownloadedFile.h"
 #include "device/HidBackend.h"
 #include "device/HidClass.h"
 #include "device/XDumper2.h"
+#include "records/DevFilter.h"
 #include "records/PlainName.h"
 
 #include <QDir>
@@ -67,11 +67,6 @@ QString VexaDevice::downloadFolder(const QString &dataDir, const QString &serial
     return QStringLiteral("%1/temp_%2/").arg(dataDir, serialNumber);
 }
 
-QString VexaDevice::versionText(quint32 appVer)
-{
-    return QStringLiteral("V%1.%2").arg((appVer >> 16) & 0xFF).arg((appVer >> 8) & 0xFF);
-}
-
 void VexaDevice::log(const QString &message)
 {
     (m_log ? m_log : LogHelper::instance())->write(message);
@@ -89,7 +84,7 @@ int VexaDevice::init()
         m_info.setSerialNumber(DevFilter::defaultSerialNumber(m_info.hwMajor).toLatin1());
     m_serialNumber = m_info.serialNumber();
     m_displayName = DevFilter::namePrefix(m_info.hwMajor) + m_serialNumber;
-    m_version = versionText(m_info.appVer);
+    m_version = DeviceFileBlock::versionText(m_info.appVer);
     m_link->hid()->noteSerialNumber(m_serialNumber);
 
     m_state = NotReady;
@@ -177,7 +172,7 @@ void VexaDevice::downloadAllFile_SLOT()
             return;
         }
 
-        m_strategy = DownloadStrategy::create(m_info.hwMajor);
+        m_strategy = DownloadStrategy::create(m_info.hwMajor, m_storedCheck);
         m_strategy->setType(m_info.hwMajor);
         m_strategy->setSn(m_serialNumber);
         m_strategy->setLog(m_log);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/DownloadStrategy.h"
 #include "records/DeviceFileBlock.h"
 
 #include <QByteArray>
@@ -59,6 +60,8 @@ public:
     QByteArray devicePath() const;
     // The log the worker's texts go to; null (the default) means LogHelper::instance().
     void setLog(LogHelper *log);
+    // Which records the store holds already, for downloads that skip them. Set before download.
+    void setStoredCheck(const DownloadStrategy::StoredCheck &check) { m_storedCheck = check; }
 
     // Reads the information block (opening the transport), derives the texts and starts the
     // worker thread. 1 on success, 0 when the monitor did not answer.
@@ -89,8 +92,6 @@ public:
     // "<dataDir>/temp_<serialNumber>/": where a download of this monitor is collected.
     static QString downloadFolder(const QString &dataDir, const QString &serialNumber);
     static QString deviceInfoFileName() { return QStringLiteral("dev.dat"); }
-    // "V<byte 22>.<byte 21>" of appVer.
-    static QString versionText(quint32 appVer);
 
 signals:
     void signalDownloadAllFile();
@@ -115,4 +116,5 @@ private:
     QThread *m_thread = nullptr;
     std::shared_ptr<DownloadStrategy> m_strategy;
     LogHelper *m_log = nullptr;
+    DownloadStrategy::StoredCheck m_storedCheck;
 };

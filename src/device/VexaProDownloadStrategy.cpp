@@ -1,9 +1,9 @@
 #include "device/VexaProDownloadStrategy.h"
 
-#include "device/DevFilter.h"
 #include "device/XDumper2.h"
 #include "records/CheckRecords.h"
 #include "records/CheckType.h"
+#include "records/DevFilter.h"
 #include "records/RecordReader.h"
 #include "records/UserFileRecords.h"
 

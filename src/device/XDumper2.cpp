@@ -1,6 +1,6 @@
 #include "device/XDumper2.h"
 
-#include "app/LogHelper.h"
+#include "base/LogHelper.h"
 #include "device/Crc8.h"
 #include "device/DownloadedFile.h"
 #include "device/LinkProtocol.h"

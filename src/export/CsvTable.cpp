@@ -1,6 +1,6 @@
 #include "export/CsvTable.h"
 
-#include "app/OutputFile.h"
+#include "base/OutputFile.h"
 
 #include <QIODevice>
 #include <QRegularExpression>

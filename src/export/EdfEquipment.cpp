@@ -1,6 +1,6 @@
 #include "export/EdfEquipment.h"
 
-#include "device/DevFilter.h"
+#include "records/DevFilter.h"
 #include "store/DbOperator.h"
 
 QString EdfEquipment::of(const QString &sn)

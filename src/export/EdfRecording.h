@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/EcgSignal.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -45,9 +47,9 @@ struct EdfRecording
     // own, so a long recording is written faster in longer records.
     int recordSeconds = 1;
     // Sample units per millivolt; a sample s is s x 1000 / unitsPerMv microvolts.
-    double unitsPerMv = 779.9732209273494;
+    double unitsPerMv = EcgSignal::UnitsPerMv;
     // Samples beyond +-invalidLimit are marked invalid: written as the digital minimum.
-    int invalidLimit = 30000;
+    int invalidLimit = EcgSignal::InvalidSampleLimit;
     QVector<Signal> signalList;
 
     QString patientName;

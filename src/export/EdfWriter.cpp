@@ -1,6 +1,6 @@
 #include "export/EdfWriter.h"
 
-#include "app/OutputFile.h"
+#include "base/OutputFile.h"
 
 #include <QDir>
 #include <QFileInfo>

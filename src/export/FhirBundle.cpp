@@ -1,10 +1,11 @@
 #include "export/FhirBundle.h"
 
-#include "device/DevFilter.h"
-#include "device/VexaDevice.h"
 #include "export/StoredRecords.h"
 #include "holter/HolterReport.h"
-#include "reports/paint/CheckHelper.h"
+#include "records/CheckHelper.h"
+#include "records/DevFilter.h"
+#include "records/DeviceFileBlock.h"
+#include "records/EcgSignal.h"
 #include "store/DeviceRecord.h"
 
 #include <QUuid>
@@ -26,8 +27,7 @@ const QString InterpretationSystem =
 // receiving systems tell a re-export from new data by these ids.
 const QUuid IdNamespace(QStringLiteral("28080e07-ebe0-4100-b160-486aacd1151a"));
 
-// 779.9732209273494 sample units make one millivolt.
-constexpr double MicrovoltsPerUnit = 1000.0 / 779.9732209273494;
+constexpr double MicrovoltsPerUnit = 1000.0 / EcgSignal::UnitsPerMv;
 // ECG waves of the short recordings: 250 samples per second.
 constexpr double EcgPeriodMs = 4.0;
 
@@ -218,9 +218,10 @@ FhirBundle::FhirBundle(const DeviceRecord &device) : m_sn(device.sn())
             QJsonArray{QJsonObject{{QStringLiteral("name"), model},
                                    {QStringLiteral("type"), QStringLiteral("model-name")}}});
     }
-    m_device.insert(QStringLiteral("version"),
-                    QJsonArray{QJsonObject{{QStringLiteral("value"),
-                                            VexaDevice::versionText(quint32(device.appVer()))}}});
+    m_device.insert(
+        QStringLiteral("version"),
+        QJsonArray{QJsonObject{
+            {QStringLiteral("value"), DeviceFileBlock::versionText(quint32(device.appVer()))}}});
 }
 
 QString FhirBundle::urn(const QString &name)

@@ -1,6 +1,6 @@
 #include "export/FhirExport.h"
 
-#include "app/OutputFile.h"
+#include "base/OutputFile.h"
 #include "export/StoredRecords.h"
 #include "store/DbOperator.h"
 

@@ -1,9 +1,9 @@
 #include "export/RecordListCsv.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
+#include "records/CheckHelper.h"
 #include "records/WaveFile.h"
 #include "records/WaveHeaders.h"
-#include "reports/paint/CheckHelper.h"
 #include "store/RecordFiles.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include "holter/HolterMinute.h"
 #include "records/CheckUser.h"
+#include "records/EcgSignal.h"
 #include "records/HolterHeader.h"
 
 #include <QByteArray>
@@ -28,7 +29,7 @@ class HolterReport : public QObject
 public:
     static constexpr int SamplesPerSecond = 125;
     static constexpr int SamplesPerMinute = 7500;
-    static constexpr double UnitsPerMv = 779.9732209273494;
+    static constexpr double UnitsPerMv = EcgSignal::UnitsPerMv;
     explicit HolterReport(QObject *parent = nullptr);
 
     // Reads and parses the file. False (and nothing loaded, errorString() saying why) for an

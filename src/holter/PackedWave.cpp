@@ -25,11 +25,6 @@ const CodeTable &table()
 
 } // namespace
 
-qint16 PackedWave::sampleOf(int code)
-{
-    return table().sample[size_t(code & 0x3FF)];
-}
-
 void PackedWave::decode(const char *packed, qint64 bytes, qint16 *out)
 {
     const qint16 *map = table().sample.data();

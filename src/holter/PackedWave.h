@@ -10,9 +10,6 @@ class PackedWave
 public:
     static constexpr int GroupBytes = 5;
     static constexpr int GroupSamples = 4;
-
-    // The sample of one 10-bit code (0..1023).
-    static qint16 sampleOf(int code);
     // Samples held by bytes bytes of packed data: only whole groups carry samples.
     static qint64 sampleCount(qint64 bytes) { return bytes / GroupBytes * GroupSamples; }
     // Decodes sampleCount(bytes) samples into out.

@@ -1,6 +1,6 @@
 #include "holter/StoredHolter.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "holter/HolterReport.h"
 #include "store/CheckEntry.h"
 #include "store/DbOperator.h"

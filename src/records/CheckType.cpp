@@ -12,34 +12,6 @@ bool CheckType::isKnown(int code)
     return all().contains(code);
 }
 
-QString CheckType::displayName(int code)
-{
-    switch (code) {
-    case Ecg:
-        return QCoreApplication::translate("CheckType", "ECG Recorder");
-    case Oxi:
-        return QCoreApplication::translate("CheckType", "Pulse Oximeter");
-    case Temperature:
-        return QCoreApplication::translate("CheckType", "Thermometer");
-    case Pedo:
-        return QCoreApplication::translate("CheckType", "Pedometer");
-    case Daily:
-        return QCoreApplication::translate("CheckType", "Daily Check");
-    case Spot:
-        return QCoreApplication::translate("CheckType", "Spot Check");
-    case Slm:
-        return QCoreApplication::translate("CheckType", "Sleep Monitor");
-    case Nibp:
-        return QCoreApplication::translate("CheckType", "NIBP");
-    case DailyTactis:
-        return QCoreApplication::translate("CheckType", "HeartCheck");
-    case Holter:
-        return QCoreApplication::translate("CheckType", "ECG Holter");
-    default:
-        return QString();
-    }
-}
-
 QString CheckType::baseFileName(int code)
 {
     switch (code) {

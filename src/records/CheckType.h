@@ -26,8 +26,6 @@ public:
     static QVector<int> all();
     static bool isKnown(int code);
 
-    // Translated display name; the empty text for any other code.
-    static QString displayName(int code);
     // Base list-file name used by the download and sync code: 256 gives "dlc.dat";
     // the empty text for 512 and unknown codes.
     static QString baseFileName(int code);

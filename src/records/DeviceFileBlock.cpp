@@ -37,3 +37,8 @@ int DeviceFileBlock::readFile(const QString &path)
         return -1;
     return fromBytes(file.read(Size));
 }
+
+QString DeviceFileBlock::versionText(quint32 appVer)
+{
+    return QStringLiteral("V%1.%2").arg((appVer >> 16) & 0xFF).arg((appVer >> 8) & 0xFF);
+}

@@ -35,6 +35,9 @@ struct DeviceFileBlock
     // Reads up to 30 bytes of the file at path. Returns the number of bytes read, 0 for an
     // empty file, -1 when the file cannot be opened; bytes not in the file stay zero.
     int readFile(const QString &path);
+
+    // "V<byte 22>.<byte 21>" of appVer: the firmware version as the program shows it.
+    static QString versionText(quint32 appVer);
 };
 
 #pragma pack(pop)

@@ -1,6 +1,6 @@
 #include "records/FilePlacement.h"
 
-#include "app/OwnerOnly.h"
+#include "base/OwnerOnly.h"
 #include "records/PlainName.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "store/DataDirModes.h"
 
-#include "app/ConfigHelper.h"
-#include "app/LogHelper.h"
+#include "base/ConfigHelper.h"
+#include "base/LogHelper.h"
 #include "records/PlainName.h"
 #include "store/DbOperator.h"
 

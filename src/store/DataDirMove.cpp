@@ -1,7 +1,7 @@
 #include "store/DataDirMove.h"
 
-#include "app/ConfigFile.h"
-#include "app/ConfigHelper.h"
+#include "base/ConfigFile.h"
+#include "base/ConfigHelper.h"
 #include "store/DataDirModes.h"
 #include "store/MoveJournal.h"
 

@@ -1,6 +1,6 @@
 #include "store/DbOperator.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "store/DbTransaction.h"
 #include "store/RecordColumns.h"
 #include "store/StoreLocation.h"

@@ -1,7 +1,7 @@
 #include "store/MoveJournal.h"
 
-#include "app/ConfigFile.h"
-#include "app/OwnerOnly.h"
+#include "base/ConfigFile.h"
+#include "base/OwnerOnly.h"
 
 #include <QFile>
 #include <QFileInfo>

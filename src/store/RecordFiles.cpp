@@ -1,7 +1,7 @@
 #include "store/RecordFiles.h"
 
-#include "app/ConfigHelper.h"
-#include "app/OwnerOnly.h"
+#include "base/ConfigHelper.h"
+#include "base/OwnerOnly.h"
 #include "records/FilePlacement.h"
 #include "store/DbOperator.h"
 

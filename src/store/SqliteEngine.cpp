@@ -1,7 +1,7 @@
 #include "store/SqliteEngine.h"
 
-#include "app/ConfigHelper.h"
-#include "app/OwnerOnly.h"
+#include "base/ConfigHelper.h"
+#include "base/OwnerOnly.h"
 #include "store/StoreSchema.h"
 
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "store/StoreCopy.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "records/FilePlacement.h"
 #include "records/PlainName.h"
 #include "store/DbOperator.h"

@@ -84,16 +84,3 @@ QString TrendTable::timeText(const QDateTime &time)
 {
     return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : QString();
 }
-
-CsvTable TrendTable::csv() const
-{
-    CsvTable table({QStringLiteral("Quantity"), QStringLiteral("Unit"), QStringLiteral("Readings"),
-                    QStringLiteral("Mean"), QStringLiteral("SD"), QStringLiteral("Min"),
-                    QStringLiteral("Max"), QStringLiteral("First"), QStringLiteral("Last")});
-    for (const Row &row : m_rows) {
-        table.appendRow({englishName(row), TrendQuantity::unit(row.quantity, m_celsius),
-                         QString::number(row.stats.count), meanText(row), sdText(row), minText(row),
-                         maxText(row), timeText(row.stats.first), timeText(row.stats.last)});
-    }
-    return table;
-}

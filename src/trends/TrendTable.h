@@ -1,6 +1,5 @@
 #pragma once
 
-#include "export/CsvTable.h"
 #include "trends/TrendQuantity.h"
 #include "trends/TrendStatistics.h"
 
@@ -54,9 +53,6 @@ public:
     static QString minText(const Row &row);
     static QString maxText(const Row &row);
     static QString timeText(const QDateTime &time);
-
-    // Header Quantity,Unit,Readings,Mean,SD,Min,Max,First,Last; names in English.
-    CsvTable csv() const;
 
 private:
     QVector<Row> m_rows;

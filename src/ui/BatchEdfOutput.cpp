@@ -1,5 +1,6 @@
 #include "ui/BatchEdfOutput.h"
 
+#include "export/EcgEdfBuilder.h"
 #include "export/EdfEquipment.h"
 #include "export/EdfWriter.h"
 #include "export/HolterEdfBuilder.h"
@@ -7,12 +8,11 @@
 #include "holter/StoredHolter.h"
 #include "records/CheckRecords.h"
 #include "records/CheckType.h"
-#include "reports/paint/EcgEdfBuilder.h"
-#include "reports/paint/EcgReportData.h"
+#include "reports/EcgReportData.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
-#include "ui/OutputFileDialog.h"
 #include "ui/ReviewSnapshot.h"
+#include "ui/common/OutputFileDialog.h"
 
 #include <QMetaObject>
 #include <QThread>

@@ -1,15 +1,15 @@
 #include "ui/BatchReportOutput.h"
 
-#include "app/ConfigHelper.h"
-#include "reports/paint/EcgReportData.h"
+#include "base/ConfigHelper.h"
+#include "reports/EcgReportData.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/paint/ReportHelper.h"
 #include "reports/paint/SlmReportContent.h"
 #include "reports/paint/SlmReportHelper.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
-#include "ui/OutputFileDialog.h"
 #include "ui/ReviewSnapshot.h"
+#include "ui/common/OutputFileDialog.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

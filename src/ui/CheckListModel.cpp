@@ -1,6 +1,6 @@
 #include "ui/CheckListModel.h"
 
-#include "reports/paint/CheckHelper.h"
+#include "records/CheckHelper.h"
 #include "store/DbOperator.h"
 
 #include <algorithm>
@@ -83,18 +83,6 @@ void CheckListModel::setQuery(const CheckPageQuery &query)
         emit loadingFinished();
     else
         m_loader.start();
-}
-
-void CheckListModel::setRecords(const QString &sn, int checkType,
-                                const QVector<CheckEntry> &entries)
-{
-    stopLoading();
-    beginResetModel();
-    m_sn = sn;
-    m_checkType = checkType;
-    m_entries = std::deque<CheckEntry>(entries.begin(), entries.end());
-    m_card = false;
-    endResetModel();
 }
 
 bool CheckListModel::canFetchMore(const QModelIndex &parent) const

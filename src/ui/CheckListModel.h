@@ -44,7 +44,6 @@ public:
 
     // Reads the first page of the query now and the rest in steps.
     void setQuery(const CheckPageQuery &query);
-    void setRecords(const QString &sn, int checkType, const QVector<CheckEntry> &entries);
     bool canFetchMore(const QModelIndex &parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex &parent = QModelIndex()) override;
     // Reads every remaining record now.

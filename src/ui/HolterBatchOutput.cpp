@@ -4,9 +4,9 @@
 #include "holter/StoredHolter.h"
 #include "holter/paint/HolterReportHelper.h"
 #include "reports/paint/PagedReportWriter.h"
-#include "reports/widgets/ReportPrinter.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
+#include "ui/common/ReportPrinter.h"
 
 #include <QCoreApplication>
 #include <QPdfWriter>
@@ -34,13 +34,6 @@ bool HolterBatchOutput::load(HolterReport *report, int i)
         return true;
     m_unreadable.append(time);
     return false;
-}
-
-QString HolterBatchOutput::pdfPath(const QString &dir, int row) const
-{
-    return QStringLiteral("%1/%2_%3_%4.pdf")
-        .arg(dir, m_sn, QCoreApplication::translate("MainWindow", "Report"),
-             m_controller->model()->entry(row).checktime());
 }
 
 QString HolterBatchOutput::pdfPathAt(const QString &dir, int i) const

@@ -36,9 +36,7 @@ public:
     // Writes the PDFs into dir in row order, each whole or not at all; the files written
     // before a stop or a failure stay.
     Result savePdfs(const QString &dir, const GoOn &goOn = {}, const PageDone &pageDone = {});
-    // The file name of the recording of a row.
-    QString pdfPath(const QString &dir, int row) const;
-    // The same for the i-th selected recording.
+    // The file name of the i-th selected recording.
     QString pdfPathAt(const QString &dir, int i) const;
     // Paints the selected recordings onto device (a prepared printer), each whole; stops
     // before the next recording once goOn says no. Returns the pages painted.

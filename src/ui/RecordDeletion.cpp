@@ -1,10 +1,10 @@
 #include "ui/RecordDeletion.h"
 
-#include "app/ConfigHelper.h"
-#include "app/LogHelper.h"
+#include "base/ConfigHelper.h"
+#include "base/LogHelper.h"
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"
-#include "ui/WorkerRun.h"
+#include "ui/common/WorkerRun.h"
 
 #include <QCoreApplication>
 #include <QFile>

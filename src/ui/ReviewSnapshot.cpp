@@ -2,7 +2,7 @@
 
 #include "records/CheckRecords.h"
 #include "records/WaveHeaders.h"
-#include "reports/paint/EcgReportData.h"
+#include "reports/EcgReportData.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/EcgWaveData.h"
 #include "ui/items/ReviewInterface.h"

@@ -1,15 +1,15 @@
 #include "ui/SettingDlg.h"
 #include "ui_SettingDlg.h"
 
-#include "app/ConfigHelper.h"
-#include "app/LogHelper.h"
-#include "device/DevFilter.h"
+#include "base/ConfigHelper.h"
+#include "base/LogHelper.h"
+#include "import/WorkFolderLock.h"
 #include "records/CheckType.h"
-#include "records/WorkFolderLock.h"
+#include "records/DevFilter.h"
 #include "store/DbOperator.h"
 #include "store/MoveFileThread.h"
 #include "store/StoreLocation.h"
-#include "ui/DialogSeam.h"
+#include "ui/common/DialogSeam.h"
 
 #include <QApplication>
 #include <QCloseEvent>

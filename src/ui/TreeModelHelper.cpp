@@ -1,7 +1,7 @@
 #include "ui/TreeModelHelper.h"
 
-#include "device/DevFilter.h"
-#include "reports/paint/CheckHelper.h"
+#include "records/CheckHelper.h"
+#include "records/DevFilter.h"
 #include "store/DbOperator.h"
 
 #include <QStandardItem>

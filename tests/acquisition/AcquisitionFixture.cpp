@@ -1,10 +1,11 @@
 #include "AcquisitionFixture.h"
 
 #include "StoreEngineUnderTest.h"
-#include "app/ConfigHelper.h"
-#include "app/LogHelper.h"
+#include "base/ConfigHelper.h"
+#include "base/LogHelper.h"
 #include "device/DeviceManager.h"
-#include "records/DownloadImporter.h"
+#include "import/DownloadImporter.h"
+#include "import/StoredCheckLookup.h"
 #include "store/DbOperator.h"
 
 #include <QDirIterator>
@@ -93,6 +94,7 @@ std::unique_ptr<DeviceManager> AcquisitionFixture::makeManager()
 {
     auto manager = std::make_unique<DeviceManager>(nullptr, m_backend, 0);
     manager->setLog(m_log.get());
+    manager->setStoredCheck(StoredCheckLookup::inStore());
     return manager;
 }
 

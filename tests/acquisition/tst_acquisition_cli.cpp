@@ -7,7 +7,7 @@
 #include "device/widgets/SyncDlg.h"
 #include "records/CheckType.h"
 #include "store/DbOperator.h"
-#include "ui/UiResources.h"
+#include "ui/common/UiResources.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

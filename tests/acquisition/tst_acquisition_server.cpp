@@ -4,7 +4,7 @@
 #include "FinishedRun.h"
 #include "PgCluster.h"
 
-#include "app/Resources.h"
+#include "base/Resources.h"
 #include "store/PostgresEngine.h"
 
 #include <QCryptographicHash>

@@ -3,22 +3,22 @@
 #include "AcquisitionFixture.h"
 #include "UserActions.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
 #include "device/widgets/DeviceWidget.h"
 #include "device/widgets/DownloadDeviceWidget.h"
 #include "device/widgets/SyncDlg.h"
+#include "import/WorkFolderLock.h"
 #include "records/CheckType.h"
-#include "records/WorkFolderLock.h"
 #include "sim/SimulatedMonitor.h"
 #include "store/DbOperator.h"
 #include "store/DeviceRecord.h"
-#include "ui/DialogSeam.h"
 #include "ui/FirstStartWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/TreeModelHelper.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 
 #include <QLabel>
 #include <QListView>

@@ -1,5 +1,5 @@
-#include "app/ConfigFile.h"
-#include "app/ConfigHelper.h"
+#include "base/ConfigFile.h"
+#include "base/ConfigHelper.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "app/ConfigHelper.h"
-#include "ui/DialogSeam.h"
+#include "base/ConfigHelper.h"
 #include "ui/MainWindow.h"
-#include "ui/MyMessageBox.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/MyMessageBox.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QLayout>

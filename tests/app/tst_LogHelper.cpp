@@ -1,4 +1,4 @@
-#include "app/LogHelper.h"
+#include "base/LogHelper.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "app/AppOptions.h"
-#include "app/LanguageChoice.h"
-#include "app/Resources.h"
-#include "app/SingleInstanceGuard.h"
+#include "base/AppOptions.h"
+#include "base/LanguageChoice.h"
+#include "base/Resources.h"
+#include "base/SingleInstanceGuard.h"
 
 #include <QCoreApplication>
 #include <QFile>

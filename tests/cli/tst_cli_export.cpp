@@ -2,8 +2,8 @@
 #include "CliRun.h"
 #include "FileSizeLimit.h"
 
-#include "app/ConfigHelper.h"
-#include "app/Resources.h"
+#include "base/ConfigHelper.h"
+#include "base/Resources.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/DeviceFileBlock.h"

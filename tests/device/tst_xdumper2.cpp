@@ -1,7 +1,7 @@
 #include "FileSizeLimit.h"
 #include "MonitorImageFixture.h"
 #include "RecordingBackend.h"
-#include "app/LogHelper.h"
+#include "base/LogHelper.h"
 #include "device/Crc8.h"
 #include "device/LinkProtocol.h"
 #include "device/XDumper2.h"

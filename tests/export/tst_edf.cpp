@@ -1,14 +1,14 @@
 #include "../holter/HolterFileBuilder.h"
 #include "FileSizeLimit.h"
 
+#include "export/EcgEdfBuilder.h"
 #include "export/EdfWriter.h"
 #include "export/HolterEdfBuilder.h"
 #include "holter/HolterReport.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
-#include "reports/paint/EcgEdfBuilder.h"
-#include "reports/paint/EcgReportData.h"
+#include "reports/EcgReportData.h"
 
 #include <QDir>
 #include <QGuiApplication>

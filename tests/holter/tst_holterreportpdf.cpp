@@ -2,8 +2,8 @@
 #include "HolterFileBuilder.h"
 #include "LanguageScope.h"
 
-#include "app/ConfigHelper.h"
-#include "app/Resources.h"
+#include "base/ConfigHelper.h"
+#include "base/Resources.h"
 #include "holter/HolterReport.h"
 #include "holter/paint/DetailReportHelper.h"
 #include "holter/paint/HolterReportHelper.h"

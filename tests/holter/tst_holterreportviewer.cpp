@@ -1,13 +1,13 @@
 #include "../reports/PdfText.h"
 #include "HolterFileBuilder.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "holter/HolterReport.h"
 #include "holter/widgets/DetailReportReview.h"
 #include "holter/widgets/HolterReportViewer.h"
 #include "holter/widgets/HolterReportWidget.h"
-#include "ui/DialogSeam.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "HolterFileBuilder.h"
 #include "LanguageScope.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "holter/HolterReport.h"
 #include "holter/widgets/CursorButton.h"
 #include "holter/widgets/DetailReportReview.h"
@@ -13,8 +13,8 @@
 #include "holter/widgets/TimeButton.h"
 #include "holter/widgets/ViewAllEcgDlg.h"
 #include "store/DbOperator.h"
-#include "ui/DialogSeam.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,3 +1,4 @@
+#include "records/CheckHelper.h"
 #include "records/CheckRecords.h"
 #include "records/CheckType.h"
 #include "records/CheckUser.h"
@@ -533,7 +534,7 @@ void TestRecords::checkTypeNames()
     QFETCH(QString, base);
     QFETCH(QString, listForUser12);
     QFETCH(QString, table);
-    QCOMPARE(CheckType::displayName(code), display);
+    QCOMPARE(CheckHelper::checkTypeName(code), display);
     QCOMPARE(CheckType::baseFileName(code), base);
     QCOMPARE(CheckType::listFileName(code, 12), listForUser12);
     QCOMPARE(CheckType::tableName(code), table);

@@ -1,7 +1,7 @@
 #include "LanguageScope.h"
-#include "app/Resources.h"
-#include "reports/paint/CheckHelper.h"
-#include "reports/paint/LocaleFormats.h"
+#include "base/LocaleFormats.h"
+#include "base/Resources.h"
+#include "records/CheckHelper.h"
 
 #include "VerdictTable.h"
 

@@ -3,7 +3,7 @@
 
 #include "reports/widgets/EcgAnalyseDlg.h"
 #include "reports/widgets/EcgRulerView.h"
-#include "ui/UiResources.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "SyntheticEcg.h"
 #include "UserActions.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
@@ -11,9 +11,9 @@
 #include "reports/widgets/ReportViewer.h"
 #include "reports/widgets/ReportWidget.h"
 #include "store/DbOperator.h"
-#include "ui/DialogSeam.h"
-#include "ui/EditDlg.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/EditDlg.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

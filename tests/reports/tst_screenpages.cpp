@@ -19,7 +19,7 @@
 #include "reports/paint/SlmReportHelper.h"
 #include "reports/widgets/ReportWidget.h"
 #include "reports/widgets/SlmReportWidget.h"
-#include "ui/UiResources.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QFile>

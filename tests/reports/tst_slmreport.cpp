@@ -1,7 +1,7 @@
 #include "PdfText.h"
 #include "UserActions.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
@@ -10,9 +10,9 @@
 #include "reports/widgets/SlmReportViewer.h"
 #include "reports/widgets/SlmReportWidget.h"
 #include "store/DbOperator.h"
-#include "ui/DialogSeam.h"
-#include "ui/EditDlg.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/EditDlg.h"
+#include "ui/common/UiResources.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "MonitorImageFixture.h"
-#include "app/LogHelper.h"
+#include "base/LogHelper.h"
 #include "device/LinkProtocol.h"
 #include "device/XDumper2.h"
 #include "sim/SimulatedBackend.h"

@@ -5,8 +5,8 @@
 #endif
 
 #include "StoreEngineUnderTest.h"
-#include "app/ConfigHelper.h"
-#include "app/Resources.h"
+#include "base/ConfigHelper.h"
+#include "base/Resources.h"
 #include "records/CheckType.h"
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"

@@ -5,8 +5,8 @@
 #include "MonitorImageFixture.h"
 #include "StoreLockerProcess.h"
 
-#include "app/ConfigHelper.h"
-#include "app/Resources.h"
+#include "base/ConfigHelper.h"
+#include "base/Resources.h"
 #include "store/DbOperator.h"
 
 #include <QCryptographicHash>

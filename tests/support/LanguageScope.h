@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LanguageChoice.h"
-#include "reports/paint/CheckHelper.h"
+#include "base/LanguageChoice.h"
+#include "records/CheckHelper.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -2,9 +2,10 @@
 // a download would fetch, records that parse, ECG waves whose header agrees with the beats,
 // a Holter recording whose minute summaries agree with its decoded wave, real WAV files.
 
-#include "device/DevFilter.h"
+#include "records/CheckHelper.h"
 #include "records/CheckRecords.h"
 #include "records/CheckType.h"
+#include "records/DevFilter.h"
 #include "records/DeviceFileBlock.h"
 #include "records/HolterHeader.h"
 #include "records/RecordReader.h"
@@ -336,7 +337,7 @@ void TestMonitorGen::imageHoldsWhatDownloadFetches()
         } else {
             found = all.contains(CheckType::listFileName(type));
         }
-        QVERIFY2(found, qPrintable(CheckType::displayName(type)));
+        QVERIFY2(found, qPrintable(CheckHelper::checkTypeName(type)));
     }
     QVERIFY(kept > 0);
     QCOMPARE(all.contains("waveFile"), holterMinutes > 0);

@@ -2,8 +2,8 @@
 #include "../reports/PdfText.h"
 #include "TrendFixture.h"
 
-#include "app/ConfigHelper.h"
-#include "app/Resources.h"
+#include "base/ConfigHelper.h"
+#include "base/Resources.h"
 #include "trends/TrendClock.h"
 #include "trends/TrendReduction.h"
 #include "trends/TrendSeries.h"

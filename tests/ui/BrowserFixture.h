@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/DeviceFileBlock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/WorkerRun.h"
+#include "ui/common/WorkerRun.h"
 
 #include <QMetaObject>
 #include <QProgressDialog>

@@ -5,7 +5,7 @@
 
 #include "../holter/HolterFileBuilder.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "holter/HolterReport.h"
 #include "holter/widgets/HolterReportViewer.h"
 #include "holter/widgets/SummaryDlg.h"
@@ -14,18 +14,18 @@
 #include "reports/widgets/EcgRulerView.h"
 #include "reports/widgets/ReportViewer.h"
 #include "store/DbOperator.h"
+#include "trends/widgets/TrendsWindow.h"
 #include "ui/Aboutme.h"
 #include "ui/CheckDispController.h"
-#include "ui/DialogSeam.h"
-#include "ui/EditDlg.h"
 #include "ui/FirstStartWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/MyListWidget.h"
 #include "ui/SettingDlg.h"
 #include "ui/ShortcutHelpDlg.h"
 #include "ui/SoundPlay.h"
-#include "ui/TrendsWindow.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/EditDlg.h"
+#include "ui/common/UiResources.h"
 #include "ui/items/CheckItemBase.h"
 
 #include <QAbstractButton>

@@ -4,17 +4,17 @@
 #include "CancelAtStep.h"
 #include "FileSizeLimit.h"
 
-#include "app/ConfigHelper.h"
-#include "reports/paint/CheckHelper.h"
+#include "base/ConfigHelper.h"
+#include "records/CheckHelper.h"
 #include "reports/widgets/ReportViewer.h"
 #include "ui/CheckDispController.h"
-#include "ui/DialogSeam.h"
-#include "ui/EditDlg.h"
 #include "ui/MainWindow.h"
 #include "ui/MyListWidget.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/TreeViewST.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/EditDlg.h"
+#include "ui/common/UiResources.h"
 
 #include <QComboBox>
 #include <QDialog>

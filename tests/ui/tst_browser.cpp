@@ -4,15 +4,14 @@
 #include "CancelAtStep.h"
 #include "HolterDurationTable.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "device/widgets/DeviceWidget.h"
 #include "holter/widgets/HolterWidget.h"
-#include "reports/paint/CheckHelper.h"
+#include "records/CheckHelper.h"
 #include "reports/widgets/ReportViewer.h"
 #include "store/DbOperator.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
-#include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/MyListWidget.h"
 #include "ui/NoDataWidget.h"
@@ -21,7 +20,8 @@
 #include "ui/SoundPlay.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/TreeViewST.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 #include "ui/items/CheckItemBase.h"
 
 #include <QDialogButtonBox>

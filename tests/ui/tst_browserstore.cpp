@@ -4,8 +4,8 @@
 #include "BrowserWindow.h"
 #include "StoreLockerProcess.h"
 
-#include "ui/DialogSeam.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "BrowserFixture.h"
 
-#include "app/Resources.h"
+#include "base/Resources.h"
 #include "store/CheckPageQuery.h"
 
 #include <QTemporaryDir>

@@ -10,10 +10,10 @@
 #include "store/StoreLocation.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
-#include "ui/DialogSeam.h"
-#include "ui/EditDlg.h"
 #include "ui/MyListWidget.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/EditDlg.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -2,10 +2,10 @@
 
 #include "records/CheckUser.h"
 #include "ui/Aboutme.h"
-#include "ui/DialogSeam.h"
-#include "ui/EditDlg.h"
-#include "ui/PatientFieldReader.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/EditDlg.h"
+#include "ui/common/PatientFieldReader.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "BrowserFixture.h"
 #include "VerdictTable.h"
 
-#include "app/ConfigHelper.h"
-#include "ui/UiResources.h"
+#include "base/ConfigHelper.h"
+#include "ui/common/UiResources.h"
 #include "ui/items/BodyCheckWidget.h"
 #include "ui/items/DailyWidget.h"
 #include "ui/items/EcgWidget.h"

@@ -3,12 +3,12 @@
 
 #include "LanguageScope.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "holter/widgets/HolterWidget.h"
 #include "store/DbOperator.h"
-#include "ui/DialogSeam.h"
 #include "ui/MyListWidget.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "BrowserWindow.h"
 #include "CancelAtStep.h"
 
-#include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/MyListWidget.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 
 #include <QAction>
 #include <QJsonArray>

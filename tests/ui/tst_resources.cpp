@@ -1,4 +1,4 @@
-#include "ui/UiResources.h"
+#include "ui/common/UiResources.h"
 
 #include <QFile>
 #include <QIcon>

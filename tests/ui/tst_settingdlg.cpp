@@ -2,16 +2,16 @@
 #include "PgCluster.h"
 #include "PlainRowCounts.h"
 
-#include "app/ConfigHelper.h"
-#include "app/LanguageChoice.h"
-#include "app/LogHelper.h"
-#include "records/WorkFolderLock.h"
+#include "base/ConfigHelper.h"
+#include "base/LanguageChoice.h"
+#include "base/LogHelper.h"
+#include "import/WorkFolderLock.h"
 #include "store/DbOperator.h"
 #include "store/StoreLocation.h"
-#include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingDlg.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QComboBox>

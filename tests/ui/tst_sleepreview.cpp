@@ -6,10 +6,10 @@
 #include "reports/widgets/SlmReportViewer.h"
 #include "reports/widgets/SlmReportWidget.h"
 #include "ui/CheckDispController.h"
-#include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/MyListWidget.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>

@@ -2,15 +2,15 @@
 #include "../trends/TrendFixture.h"
 #include "BrowserWindow.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
+#include "trends/widgets/TrendChartView.h"
+#include "trends/widgets/TrendsWindow.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
-#include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/MyListWidget.h"
-#include "ui/TrendChartView.h"
-#include "ui/TrendsWindow.h"
-#include "ui/UiResources.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/UiResources.h"
 
 #include <QAction>
 #include <QComboBox>

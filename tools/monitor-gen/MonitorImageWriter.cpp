@@ -3,8 +3,8 @@
 #include "CheckRecordMaker.h"
 #include "HolterWriter.h"
 
-#include "device/DevFilter.h"
 #include "records/CheckType.h"
+#include "records/DevFilter.h"
 #include "records/DeviceFileBlock.h"
 #include "records/FixedText.h"
 #include "records/RecordTime.h"

@@ -1,7 +1,8 @@
 #include "device/widgets/DeviceWidget.h"
 
-#include "device/DevFilter.h"
 #include "device/VexaDevice.h"
+#include "records/DevFilter.h"
+#include "records/DeviceFileBlock.h"
 #include "store/DeviceRecord.h"
 #include "ui_DeviceWidget.h"
 
@@ -17,7 +18,7 @@ DeviceWidget::DeviceWidget(const DeviceRecord &record, QWidget *parent)
     ui->labelDeviceString->setText(DevFilter::modelName(record.hwMajor()));
     ui->labelSN->setText(tr("Serial Number:") + QLatin1Char(' ') + record.sn());
     ui->labelVersion->setText(tr("Software Version:") + QLatin1Char(' ') +
-                              VexaDevice::versionText(quint32(record.appVer())));
+                              DeviceFileBlock::versionText(quint32(record.appVer())));
     setState(record.online());
 }
 

@@ -1,8 +1,8 @@
 #include "device/widgets/DownloadDeviceWidget.h"
 
-#include "device/DevFilter.h"
 #include "device/VexaDevice.h"
 #include "device/widgets/DownloadEndText.h"
+#include "records/DevFilter.h"
 #include "ui_DownloadDeviceWidget.h"
 
 #include <QPixmap>

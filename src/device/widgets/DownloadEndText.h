@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/VexaDevice.h"
-#include "records/DownloadImporter.h"
+#include "import/DownloadImporter.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,17 +1,18 @@
 #include "device/widgets/SyncDlg.h"
 
-#include "app/ConfigHelper.h"
-#include "app/LogHelper.h"
-#include "device/DevFilter.h"
+#include "base/ConfigHelper.h"
+#include "base/LogHelper.h"
 #include "device/DeviceManager.h"
 #include "device/VexaDevice.h"
 #include "device/widgets/DownloadDeviceWidget.h"
 #include "device/widgets/DownloadEndText.h"
-#include "records/DownloadImporter.h"
-#include "records/SyncStrategy.h"
-#include "records/WorkFolderLock.h"
+#include "import/DownloadImporter.h"
+#include "import/StoredCheckLookup.h"
+#include "import/SyncStrategy.h"
+#include "import/WorkFolderLock.h"
+#include "records/DevFilter.h"
 #include "store/DbOperator.h"
-#include "ui/WorkerRun.h"
+#include "ui/common/WorkerRun.h"
 #include "ui_SyncDlg.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ constexpr int ImportLockWaitMs = 1000;
 SyncDlg::SyncDlg(QWidget *parent, DeviceManager *manager)
     : QDialog(parent), m_manager(manager ? manager : new DeviceManager), ui(new Ui::SyncDlg)
 {
+    m_manager->setStoredCheck(StoredCheckLookup::inStore());
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     QFile style(QStringLiteral(":/res/qss/sync.qss"));

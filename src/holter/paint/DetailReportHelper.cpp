@@ -1,10 +1,10 @@
 #include "holter/paint/DetailReportHelper.h"
 
+#include "base/LocaleFormats.h"
 #include "holter/HolterMinute.h"
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterStripPainter.h"
-#include "reports/paint/CheckHelper.h"
-#include "reports/paint/LocaleFormats.h"
+#include "records/CheckHelper.h"
 
 #include <QPainter>
 

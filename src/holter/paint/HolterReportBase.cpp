@@ -1,8 +1,8 @@
 #include "holter/paint/HolterReportBase.h"
 
 #include "holter/HolterReport.h"
+#include "records/CheckHelper.h"
 #include "records/CheckUser.h"
-#include "reports/paint/CheckHelper.h"
 #include "reports/paint/ReportFont.h"
 
 #include <QFontMetricsF>

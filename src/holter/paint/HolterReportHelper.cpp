@@ -1,10 +1,10 @@
 #include "holter/paint/HolterReportHelper.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
+#include "base/LocaleFormats.h"
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterPageRows.h"
 #include "records/CheckUser.h"
-#include "reports/paint/LocaleFormats.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "holter/paint/HolterStripPainter.h"
 
+#include "base/LocaleFormats.h"
 #include "holter/HolterReport.h"
 #include "holter/paint/WaveRowPolyline.h"
-#include "reports/paint/LocaleFormats.h"
 
 #include <QPainter>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/EcgSignal.h"
+
 #include <QPolygon>
 #include <QRect>
 
@@ -13,7 +15,7 @@
 class WaveRowPolyline
 {
 public:
-    static constexpr int Limit = 30000;
+    static constexpr int Limit = EcgSignal::InvalidSampleLimit;
 
     // samples[first, first + count) across area.width() columns starting at area.left();
     // a value v lies at baseline - v * pixelsPerUnit.

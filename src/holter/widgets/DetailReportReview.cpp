@@ -1,7 +1,7 @@
 #include "holter/widgets/DetailReportReview.h"
 #include "ui_DetailReportReview.h"
 
-#include "ui/ScreenFit.h"
+#include "ui/common/ScreenFit.h"
 
 #include "holter/HolterReport.h"
 #include "holter/paint/DetailReportHelper.h"

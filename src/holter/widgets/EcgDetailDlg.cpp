@@ -1,13 +1,13 @@
 #include "holter/widgets/EcgDetailDlg.h"
 #include "ui_EcgDetailDlg.h"
 
-#include "ui/ScreenFit.h"
+#include "ui/common/ScreenFit.h"
 
+#include "base/LocaleFormats.h"
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterStripPainter.h"
 #include "holter/widgets/CursorButton.h"
 #include "holter/widgets/DetailReportReview.h"
-#include "reports/paint/LocaleFormats.h"
 #include "reports/paint/ReportFont.h"
 
 #include <QPainter>

@@ -4,10 +4,10 @@
 #include "records/CheckUser.h"
 #include "reports/paint/BasePaintHelper.h"
 #include "reports/paint/PagedReportWriter.h"
-#include "reports/widgets/ReportPrinter.h"
-#include "ui/DialogSeam.h"
-#include "ui/OutputFileDialog.h"
-#include "ui/SaveMessage.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/OutputFileDialog.h"
+#include "ui/common/ReportPrinter.h"
+#include "ui/common/SaveMessage.h"
 
 #include <QPdfWriter>
 #include <QPrinter>

@@ -1,9 +1,9 @@
 #include "holter/widgets/HolterReportViewer.h"
 #include "ui_HolterReportViewer.h"
 
-#include "ui/ScreenFit.h"
+#include "ui/common/ScreenFit.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
 #include "holter/HolterReport.h"
 #include "holter/paint/HolterReportHelper.h"
 #include "holter/widgets/HolterReportOutput.h"

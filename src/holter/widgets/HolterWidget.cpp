@@ -2,7 +2,7 @@
 #include "ui_HolterWidget.h"
 
 #include "holter/HolterDuration.h"
-#include "reports/paint/CheckHelper.h"
+#include "records/CheckHelper.h"
 #include "store/DbOperator.h"
 
 #include <QDateTime>
@@ -33,12 +33,6 @@ void HolterWidget::setRecording(const CheckUser &user, const QString &sn, const 
     fill();
 }
 
-void HolterWidget::setShowId(bool show)
-{
-    m_showId = show;
-    fill();
-}
-
 void HolterWidget::fill()
 {
     const QDateTime start = QDateTime::fromString(m_checktime, QStringLiteral("yyyyMMddHHmmss"));
@@ -49,8 +43,8 @@ void HolterWidget::fill()
                                CheckHelper::birthdayText(m_user));
     ui->labelTotalTime->setText(tr("Total Time:") + QLatin1Char(' ') +
                                 HolterDuration::text(m_duration));
-    ui->labelID->setText(tr("ID:") + QLatin1Char(' ') +
-                         (m_showId ? m_user.medicalid() : QString()));
+    // The patient id is not shown in the list.
+    ui->labelID->setText(tr("ID:") + QLatin1Char(' '));
 }
 
 void HolterWidget::onUserInfoChanged()

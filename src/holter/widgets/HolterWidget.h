@@ -22,8 +22,6 @@ public:
                       qint64 durationSeconds);
     // Shows or hides the buttons as the pointer entering or leaving would.
     void setHovered(bool hovered);
-    // The patient id is shown only when switched on (off by default).
-    void setShowId(bool show);
 
     const CheckUser &user() const { return m_user; }
     QString sn() const { return m_sn; }
@@ -57,6 +55,5 @@ private:
     QString m_checktime;
     Ui::HolterWidget *ui;
     qint64 m_duration = 0;
-    bool m_showId = false;
     int m_row = 0;
 };

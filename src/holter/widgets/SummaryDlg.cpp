@@ -1,11 +1,12 @@
 #include "holter/widgets/SummaryDlg.h"
 #include "ui_SummaryDlg.h"
 
-#include "ui/ScreenFit.h"
+#include "ui/common/ScreenFit.h"
 
-#include "reports/paint/CheckHelper.h"
+#include "records/CheckHelper.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
+#include "base/LocaleFormats.h"
 #include "export/EdfEquipment.h"
 #include "export/HolterEdfBuilder.h"
 #include "holter/HolterReport.h"
@@ -13,15 +14,14 @@
 #include "holter/widgets/EcgDetailDlg.h"
 #include "holter/widgets/HolterReportViewer.h"
 #include "holter/widgets/ViewAllEcgDlg.h"
-#include "reports/paint/LocaleFormats.h"
 #include "store/DbOperator.h"
 #include "store/RecordFiles.h"
-#include "ui/DeletedRecord.h"
-#include "ui/DialogSeam.h"
-#include "ui/MyMessageBox.h"
-#include "ui/OutputFileDialog.h"
-#include "ui/PatientFieldReader.h"
-#include "ui/SaveMessage.h"
+#include "ui/common/DeletedRecord.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/MyMessageBox.h"
+#include "ui/common/OutputFileDialog.h"
+#include "ui/common/PatientFieldReader.h"
+#include "ui/common/SaveMessage.h"
 
 #include <QLocale>
 #include <QStandardItemModel>

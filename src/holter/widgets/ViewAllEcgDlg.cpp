@@ -1,7 +1,7 @@
 #include "holter/widgets/ViewAllEcgDlg.h"
 #include "ui_ViewAllEcgDlg.h"
 
-#include "ui/ScreenFit.h"
+#include "ui/common/ScreenFit.h"
 
 #include "holter/HolterReport.h"
 #include "holter/widgets/EcgDetailDlg.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/PaintRecord.h"
+
 #include <QObject>
 #include <QRectF>
 
@@ -16,13 +18,6 @@ struct PageMargins
     double top = 0.0;
     double right = 0.0;
     double bottom = 0.0;
-};
-
-// Base of the report data handed to a painter's setRecord(); each painter derives its
-// own (EcgReportData, ...) and ignores data of another kind.
-struct PaintRecord
-{
-    virtual ~PaintRecord() = default;
 };
 
 // Abstract page painter in millimetre geometry. Every length is a millimetre value times

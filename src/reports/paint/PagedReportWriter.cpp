@@ -1,6 +1,6 @@
 #include "reports/paint/PagedReportWriter.h"
 
-#include "app/OutputFile.h"
+#include "base/OutputFile.h"
 #include "reports/paint/BasePaintHelper.h"
 
 #include <QPageLayout>

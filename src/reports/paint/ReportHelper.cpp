@@ -1,10 +1,11 @@
 #include "reports/paint/ReportHelper.h"
 
+#include "base/LocaleFormats.h"
+#include "records/CheckHelper.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
-#include "reports/paint/CheckHelper.h"
-#include "reports/paint/LocaleFormats.h"
+#include "reports/EcgDiagnosis.h"
 #include "reports/paint/RenderResources.h"
 
 #include <QFontMetricsF>
@@ -41,13 +42,6 @@ ReportHelper::ReportHelper(QObject *parent) : BasePaintHelper(parent)
 {
     vexa::initRenderResources();
     setMargins(17.5, 7.5, 17.5, 7.5);
-    m_diagnosisTexts =
-        QStringList{tr("Fast heart rate, tachycardia"), tr("Slow heart rate, bradycardia"),
-                    tr("Irregular heartbeat"),          tr("Suspected Premature Beat(PVC)"),
-                    tr("Suspected Heartbeat Pause"),    tr("Suspected Atrial Fibrillation (AF)"),
-                    tr("QRS interval is too wide"),     tr("QTc interval prolongation"),
-                    tr("QTc interval is too short"),    tr("ST segment elevation"),
-                    tr("ST segment depression")};
     initStyle();
 }
 
@@ -493,18 +487,7 @@ QString ReportHelper::qtText(int qt, int qtc)
 
 QString ReportHelper::diagnosisText(quint32 resultCode) const
 {
-    if (resultCode == 0)
-        return tr("Regular electrocardiogram(ECG)");
-    if (resultCode == 0xFFFFFFFFu)
-        return tr("Unable to Analyze");
-    QString text;
-    for (int bit = 0; bit < m_diagnosisTexts.size(); ++bit) {
-        if (resultCode & (1u << bit))
-            text += m_diagnosisTexts.at(bit) + QStringLiteral("; ");
-    }
-    if (text.endsWith(QStringLiteral("; ")))
-        text.chop(2);
-    return text;
+    return EcgDiagnosis::text(resultCode);
 }
 
 QString ReportHelper::measuringTimeText() const

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "records/EcgSignal.h"
+#include "reports/EcgReportData.h"
 #include "reports/paint/BasePaintHelper.h"
-#include "reports/paint/EcgReportData.h"
 
 #include <QFont>
 #include <QPen>
@@ -20,12 +21,12 @@ class ReportHelper : public BasePaintHelper
 {
     Q_OBJECT
 public:
-    static constexpr int SamplesPerSecond = 250;
+    static constexpr int SamplesPerSecond = EcgSignal::SamplesPerSecond;
     static constexpr int SamplesPerRow = 1750; // 7 s
     static constexpr int RowsOnFirstPage = 5;
     static constexpr int RowsPerPage = 6;
-    static constexpr double UnitsPerMv = 779.9732209273494;
-    static constexpr int InvalidSampleLimit = 30000;
+    static constexpr double UnitsPerMv = EcgSignal::UnitsPerMv;
+    static constexpr int InvalidSampleLimit = EcgSignal::InvalidSampleLimit;
 
     explicit ReportHelper(QObject *parent = nullptr);
 
@@ -94,7 +95,6 @@ private:
 
     EcgReportData m_data;
     int m_rowCount = 0;
-    QStringList m_diagnosisTexts;
 
     QFont m_titleFont;
     QFont m_largeFont;

@@ -1,6 +1,6 @@
 #include "reports/paint/ReportImage.h"
 
-#include "app/OutputFile.h"
+#include "base/OutputFile.h"
 #include "reports/paint/BasePaintHelper.h"
 
 #include <QBuffer>

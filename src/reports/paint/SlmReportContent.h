@@ -3,7 +3,7 @@
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
-#include "reports/paint/SlmReportData.h"
+#include "reports/SlmReportData.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "reports/paint/SlmReportHelper.h"
 
+#include "records/CheckHelper.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/WaveHeaders.h"
-#include "reports/paint/CheckHelper.h"
 #include "reports/paint/RenderResources.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "reports/SlmReportData.h"
 #include "reports/paint/BasePaintHelper.h"
-#include "reports/paint/SlmReportData.h"
 
 #include <QFont>
 #include <QPen>

@@ -1,9 +1,9 @@
 #include "reports/paint/SlmReportOutput.h"
 
-#include "app/OutputFile.h"
+#include "base/OutputFile.h"
+#include "export/SlmCsv.h"
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/paint/ReportImage.h"
-#include "reports/paint/SlmCsv.h"
 #include "reports/paint/SlmReportHelper.h"
 
 #include <QIODevice>

@@ -1,7 +1,7 @@
 #include "reports/widgets/EcgAnalyseDlg.h"
 #include "ui_EcgAnalyseDlg.h"
 
-#include "reports/paint/LocaleFormats.h"
+#include "base/LocaleFormats.h"
 #include "reports/widgets/EcgRulerView.h"
 
 #include <QFile>

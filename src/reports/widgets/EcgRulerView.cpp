@@ -1,6 +1,6 @@
 #include "reports/widgets/EcgRulerView.h"
 
-#include "reports/paint/LocaleFormats.h"
+#include "base/LocaleFormats.h"
 #include "reports/paint/ReportFont.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/paint/EcgReportData.h"
+#include "reports/EcgReportData.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "reports/widgets/ReportWindow.h"
 
-#include "ui/ScreenFit.h"
+#include "ui/common/ScreenFit.h"
 
 #include <QDialog>
 #include <QFile>

@@ -6,16 +6,16 @@
 #include "reports/paint/PagedReportWriter.h"
 #include "reports/paint/SlmReportHelper.h"
 #include "reports/paint/SlmReportOutput.h"
-#include "reports/widgets/ReportPrinter.h"
 #include "reports/widgets/ReportWindow.h"
 #include "reports/widgets/SlmReportWidget.h"
 #include "store/DbOperator.h"
-#include "ui/DeletedRecord.h"
-#include "ui/DialogSeam.h"
-#include "ui/EditDlg.h"
-#include "ui/MyMessageBox.h"
-#include "ui/OutputFileDialog.h"
-#include "ui/SaveMessage.h"
+#include "ui/common/DeletedRecord.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/EditDlg.h"
+#include "ui/common/MyMessageBox.h"
+#include "ui/common/OutputFileDialog.h"
+#include "ui/common/ReportPrinter.h"
+#include "ui/common/SaveMessage.h"
 
 #include <QFile>
 #include <QHBoxLayout>

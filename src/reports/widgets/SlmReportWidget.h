@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/paint/SlmReportData.h"
+#include "reports/SlmReportData.h"
 #include "reports/paint/SlmReportHelper.h"
 
 #include <QRectF>

@@ -1,9 +1,9 @@
 #include "ui/items/BodyCheckWidget.h"
 #include "ui_BodyCheckWidget.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
+#include "records/CheckHelper.h"
 #include "records/CheckRecords.h"
-#include "reports/paint/CheckHelper.h"
 #include "ui/items/CheckItemSignal.h"
 #include "ui/items/EcgTexts.h"
 #include "ui/items/ItemTexts.h"

@@ -1,7 +1,7 @@
 #include "ui/items/CheckItemBase.h"
 
-#include "app/ConfigHelper.h"
-#include "reports/paint/CheckHelper.h"
+#include "base/ConfigHelper.h"
+#include "records/CheckHelper.h"
 #include "store/RecordFiles.h"
 #include "ui/items/CheckItemSignal.h"
 #include "ui/items/ItemHover.h"

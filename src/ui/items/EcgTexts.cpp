@@ -1,7 +1,7 @@
 #include "ui/items/EcgTexts.h"
 
-#include "reports/paint/CheckHelper.h"
-#include "reports/paint/LocaleFormats.h"
+#include "base/LocaleFormats.h"
+#include "records/CheckHelper.h"
 
 namespace {
 const QString dashes = QStringLiteral("--");

@@ -1,8 +1,8 @@
 #include "ui/items/EcgWidget.h"
 #include "ui_EcgWidget.h"
 
+#include "records/CheckHelper.h"
 #include "records/CheckRecords.h"
-#include "reports/paint/CheckHelper.h"
 #include "ui/items/CheckItemSignal.h"
 #include "ui/items/EcgTexts.h"
 #include "ui/items/ItemTexts.h"

@@ -1,9 +1,9 @@
 #include "ui/items/NibpWidget.h"
 #include "ui_NibpWidget.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
+#include "records/CheckHelper.h"
 #include "records/CheckRecords.h"
-#include "reports/paint/CheckHelper.h"
 #include "ui/items/CheckItemSignal.h"
 #include "ui/items/ItemTexts.h"
 

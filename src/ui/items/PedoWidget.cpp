@@ -1,10 +1,10 @@
 #include "ui/items/PedoWidget.h"
 #include "ui_PedoWidget.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
+#include "base/LocaleFormats.h"
+#include "records/CheckHelper.h"
 #include "records/CheckRecords.h"
-#include "reports/paint/CheckHelper.h"
-#include "reports/paint/LocaleFormats.h"
 #include "ui/items/CheckItemSignal.h"
 #include "ui/items/ItemTexts.h"
 

@@ -1,11 +1,11 @@
 #include "ui/items/SlmWidget.h"
 #include "ui_SlmWidget.h"
 
-#include "app/ConfigHelper.h"
+#include "base/ConfigHelper.h"
+#include "records/CheckHelper.h"
 #include "records/CheckRecords.h"
 #include "records/MonitorFile.h"
 #include "records/WaveFile.h"
-#include "reports/paint/CheckHelper.h"
 #include "ui/items/CheckItemSignal.h"
 #include "ui/items/ItemTexts.h"
 

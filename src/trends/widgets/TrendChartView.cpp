@@ -1,0 +1,276 @@
+#include "trends/widgets/TrendChartView.h"
+
+#include "records/CheckHelper.h"
+#include "reports/paint/TrendReportContent.h"
+#include "trends/TrendReduction.h"
+#include "trends/TrendSeries.h"
+#include "trends/widgets/TrendPointsItem.h"
+
+#include <QMouseEvent>
+#include <QPen>
+#include <QToolTip>
+#include <QtCharts/QChart>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace QtCharts;
+
+namespace {
+
+// Readings nearer than this (in pixels) to a double click are the one clicked.
+constexpr double PickDistance = 8.0;
+// Diameter of a reading's marker, in pixels; the mouse is over a reading within its marker.
+constexpr double MarkerSize = 7.0;
+
+} // namespace
+
+TrendChartView::TrendChartView(QWidget *parent)
+    : QChartView(new QChart, parent), m_timeAxis(new QDateTimeAxis), m_valueAxis(new QValueAxis)
+{
+    chart()->addAxis(m_timeAxis, Qt::AlignBottom);
+    chart()->addAxis(m_valueAxis, Qt::AlignLeft);
+    setRenderHint(QPainter::Antialiasing, true);
+    chart()->legend()->setAlignment(Qt::AlignTop);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    setMinimumHeight(220);
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setMouseTracking(true);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        for (const Shown &shown : qAsConst(m_shown))
+            shown.points->plotAreaChanged();
+        for (TrendPointsItem *line : qAsConst(m_lines))
+            line->plotAreaChanged();
+    });
+}
+
+void TrendChartView::setCurves(const QString &title, const QString &unit,
+                               const QVector<Curve> &curves, const QDateTime &from,
+                               const QDateTime &to)
+{
+    chart()->setTitle(title + QStringLiteral(" (") + unit + QLatin1Char(')'));
+    m_unit = unit;
+    m_curves = curves;
+    m_from = from;
+    m_to = to;
+    rebuild();
+}
+
+int TrendChartView::plotColumns() const
+{
+    const int plot = int(chart()->plotArea().width());
+    if (plot > 10)
+        return std::max(200, plot);
+    // Before the first layout the plot area is empty: the width the view is going to get
+    // (its parent's, less the value axis) is near enough.
+    const int room = parentWidget() ? parentWidget()->width() : width();
+    return std::max(200, room - 100);
+}
+
+void TrendChartView::rebuild()
+{
+    QChart *c = chart();
+    c->removeAllSeries();
+    for (const Shown &shown : qAsConst(m_shown))
+        delete shown.points;
+    m_shown.clear();
+    qDeleteAll(m_lines);
+    m_lines.clear();
+    m_hovered = {-1, -1};
+    m_columns = plotColumns();
+
+    // The axes live as long as the view: axes made anew on every rebuild leave stale labels.
+    QDateTimeAxis *timeAxis = m_timeAxis;
+    QValueAxis *valueAxis = m_valueAxis;
+    const qint64 days = m_from.daysTo(m_to);
+    timeAxis->setFormat(days <= 62    ? QStringLiteral("d MMM")
+                        : days <= 800 ? QStringLiteral("d MMM yyyy")
+                                      : QStringLiteral("MMM yyyy"));
+    timeAxis->setTickCount(days <= 7 ? int(days) + 2 : 7);
+    // The axis ends at the midnight after the last day: ticks spread over whole days fall on
+    // midnights and are labelled with their own day (a range ending at 23:59:59.999 put each
+    // tick just before midnight, labelled with the day before).
+    const QDateTime axisEnd = m_to.addMSecs(1);
+    timeAxis->setRange(m_from, axisEnd);
+
+    const double xMin = double(m_from.toMSecsSinceEpoch());
+    const double xMax = double(axisEnd.toMSecsSinceEpoch());
+    double low = 0.0;
+    double high = 0.0;
+    bool any = false;
+    const auto take = [&](double v) {
+        low = any ? std::min(low, v) : v;
+        high = any ? std::max(high, v) : v;
+        any = true;
+    };
+    const auto attach = [&](QAbstractSeries *series) {
+        c->addSeries(series);
+        series->attachAxis(timeAxis);
+        series->attachAxis(valueAxis);
+    };
+
+    // The points and the value range first: the axes are set before any series is attached,
+    // as every change of an axis moves all markers of the attached series again.
+    struct Points
+    {
+        QVector<int> kept;
+        QVector<QPointF> points;
+        QVector<QPointF> mean;
+    };
+    QVector<Points> prepared;
+    QVector<double> references;
+    for (const Curve &curve : m_curves) {
+        Points p;
+        p.points.reserve(curve.readings.size());
+        for (const TrendReading &r : curve.readings)
+            p.points.append(QPointF(double(r.msecs), r.value));
+        p.kept = TrendReduction::perColumn(p.points, xMin, xMax, m_columns);
+        for (const int i : qAsConst(p.kept))
+            take(p.points.at(i).y());
+        const QVector<QPointF> mean = TrendSeries::rollingMean(curve.readings, 7);
+        for (const int i : TrendReduction::perColumn(mean, xMin, xMax, m_columns))
+            p.mean.append(mean.at(i));
+        prepared.append(p);
+        references += TrendQuantity::references(curve.quantity);
+    }
+    for (const double value : qAsConst(references))
+        take(value);
+    if (!any)
+        take(0.0);
+    const double pad = std::max((high - low) * 0.08, 1.0);
+    valueAxis->setRange(std::floor(low - pad), std::ceil(high + pad));
+    // Ticks some 30 px apart at least: a low plot crowded with ticks elides every label.
+    const qreal plotHeight = c->plotArea().height() > 0 ? c->plotArea().height() : 90.0;
+    valueAxis->setTickCount(std::clamp(int(plotHeight / 30.0) + 1, 3, 5));
+    valueAxis->applyNiceNumbers();
+    valueAxis->setLabelFormat(QStringLiteral("%.0f"));
+    if (m_curves.size() == 1 && TrendQuantity::decimals(m_curves.first().quantity) > 0)
+        valueAxis->setLabelFormat(QStringLiteral("%.1f"));
+
+    for (int n = 0; n < m_curves.size(); ++n) {
+        const Curve &curve = m_curves.at(n);
+        const Points &p = prepared.at(n);
+        const QColor color = TrendReportContent::color(curve.quantity);
+        Shown shown{curve.quantity, {}, nullptr};
+        QVector<QPointF> kept;
+        kept.reserve(p.kept.size());
+        shown.readings.reserve(p.kept.size());
+        for (const int i : p.kept) {
+            shown.readings.append(curve.readings.at(i));
+            kept.append(p.points.at(i));
+        }
+        // The points are drawn by one item; the series without points gives them their
+        // legend entry.
+        auto *legend = new QScatterSeries;
+        legend->setName(TrendQuantity::name(curve.quantity));
+        legend->setMarkerSize(MarkerSize);
+        legend->setColor(color);
+        legend->setBorderColor(color.darker(120));
+        attach(legend);
+        shown.points = new TrendPointsItem(c, valueAxis, color, MarkerSize);
+        shown.points->setPoints(kept, xMin, xMax);
+        m_shown.append(shown);
+
+        // Drawn by an item as well; the series without points is its legend entry.
+        auto *line = new QLineSeries;
+        line->setName(tr("%1, 7-day mean").arg(TrendQuantity::name(curve.quantity)));
+        QPen pen(color.darker(130));
+        pen.setWidthF(2.0);
+        line->setPen(pen);
+        attach(line);
+        auto *mean = new TrendPointsItem(c, valueAxis, pen);
+        mean->setPoints(p.mean, xMin, xMax);
+        m_lines.append(mean);
+    }
+    for (const double value : references) {
+        auto *line = new QLineSeries;
+        line->setName(tr("Reference %1").arg(value));
+        QPen pen(QColor(120, 120, 120));
+        pen.setStyle(Qt::DashLine);
+        pen.setWidthF(1.2);
+        line->setPen(pen);
+        line->append(xMin, value);
+        line->append(xMax, value);
+        attach(line);
+        // Reference lines need no legend entry of their own.
+        for (QLegendMarker *marker : c->legend()->markers(line))
+            marker->setVisible(false);
+    }
+}
+
+QVector<TrendReading> TrendChartView::shownReadings(int curve) const
+{
+    return curve >= 0 && curve < m_shown.size() ? m_shown.at(curve).readings
+                                                : QVector<TrendReading>();
+}
+
+QPoint TrendChartView::viewportPosition(int curve, int index) const
+{
+    const QPointF at = m_shown.at(curve).points->position(index);
+    return mapFromScene(chart()->mapToScene(at));
+}
+
+QPair<int, int> TrendChartView::readingAt(const QPoint &pos, double distance) const
+{
+    QPair<int, int> found{-1, -1};
+    double best = distance;
+    for (int curve = 0; curve < m_shown.size(); ++curve) {
+        const TrendPointsItem *points = m_shown.at(curve).points;
+        const QPointF scenePos = chart()->mapFromScene(mapToScene(pos));
+        for (int i = 0; i < points->points().size(); ++i) {
+            const QPointF at = points->position(i);
+            const double d = std::hypot(at.x() - scenePos.x(), at.y() - scenePos.y());
+            if (d <= best) {
+                best = d;
+                found = {curve, i};
+            }
+        }
+    }
+    return found;
+}
+
+QString TrendChartView::toolTipText(const TrendReading &reading, TrendQuantity::Id quantity) const
+{
+    return TrendQuantity::valueText(quantity, reading.value) + QLatin1Char(' ') + m_unit +
+           QLatin1Char('\n') + CheckHelper::dateTimeText(reading.time(), false);
+}
+
+void TrendChartView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QPair<int, int> at = readingAt(event->pos(), PickDistance);
+    if (at.first >= 0) {
+        emit readingActivated(m_shown.at(at.first).readings.at(at.second));
+        event->accept();
+        return;
+    }
+    QChartView::mouseDoubleClickEvent(event);
+}
+
+void TrendChartView::mouseMoveEvent(QMouseEvent *event)
+{
+    QChartView::mouseMoveEvent(event);
+    const QPair<int, int> at = readingAt(event->pos(), MarkerSize / 2.0 + 1.0);
+    if (at == m_hovered)
+        return;
+    m_hovered = at;
+    if (at.first < 0) {
+        QToolTip::hideText();
+        return;
+    }
+    const Shown &shown = m_shown.at(at.first);
+    QToolTip::showText(event->globalPos(),
+                       toolTipText(shown.readings.at(at.second), shown.quantity), this);
+}
+
+void TrendChartView::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    // A much wider plot shows more columns: thin the series again.
+    if (!m_curves.isEmpty() && std::abs(plotColumns() - m_columns) > m_columns / 5)
+        rebuild();
+}
