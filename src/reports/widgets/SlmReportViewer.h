@@ -1,11 +1,9 @@
 #pragma once
 
 #include "reports/SlmReportData.h"
-
-#include <QDialog>
+#include "reports/widgets/BaseReportViewer.h"
 
 class CheckUser;
-class EditDlg;
 class SlmReportWidget;
 
 namespace Ui {
@@ -16,14 +14,10 @@ class SlmReportViewer;
 // exports its samples as CSV and edits the patient block it prints. Print, PDF and JPG each
 // paint with their own SlmReportHelper at their own scale; every file is written whole or
 // not at all (SlmReportOutput).
-class SlmReportViewer : public QDialog
+class SlmReportViewer : public BaseReportViewer
 {
     Q_OBJECT
 public:
-    static constexpr double MinScale = 3.0;
-    static constexpr double MaxScale = 7.0;
-    static constexpr double ScaleStep = 0.5;
-
     explicit SlmReportViewer(QWidget *parent = nullptr);
     ~SlmReportViewer() override;
 
@@ -32,36 +26,21 @@ public:
     void setData(const QString &sn, const SlmRecord *record, const SlmSample *samples,
                  int sampleCount, CheckUser *user);
 
-    double scale() const { return m_scale; }
     SlmReportWidget *reportWidget() const { return m_reportWidget; }
-    EditDlg *editDlg() const { return m_editDlg; }
-    // The record's time "yyyyMMddHHmmss" and its store key (time + serial number).
-    QString checktime() const;
-    QString flowid() const;
+    QString checktime() const override;
 
-signals:
-    void updateUser();
+protected:
+    void loadPage() override;
+    void showScale(double scale) override;
+    bool writePdf(const QString &path, QString *error) const override;
+    bool writeJpg(const QString &path, QString *error) const override;
 
 public slots:
-    void on_btnEdit_clicked();
-    void onUpdateUser();
     void on_btnPrint1_clicked();
-    void on_btnZoomOut_clicked();
-    void on_btnZoomIn_clicked();
-    void on_btnSaveJpg_clicked();
     void on_btnCSV_clicked();
-    void on_btnPDF1_clicked();
 
 private:
-    SlmReportData reportData() const;
-
     Ui::SlmReportViewer *ui;
-    EditDlg *m_editDlg;
     SlmReportWidget *m_reportWidget;
-    QString m_sn;
-    double m_scale = 5.0;
-    const SlmRecord *m_record = nullptr;
-    const SlmSample *m_samples = nullptr;
-    int m_sampleCount = 0;
-    CheckUser *m_user = nullptr;
+    SlmReportData m_data;
 };
