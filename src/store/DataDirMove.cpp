@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -447,23 +448,50 @@ bool DataDirMove::writeJournals(int step, Result *result)
 
 DataDirMove::Result DataDirMove::run()
 {
-    m_lock = std::make_unique<QLockFile>(join(m_source, lockFileName()));
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        Result busy;
-        busy.outcome =
-            m_lock->error() == QLockFile::LockFailedError ? Outcome::Busy : Outcome::Failed;
-        busy.path = m_source;
-        busy.error = QStringLiteral("cannot write the lock file");
+    // The move's lock and the database's write lock go however the move ends.
+    const auto unlock = qScopeGuard([this] {
+        m_databaseLock.reset();
         m_lock.reset();
-        return busy;
-    }
-    Result result = check();
-    if (result.outcome != Outcome::Ready) {
-        m_lock.reset();
+    });
+    Result result;
+    if (!takeLock(&result))
+        return result;
+    result = check();
+    if (result.outcome != Outcome::Ready)
+        return result;
+
+    const bool hasDatabase = listWork();
+    if (!moveAll(hasDatabase, &result)) {
+        undo(&result);
         return result;
     }
+    crashPoint("committed");
+    result.committed = true;
+    // Committed: when the pointer cannot be switched, the next start finishes the move and
+    // switches it then.
+    if (!switchPointer(&result))
+        return result;
+    crashPoint("switched");
+    removeSources();
+    result.outcome = Outcome::Moved;
+    return result;
+}
 
+bool DataDirMove::takeLock(Result *result)
+{
+    m_lock = std::make_unique<QLockFile>(join(m_source, lockFileName()));
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return true;
+    result->outcome =
+        m_lock->error() == QLockFile::LockFailedError ? Outcome::Busy : Outcome::Failed;
+    result->path = m_source;
+    result->error = QStringLiteral("cannot write the lock file");
+    return false;
+}
+
+bool DataDirMove::listWork()
+{
     bool readable = false;
     listEntries(&readable, &m_folders, &m_files);
     const QString database = join(m_source, m_databaseName);
@@ -475,82 +503,90 @@ DataDirMove::Result DataDirMove::run()
     m_bytesTotal = bytes;
     m_done = 0;
     m_bytesDone = 0;
+    return hasDatabase;
+}
 
-    bool ok = makeDir(m_destination);
-    if (!ok) {
-        result.path = m_destination;
-        result.error = QStringLiteral("cannot create the folder");
-    }
-    ok = ok && writeJournals(0, &result);
+bool DataDirMove::moveAll(bool hasDatabase, Result *result)
+{
+    const bool prepared = prepareDestination(result);
     crashPoint("prepared");
-    for (int i = 0; ok && i < m_folders.size(); ++i) {
-        const QString to = join(m_destination, m_folders.at(i));
-        ok = makeDir(to);
-        if (!ok) {
-            result.path = join(m_source, m_folders.at(i));
-            result.error = QStringLiteral("cannot create the folder %1").arg(to);
+    if (!prepared)
+        return false;
+    for (const QString &folder : qAsConst(m_folders)) {
+        const QString to = join(m_destination, folder);
+        if (!makeDir(to)) {
+            result->path = join(m_source, folder);
+            result->error = QStringLiteral("cannot create the folder %1").arg(to);
+            return false;
         }
     }
-    for (int i = 0; ok && i < m_files.size(); ++i) {
-        ok = moveFile(m_files.at(i), &result);
-        if (!ok)
-            break;
-        ++m_done;
-        if (m_onFile)
-            m_onFile(m_files.at(i));
+    for (int i = 0; i < m_files.size(); ++i) {
+        if (!moveFile(m_files.at(i), result))
+            return false;
+        arrived(m_files.at(i));
         crashPoint("file", i + 1);
     }
-    if (ok && hasDatabase) {
-        ok = copyDatabase(&result);
-        if (ok) {
-            ++m_done;
-            if (m_onFile)
-                m_onFile(m_databaseName);
-        }
+    if (hasDatabase) {
+        if (!copyDatabase(result))
+            return false;
+        arrived(m_databaseName);
     }
-    if (ok) {
-        crashPoint("database");
-        // Every rename and copy on the disk before the journals say the move is complete.
-        syncFileSystem(m_destination);
-        syncFileSystem(m_source);
-        ok = writeJournals(1, &result);
+    crashPoint("database");
+    // Every rename and copy on the disk before the journals say the move is complete.
+    syncFileSystem(m_destination);
+    syncFileSystem(m_source);
+    return writeJournals(1, result);
+}
+
+bool DataDirMove::prepareDestination(Result *result)
+{
+    if (!makeDir(m_destination)) {
+        result->path = m_destination;
+        result->error = QStringLiteral("cannot create the folder");
+        return false;
     }
-    if (!ok) {
-        m_databaseLock.reset();
-        result.outcome = Outcome::Failed;
-        rollBack(&result);
-        if (result.leftBehind.isEmpty()) {
-            MoveJournal::remove(m_destination);
-            MoveJournal::remove(m_source);
-        }
-        m_lock.reset();
-        return result;
+    return writeJournals(0, result);
+}
+
+void DataDirMove::arrived(const QString &relative)
+{
+    ++m_done;
+    if (m_onFile)
+        m_onFile(relative);
+}
+
+void DataDirMove::undo(Result *result)
+{
+    m_databaseLock.reset();
+    result->outcome = Outcome::Failed;
+    rollBack(result);
+    if (result->leftBehind.isEmpty()) {
+        MoveJournal::remove(m_destination);
+        MoveJournal::remove(m_source);
     }
-    crashPoint("committed");
-    result.committed = true;
-    if (!m_pointerFile.isEmpty()) {
-        QString error;
-        if (!ConfigFile::update(m_pointerFile, {{QStringLiteral("dataDir"), m_destination}},
-                                &error)) {
-            // Committed: the next start finishes the move and switches the pointer then.
-            m_databaseLock.reset();
-            m_lock.reset();
-            result.outcome = Outcome::Failed;
-            result.path = m_pointerFile;
-            result.error = error;
-            return result;
-        }
-    }
-    crashPoint("switched");
+}
+
+bool DataDirMove::switchPointer(Result *result)
+{
+    if (m_pointerFile.isEmpty())
+        return true;
+    QString error;
+    if (ConfigFile::update(m_pointerFile, {{QStringLiteral("dataDir"), m_destination}}, &error))
+        return true;
+    result->outcome = Outcome::Failed;
+    result->path = m_pointerFile;
+    result->error = error;
+    return false;
+}
+
+void DataDirMove::removeSources()
+{
     m_databaseLock.reset();
     removeMovedSources();
     MoveJournal::remove(m_source);
     MoveJournal::remove(m_destination);
     // A destination folder that was there already keeps the umask's mode until narrowed.
     DataDirModes::tighten(m_destination);
-    m_lock.reset();
-    result.outcome = Outcome::Moved;
-    return result;
 }
 
 bool DataDirMove::makeDir(const QString &path)

@@ -145,6 +145,21 @@ private:
         QString to;
     };
 
+    // The steps of run().
+    bool takeLock(Result *result);
+    // Lists the folders and files to move and counts them; true when there is a database.
+    bool listWork();
+    // Everything into the destination, up to the journals saying "committed".
+    bool moveAll(bool hasDatabase, Result *result);
+    // The destination folder and the journals saying "moving".
+    bool prepareDestination(Result *result);
+    void arrived(const QString &relative);
+    // After a failed step before the commit: everything moved goes back.
+    void undo(Result *result);
+    bool switchPointer(Result *result);
+    // After the switch: the copied sources, the source database and the journals go.
+    void removeSources();
+
     bool excluded(const QString &relative) const;
     void listEntries(bool *readable, QStringList *folders, QStringList *files) const;
     bool moveFile(const QString &relative, Result *result);
