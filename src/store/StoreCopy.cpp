@@ -42,6 +42,35 @@ bool StoreCopy::run()
 
 bool StoreCopy::copy()
 {
+    QSqlDatabase source;
+    if (!openSource(&source))
+        return false;
+    const PostgresEngine engine(m_conninfo);
+    QSqlDatabase target = QSqlDatabase::addDatabase(engine.driver(), QLatin1String(kTarget));
+    if (!openTarget(engine, target))
+        return false;
+    const QStringList tables = recordTables(source);
+    if (!target.transaction()) {
+        m_error = engine.classify(target.lastError()).text();
+        target.close();
+        return false;
+    }
+    bool ok = true;
+    for (int i = 0; ok && i < tables.size(); ++i)
+        ok = copyTable(engine, source, target, tables.at(i));
+    ok = ok && copyFiles(source, target);
+    if (ok && !target.commit()) {
+        m_error = engine.classify(target.lastError()).text();
+        ok = false;
+    }
+    if (!ok)
+        target.rollback();
+    target.close();
+    return ok;
+}
+
+bool StoreCopy::openSource(QSqlDatabase *source)
+{
     DbOperator *store = DbOperator::instance();
     store->resetStatus();
     if (!store->openDatabase()) {
@@ -52,10 +81,12 @@ bool StoreCopy::copy()
         m_error = QStringLiteral("the store to copy from is not the local file");
         return false;
     }
-    QSqlDatabase source = store->connection();
+    *source = store->connection();
+    return true;
+}
 
-    const PostgresEngine engine(m_conninfo);
-    QSqlDatabase target = QSqlDatabase::addDatabase(engine.driver(), QLatin1String(kTarget));
+bool StoreCopy::openTarget(const PostgresEngine &engine, QSqlDatabase &target)
+{
     engine.configure(target, 30000);
     if (!target.open()) {
         m_error = engine.openFailure(target.lastError()).text();
@@ -68,85 +99,76 @@ bool StoreCopy::copy()
         target.close();
         return false;
     }
+    return true;
+}
 
+QStringList StoreCopy::recordTables(const QSqlDatabase &source)
+{
     QStringList tables = source.tables(QSql::Tables);
     tables.erase(std::remove_if(tables.begin(), tables.end(),
                                 [](const QString &t) {
                                     return !t.startsWith(QLatin1String("tb_"), Qt::CaseInsensitive);
                                 }),
                  tables.end());
-    if (!target.transaction()) {
-        m_error = engine.classify(target.lastError()).text();
-        target.close();
+    return tables;
+}
+
+bool StoreCopy::copyTable(const PostgresEngine &engine, QSqlDatabase &source, QSqlDatabase &target,
+                          const QString &table)
+{
+    Table counts;
+    qint64 before = 0;
+    if (!count(source, table, &counts.local, &m_error) || !count(target, table, &before, &m_error))
+        return false;
+    QSqlQuery rows(source);
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("select * from %1").arg(table))) {
+        m_error = rows.lastError().text();
         return false;
     }
-    bool ok = true;
-    for (const QString &table : qAsConst(tables)) {
-        Table counts;
-        qint64 before = 0;
-        ok = count(source, table, &counts.local, &m_error) &&
-             count(target, table, &before, &m_error);
-        if (!ok)
-            break;
-        QSqlQuery rows(source);
-        rows.setForwardOnly(true);
-        if (!rows.exec(QStringLiteral("select * from %1").arg(table))) {
-            m_error = rows.lastError().text();
-            ok = false;
-            break;
-        }
-        const QSqlRecord record = rows.record();
-        QStringList columns;
-        QStringList marks;
-        for (int i = 0; i < record.count(); ++i) {
-            columns.append(record.fieldName(i));
-            marks.append(QStringLiteral("?"));
-        }
-        // Rows the server has already are kept.
-        QSqlQuery insert(target);
-        if (!insert.prepare(
-                engine.statement(QStringLiteral("insert or ignore into %1 (%2) values (%3)")
-                                     .arg(table, columns.join(QLatin1String(", ")),
-                                          marks.join(QLatin1String(", ")))))) {
+    if (!insertRows(engine, rows, target, table))
+        return false;
+    if (!count(target, table, &counts.server, &m_error))
+        return false;
+    counts.added = counts.server - before;
+    if (counts.server < counts.local) {
+        m_error = QStringLiteral("%1: %2 rows here, %3 on the server")
+                      .arg(table)
+                      .arg(counts.local)
+                      .arg(counts.server);
+        return false;
+    }
+    m_tables.insert(table.toLower(), counts);
+    return true;
+}
+
+bool StoreCopy::insertRows(const PostgresEngine &engine, QSqlQuery &rows, QSqlDatabase &target,
+                           const QString &table)
+{
+    const QSqlRecord record = rows.record();
+    QStringList columns;
+    QStringList marks;
+    for (int i = 0; i < record.count(); ++i) {
+        columns.append(record.fieldName(i));
+        marks.append(QStringLiteral("?"));
+    }
+    // Rows the server has already are kept.
+    QSqlQuery insert(target);
+    if (!insert.prepare(engine.statement(
+            QStringLiteral("insert or ignore into %1 (%2) values (%3)")
+                .arg(table, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", ")))))) {
+        m_error = engine.classify(insert.lastError()).text();
+        return false;
+    }
+    while (rows.next()) {
+        for (int i = 0; i < columns.size(); ++i)
+            insert.bindValue(i, rows.value(i));
+        if (!insert.exec()) {
             m_error = engine.classify(insert.lastError()).text();
-            ok = false;
-            break;
+            return false;
         }
-        while (ok && rows.next()) {
-            for (int i = 0; i < columns.size(); ++i)
-                insert.bindValue(i, rows.value(i));
-            if (!insert.exec()) {
-                m_error = engine.classify(insert.lastError()).text();
-                ok = false;
-            }
-        }
-        if (!ok)
-            break;
-        if (!count(target, table, &counts.server, &m_error)) {
-            ok = false;
-            break;
-        }
-        counts.added = counts.server - before;
-        if (counts.server < counts.local) {
-            m_error = QStringLiteral("%1: %2 rows here, %3 on the server")
-                          .arg(table)
-                          .arg(counts.local)
-                          .arg(counts.server);
-            ok = false;
-            break;
-        }
-        m_tables.insert(table.toLower(), counts);
     }
-    if (ok)
-        ok = copyFiles(source, target);
-    if (ok && !target.commit()) {
-        m_error = engine.classify(target.lastError()).text();
-        ok = false;
-    }
-    if (!ok)
-        target.rollback();
-    target.close();
-    return ok;
+    return true;
 }
 
 bool StoreCopy::copyFiles(QSqlDatabase &source, QSqlDatabase &target)

@@ -4,6 +4,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class PostgresEngine;
+class QSqlQuery;
+
 // Copies the rows of the local store (the SQLite file of the data directory, opened through
 // DbOperator) onto the store of a database server, in one transaction on the server: all of
 // it or nothing. Rows the server already has (same key) are kept as they are, so a second
@@ -35,6 +38,16 @@ public:
 
 private:
     bool copy();
+    // The steps of copy(); each false with m_error.
+    bool openSource(QSqlDatabase *source);
+    bool openTarget(const PostgresEngine &engine, QSqlDatabase &target);
+    // The record tables of the local store ("tb_...").
+    static QStringList recordTables(const QSqlDatabase &source);
+    // Adds the rows of one table the server lacks and checks the server has them all.
+    bool copyTable(const PostgresEngine &engine, QSqlDatabase &source, QSqlDatabase &target,
+                   const QString &table);
+    bool insertRows(const PostgresEngine &engine, QSqlQuery &rows, QSqlDatabase &target,
+                    const QString &table);
     // Copies and checks the record files; false with m_error.
     bool copyFiles(QSqlDatabase &source, QSqlDatabase &target);
 
