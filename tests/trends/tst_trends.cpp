@@ -9,6 +9,7 @@
 #include "trends/TrendSeries.h"
 #include "trends/TrendSource.h"
 #include "trends/TrendTable.h"
+#include "trends/TrendValueRange.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +59,8 @@ private slots:
     void rollingMeanOfSevenDays();
     void reductionKeepsEveryColumnsExtremes();
     void shortSeriesIsKeptWhole();
+    void valueAxisOfAChart_data();
+    void valueAxisOfAChart();
     void cliCsv_data();
     void cliCsv();
     void cliPdf_data();
@@ -396,6 +399,57 @@ void TestTrends::shortSeriesIsKeptWhole()
     QCOMPARE(kept.size(), 20);
     QCOMPARE(kept.first(), 0);
     QCOMPARE(kept.last(), 19);
+}
+
+void TestTrends::valueAxisOfAChart_data()
+{
+    // Readings and reference lines of one chart; the axis on screen (padded) and on paper
+    // (rounded to about four steps), worked out by hand.
+    QTest::addColumn<QVector<double>>("readings");
+    QTest::addColumn<QVector<double>>("references");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QVector<double>>("screen"); // low, high
+    QTest::addColumn<QVector<double>>("paper");  // low, high, step
+    // 57 mmHg span: 8 % is 4.56; a fourth is 14.25, the next round step 20.
+    QTest::newRow("pressures, the lower reference below them")
+        << QVector<double>{118, 142, 96} << QVector<double>{135, 85} << 85.0 << 142.0
+        << QVector<double>{80, 147} << QVector<double>{80, 160, 20};
+    // A span under 12.5 gets 1 either side; a fourth of 0.6 is 0.15, the next round step 0.2.
+    QTest::newRow("small span") << QVector<double>{5.3, 5.9, 5.6} << QVector<double>{} << 5.3 << 5.9
+                                << QVector<double>{4, 7} << QVector<double>{5.2, 6.0, 0.2};
+    // One value: 1 either side on paper too, a span of 2 in steps of 0.5.
+    QTest::newRow("one reading") << QVector<double>{72} << QVector<double>{} << 72.0 << 72.0
+                                 << QVector<double>{71, 73} << QVector<double>{71, 73, 0.5};
+    QTest::newRow("only references") << QVector<double>{} << QVector<double>{90, 60} << 60.0 << 90.0
+                                     << QVector<double>{57, 93} << QVector<double>{60, 90, 10};
+    QTest::newRow("nothing to plot shows 0")
+        << QVector<double>{} << QVector<double>{} << 0.0 << 0.0 << QVector<double>{-1, 1}
+        << QVector<double>{-1, 1, 0.5};
+}
+
+void TestTrends::valueAxisOfAChart()
+{
+    QFETCH(QVector<double>, readings);
+    QFETCH(QVector<double>, references);
+    QFETCH(QVector<double>, screen);
+    QFETCH(QVector<double>, paper);
+    TrendValueRange range;
+    QVector<QPointF> points;
+    for (int i = 0; i < readings.size(); ++i)
+        points.append(QPointF(1e12 + i * 3.6e6, readings.at(i)));
+    range.addPoints(points);
+    range.add(references);
+    QCOMPARE(range.isEmpty(), readings.isEmpty() && references.isEmpty());
+    QTEST(range.low(), "low");
+    QTEST(range.high(), "high");
+    const TrendValueRange::Axis padded = range.padded();
+    QCOMPARE(padded.low, screen.at(0));
+    QCOMPARE(padded.high, screen.at(1));
+    const TrendValueRange::Axis rounded = range.rounded(4);
+    QVERIFY2(qAbs(rounded.low - paper.at(0)) < 1e-9, qPrintable(QString::number(rounded.low)));
+    QVERIFY2(qAbs(rounded.high - paper.at(1)) < 1e-9, qPrintable(QString::number(rounded.high)));
+    QVERIFY2(qAbs(rounded.step - paper.at(2)) < 1e-9, qPrintable(QString::number(rounded.step)));
 }
 
 void TestTrends::cliCsv_data()

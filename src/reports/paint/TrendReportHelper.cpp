@@ -2,6 +2,7 @@
 
 #include "reports/paint/RenderResources.h"
 #include "reports/paint/ReportFont.h"
+#include "trends/TrendValueRange.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -27,18 +28,6 @@ constexpr double PointRadius = 0.35; // one reading
 
 // Column widths of the statistics table, relative.
 const double ColumnWeights[] = {3.3, 1.0, 1.1, 1.0, 0.9, 1.0, 1.0, 2.0, 2.0};
-
-// A "nice" step (1, 2 or 5 times a power of ten) giving about `ticks` steps over span.
-double niceStep(double span, int ticks)
-{
-    const double raw = span / std::max(1, ticks);
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
-        if (m * power >= raw)
-            return m * power;
-    }
-    return 10.0 * power;
-}
 
 } // namespace
 
@@ -177,7 +166,48 @@ QVector<QPair<double, QString>> TrendReportHelper::timeTicks() const
     return ticks;
 }
 
+// Where a chart's values are drawn: its frame, the time axis from xMin over xSpan and the
+// value axis, on whole pixels.
+struct TrendReportHelper::ChartPlot
+{
+    QRectF frame;
+    double xMin = 0.0;
+    double xSpan = 1.0;
+    TrendValueRange::Axis axis;
+
+    double x(double value) const
+    {
+        return px(frame.left() + (value - xMin) / xSpan * frame.width());
+    }
+    double y(double value) const
+    {
+        return px(frame.bottom() - (value - axis.low) / (axis.high - axis.low) * frame.height());
+    }
+};
+
 void TrendReportHelper::paintChart(const TrendChartData &chart, const QRectF &box)
+{
+    paintChartTitle(chart, box);
+    // Room above the plot for the title and half the top value label.
+    const double top = mm(ChartTitleHeight) + mm(2.5);
+    const QRectF plot(box.left() + mm(ScaleWidth), box.top() + top,
+                      box.width() - mm(ScaleWidth) - mm(2), box.height() - top - mm(TimeHeight));
+    // The value axis spans the readings and the reference lines.
+    TrendValueRange range;
+    for (const TrendChartLine &line : chart.lines)
+        range.addPoints(line.points);
+    range.add(chart.references);
+    ChartPlot at;
+    at.frame = QRectF(QPointF(px(plot.left()), px(plot.top())),
+                      QPointF(px(plot.right()), px(plot.bottom())));
+    at.xMin = m_data.xMin;
+    at.xSpan = std::max(m_data.xMax - m_data.xMin, 1.0);
+    at.axis = range.rounded(4);
+    paintGrid(at, box);
+    paintCurves(chart, at);
+}
+
+void TrendReportHelper::paintChartTitle(const TrendChartData &chart, const QRectF &box)
 {
     QPainter &p = *m_painter;
     p.setFont(m_boldFont);
@@ -203,59 +233,26 @@ void TrendReportHelper::paintChart(const TrendChartData &chart, const QRectF &bo
         p.setBrush(Qt::NoBrush);
         legendRight -= w + mm(6);
     }
+}
 
-    // Room above the plot for the title and half the top value label.
-    const double top = mm(ChartTitleHeight) + mm(2.5);
-    const QRectF plot(box.left() + mm(ScaleWidth), box.top() + top,
-                      box.width() - mm(ScaleWidth) - mm(2), box.height() - top - mm(TimeHeight));
-    const QRectF frame(QPointF(px(plot.left()), px(plot.top())),
-                       QPointF(px(plot.right()), px(plot.bottom())));
-
-    // Value range over readings, means and reference lines.
-    double low = 0.0;
-    double high = 0.0;
-    bool any = false;
-    const auto take = [&](double v) {
-        low = any ? std::min(low, v) : v;
-        high = any ? std::max(high, v) : v;
-        any = true;
-    };
-    for (const TrendChartLine &line : chart.lines) {
-        for (const QPointF &pt : line.points)
-            take(pt.y());
-    }
-    for (const double r : chart.references)
-        take(r);
-    if (!any)
-        take(0.0);
-    if (high - low < 1e-9) {
-        low -= 1.0;
-        high += 1.0;
-    }
-    const double step = niceStep(high - low, 4);
-    low = std::floor(low / step) * step;
-    high = std::ceil(high / step) * step;
-    const double span = std::max(m_data.xMax - m_data.xMin, 1.0);
-    const auto xOf = [&](double x) {
-        return px(frame.left() + (x - m_data.xMin) / span * frame.width());
-    };
-    const auto yOf = [&](double v) {
-        return px(frame.bottom() - (v - low) / (high - low) * frame.height());
-    };
-
+void TrendReportHelper::paintGrid(const ChartPlot &at, const QRectF &box)
+{
+    QPainter &p = *m_painter;
+    const QRectF &frame = at.frame;
+    const TrendValueRange::Axis &axis = at.axis;
     // Grid and value labels.
     p.setFont(m_textFont);
-    for (double v = low; v <= high + step / 2; v += step) {
-        const double y = yOf(v);
+    for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
+        const double y = at.y(v);
         p.setPen(m_gridPen);
         p.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
         p.setPen(m_textPen);
-        const int decimals = step < 1.0 ? 1 : 0;
+        const int decimals = axis.step < 1.0 ? 1 : 0;
         p.drawText(QRectF(box.left(), y - mm(2.5), mm(ScaleWidth) - mm(1.5), mm(5)),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'f', decimals));
     }
     for (const auto &tick : timeTicks()) {
-        const double x = xOf(tick.first);
+        const double x = at.x(tick.first);
         p.setPen(m_gridPen);
         p.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
         p.setPen(m_textPen);
@@ -264,13 +261,18 @@ void TrendReportHelper::paintChart(const TrendChartData &chart, const QRectF &bo
     }
     p.setPen(m_framePen);
     p.drawRect(frame);
+}
 
+void TrendReportHelper::paintCurves(const TrendChartData &chart, const ChartPlot &at)
+{
+    QPainter &p = *m_painter;
+    const QRectF &frame = at.frame;
     p.save();
     p.setClipRect(
         frame.adjusted(-mm(PointRadius), -mm(PointRadius), mm(PointRadius), mm(PointRadius)));
     p.setPen(m_referencePen);
     for (const double r : chart.references)
-        p.drawLine(QPointF(frame.left(), yOf(r)), QPointF(frame.right(), yOf(r)));
+        p.drawLine(QPointF(frame.left(), at.y(r)), QPointF(frame.right(), at.y(r)));
     p.setRenderHint(QPainter::Antialiasing, true);
     for (const TrendChartLine &line : chart.lines) {
         p.setPen(Qt::NoPen);
@@ -279,14 +281,14 @@ void TrendReportHelper::paintChart(const TrendChartData &chart, const QRectF &bo
         p.setBrush(light);
         const double r = mm(PointRadius);
         for (const QPointF &pt : line.points)
-            p.drawEllipse(QPointF(xOf(pt.x()), yOf(pt.y())), r, r);
+            p.drawEllipse(QPointF(at.x(pt.x()), at.y(pt.y())), r, r);
         p.setBrush(Qt::NoBrush);
         // An explicit pen: Qt's PDF engine would otherwise fill the polyline's outline.
         p.setPen(solidPen(line.color.darker(130), m_scale * 0.35));
         QPolygonF mean;
         mean.reserve(line.mean.size());
         for (const QPointF &pt : line.mean)
-            mean.append(QPointF(xOf(pt.x()), yOf(pt.y())));
+            mean.append(QPointF(at.x(pt.x()), at.y(pt.y())));
         p.drawPolyline(mean);
     }
     p.restore();

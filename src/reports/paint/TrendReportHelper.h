@@ -26,7 +26,13 @@ public:
 
 private:
     double paintHeader(const QRectF &content);
+    struct ChartPlot;
     void paintChart(const TrendChartData &chart, const QRectF &box);
+    // The chart's parts: title and legend above the plot; grid, value and time labels
+    // and frame; reference lines, readings and their means.
+    void paintChartTitle(const TrendChartData &chart, const QRectF &box);
+    void paintGrid(const ChartPlot &at, const QRectF &box);
+    void paintCurves(const TrendChartData &chart, const ChartPlot &at);
     void paintTable(const QRectF &box);
     // Time-axis labels: a date at a few round positions between xMin and xMax.
     QVector<QPair<double, QString>> timeTicks() const;

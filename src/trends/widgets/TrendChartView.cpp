@@ -4,6 +4,7 @@
 #include "reports/paint/TrendReportContent.h"
 #include "trends/TrendReduction.h"
 #include "trends/TrendSeries.h"
+#include "trends/TrendValueRange.h"
 #include "trends/widgets/TrendPointsItem.h"
 
 #include <QMouseEvent>
@@ -72,135 +73,151 @@ int TrendChartView::plotColumns() const
     return std::max(200, room - 100);
 }
 
+// The points of one curve, thinned to the plot's columns: the indices of the readings kept,
+// every reading as a point, and the thinned rolling mean.
+struct TrendChartView::Prepared
+{
+    QVector<int> kept;
+    QVector<QPointF> points;
+    QVector<QPointF> mean;
+};
+
 void TrendChartView::rebuild()
 {
-    QChart *c = chart();
-    c->removeAllSeries();
+    clearChart();
+    m_columns = plotColumns();
+    setUpTimeAxis();
+
+    // The points and the value range first: the axes are set before any series is attached,
+    // as every change of an axis moves all markers of the attached series again.
+    QVector<Prepared> prepared;
+    QVector<double> references;
+    TrendValueRange range;
+    for (const Curve &curve : m_curves) {
+        prepared.append(prepare(curve));
+        for (const int i : qAsConst(prepared.last().kept))
+            range.add(prepared.last().points.at(i).y());
+        references += TrendQuantity::references(curve.quantity);
+    }
+    range.add(references);
+    setUpValueAxis(range);
+
+    for (int n = 0; n < m_curves.size(); ++n)
+        addCurve(m_curves.at(n), prepared.at(n));
+    for (const double value : qAsConst(references))
+        addReference(value);
+}
+
+void TrendChartView::clearChart()
+{
+    chart()->removeAllSeries();
     for (const Shown &shown : qAsConst(m_shown))
         delete shown.points;
     m_shown.clear();
     qDeleteAll(m_lines);
     m_lines.clear();
     m_hovered = {-1, -1};
-    m_columns = plotColumns();
+}
 
+void TrendChartView::setUpTimeAxis()
+{
     // The axes live as long as the view: axes made anew on every rebuild leave stale labels.
-    QDateTimeAxis *timeAxis = m_timeAxis;
-    QValueAxis *valueAxis = m_valueAxis;
     const qint64 days = m_from.daysTo(m_to);
-    timeAxis->setFormat(days <= 62    ? QStringLiteral("d MMM")
-                        : days <= 800 ? QStringLiteral("d MMM yyyy")
-                                      : QStringLiteral("MMM yyyy"));
-    timeAxis->setTickCount(days <= 7 ? int(days) + 2 : 7);
+    m_timeAxis->setFormat(days <= 62    ? QStringLiteral("d MMM")
+                          : days <= 800 ? QStringLiteral("d MMM yyyy")
+                                        : QStringLiteral("MMM yyyy"));
+    m_timeAxis->setTickCount(days <= 7 ? int(days) + 2 : 7);
     // The axis ends at the midnight after the last day: ticks spread over whole days fall on
     // midnights and are labelled with their own day (a range ending at 23:59:59.999 put each
     // tick just before midnight, labelled with the day before).
     const QDateTime axisEnd = m_to.addMSecs(1);
-    timeAxis->setRange(m_from, axisEnd);
+    m_timeAxis->setRange(m_from, axisEnd);
+    m_xMin = double(m_from.toMSecsSinceEpoch());
+    m_xMax = double(axisEnd.toMSecsSinceEpoch());
+}
 
-    const double xMin = double(m_from.toMSecsSinceEpoch());
-    const double xMax = double(axisEnd.toMSecsSinceEpoch());
-    double low = 0.0;
-    double high = 0.0;
-    bool any = false;
-    const auto take = [&](double v) {
-        low = any ? std::min(low, v) : v;
-        high = any ? std::max(high, v) : v;
-        any = true;
-    };
-    const auto attach = [&](QAbstractSeries *series) {
-        c->addSeries(series);
-        series->attachAxis(timeAxis);
-        series->attachAxis(valueAxis);
-    };
+TrendChartView::Prepared TrendChartView::prepare(const Curve &curve) const
+{
+    Prepared p;
+    p.points.reserve(curve.readings.size());
+    for (const TrendReading &r : curve.readings)
+        p.points.append(QPointF(double(r.msecs), r.value));
+    p.kept = TrendReduction::perColumn(p.points, m_xMin, m_xMax, m_columns);
+    const QVector<QPointF> mean = TrendSeries::rollingMean(curve.readings, 7);
+    for (const int i : TrendReduction::perColumn(mean, m_xMin, m_xMax, m_columns))
+        p.mean.append(mean.at(i));
+    return p;
+}
 
-    // The points and the value range first: the axes are set before any series is attached,
-    // as every change of an axis moves all markers of the attached series again.
-    struct Points
-    {
-        QVector<int> kept;
-        QVector<QPointF> points;
-        QVector<QPointF> mean;
-    };
-    QVector<Points> prepared;
-    QVector<double> references;
-    for (const Curve &curve : m_curves) {
-        Points p;
-        p.points.reserve(curve.readings.size());
-        for (const TrendReading &r : curve.readings)
-            p.points.append(QPointF(double(r.msecs), r.value));
-        p.kept = TrendReduction::perColumn(p.points, xMin, xMax, m_columns);
-        for (const int i : qAsConst(p.kept))
-            take(p.points.at(i).y());
-        const QVector<QPointF> mean = TrendSeries::rollingMean(curve.readings, 7);
-        for (const int i : TrendReduction::perColumn(mean, xMin, xMax, m_columns))
-            p.mean.append(mean.at(i));
-        prepared.append(p);
-        references += TrendQuantity::references(curve.quantity);
-    }
-    for (const double value : qAsConst(references))
-        take(value);
-    if (!any)
-        take(0.0);
-    const double pad = std::max((high - low) * 0.08, 1.0);
-    valueAxis->setRange(std::floor(low - pad), std::ceil(high + pad));
+void TrendChartView::setUpValueAxis(const TrendValueRange &range)
+{
+    const TrendValueRange::Axis axis = range.padded();
+    m_valueAxis->setRange(axis.low, axis.high);
     // Ticks some 30 px apart at least: a low plot crowded with ticks elides every label.
-    const qreal plotHeight = c->plotArea().height() > 0 ? c->plotArea().height() : 90.0;
-    valueAxis->setTickCount(std::clamp(int(plotHeight / 30.0) + 1, 3, 5));
-    valueAxis->applyNiceNumbers();
-    valueAxis->setLabelFormat(QStringLiteral("%.0f"));
+    const qreal plotHeight = chart()->plotArea().height() > 0 ? chart()->plotArea().height() : 90.0;
+    m_valueAxis->setTickCount(std::clamp(int(plotHeight / 30.0) + 1, 3, 5));
+    m_valueAxis->applyNiceNumbers();
+    m_valueAxis->setLabelFormat(QStringLiteral("%.0f"));
     if (m_curves.size() == 1 && TrendQuantity::decimals(m_curves.first().quantity) > 0)
-        valueAxis->setLabelFormat(QStringLiteral("%.1f"));
+        m_valueAxis->setLabelFormat(QStringLiteral("%.1f"));
+}
 
-    for (int n = 0; n < m_curves.size(); ++n) {
-        const Curve &curve = m_curves.at(n);
-        const Points &p = prepared.at(n);
-        const QColor color = TrendReportContent::color(curve.quantity);
-        Shown shown{curve.quantity, {}, nullptr};
-        QVector<QPointF> kept;
-        kept.reserve(p.kept.size());
-        shown.readings.reserve(p.kept.size());
-        for (const int i : p.kept) {
-            shown.readings.append(curve.readings.at(i));
-            kept.append(p.points.at(i));
-        }
-        // The points are drawn by one item; the series without points gives them their
-        // legend entry.
-        auto *legend = new QScatterSeries;
-        legend->setName(TrendQuantity::name(curve.quantity));
-        legend->setMarkerSize(MarkerSize);
-        legend->setColor(color);
-        legend->setBorderColor(color.darker(120));
-        attach(legend);
-        shown.points = new TrendPointsItem(c, valueAxis, color, MarkerSize);
-        shown.points->setPoints(kept, xMin, xMax);
-        m_shown.append(shown);
+void TrendChartView::attach(QAbstractSeries *series)
+{
+    chart()->addSeries(series);
+    series->attachAxis(m_timeAxis);
+    series->attachAxis(m_valueAxis);
+}
 
-        // Drawn by an item as well; the series without points is its legend entry.
-        auto *line = new QLineSeries;
-        line->setName(tr("%1, 7-day mean").arg(TrendQuantity::name(curve.quantity)));
-        QPen pen(color.darker(130));
-        pen.setWidthF(2.0);
-        line->setPen(pen);
-        attach(line);
-        auto *mean = new TrendPointsItem(c, valueAxis, pen);
-        mean->setPoints(p.mean, xMin, xMax);
-        m_lines.append(mean);
+void TrendChartView::addCurve(const Curve &curve, const Prepared &p)
+{
+    const QColor color = TrendReportContent::color(curve.quantity);
+    Shown shown{curve.quantity, {}, nullptr};
+    QVector<QPointF> kept;
+    kept.reserve(p.kept.size());
+    shown.readings.reserve(p.kept.size());
+    for (const int i : p.kept) {
+        shown.readings.append(curve.readings.at(i));
+        kept.append(p.points.at(i));
     }
-    for (const double value : references) {
-        auto *line = new QLineSeries;
-        line->setName(tr("Reference %1").arg(value));
-        QPen pen(QColor(120, 120, 120));
-        pen.setStyle(Qt::DashLine);
-        pen.setWidthF(1.2);
-        line->setPen(pen);
-        line->append(xMin, value);
-        line->append(xMax, value);
-        attach(line);
-        // Reference lines need no legend entry of their own.
-        for (QLegendMarker *marker : c->legend()->markers(line))
-            marker->setVisible(false);
-    }
+    // The points are drawn by one item; the series without points gives them their
+    // legend entry.
+    auto *legend = new QScatterSeries;
+    legend->setName(TrendQuantity::name(curve.quantity));
+    legend->setMarkerSize(MarkerSize);
+    legend->setColor(color);
+    legend->setBorderColor(color.darker(120));
+    attach(legend);
+    shown.points = new TrendPointsItem(chart(), m_valueAxis, color, MarkerSize);
+    shown.points->setPoints(kept, m_xMin, m_xMax);
+    m_shown.append(shown);
+
+    // Drawn by an item as well; the series without points is its legend entry.
+    auto *line = new QLineSeries;
+    line->setName(tr("%1, 7-day mean").arg(TrendQuantity::name(curve.quantity)));
+    QPen pen(color.darker(130));
+    pen.setWidthF(2.0);
+    line->setPen(pen);
+    attach(line);
+    auto *mean = new TrendPointsItem(chart(), m_valueAxis, pen);
+    mean->setPoints(p.mean, m_xMin, m_xMax);
+    m_lines.append(mean);
+}
+
+void TrendChartView::addReference(double value)
+{
+    auto *line = new QLineSeries;
+    line->setName(tr("Reference %1").arg(value));
+    QPen pen(QColor(120, 120, 120));
+    pen.setStyle(Qt::DashLine);
+    pen.setWidthF(1.2);
+    line->setPen(pen);
+    line->append(m_xMin, value);
+    line->append(m_xMax, value);
+    attach(line);
+    // Reference lines need no legend entry of their own.
+    for (QLegendMarker *marker : chart()->legend()->markers(line))
+        marker->setVisible(false);
 }
 
 QVector<TrendReading> TrendChartView::shownReadings(int curve) const

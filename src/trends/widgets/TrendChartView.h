@@ -8,11 +8,13 @@
 #include <QtCharts/QChartView>
 
 namespace QtCharts {
+class QAbstractSeries;
 class QDateTimeAxis;
 class QScatterSeries;
 class QValueAxis;
 } // namespace QtCharts
 class TrendPointsItem;
+class TrendValueRange;
 
 // One chart of the Trends window (Qt Charts): the readings of one or two quantities as
 // points, their 7-day rolling mean as a line and the chart's reference lines, on a time
@@ -54,7 +56,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    struct Prepared;
+
+    // Builds the chart anew from m_curves, in steps.
     void rebuild();
+    void clearChart();
+    // m_from..m_to (m_xMin..m_xMax) on the time axis.
+    void setUpTimeAxis();
+    Prepared prepare(const Curve &curve) const;
+    void setUpValueAxis(const TrendValueRange &range);
+    void attach(QtCharts::QAbstractSeries *series);
+    void addCurve(const Curve &curve, const Prepared &p);
+    void addReference(double value);
     int plotColumns() const;
     // The shown reading nearest to pos (viewport coordinates) within distance pixels:
     // {curve, index}, or {-1, -1}.
@@ -71,6 +84,8 @@ private:
     QVector<Shown> m_shown;
     QDateTime m_from;
     QDateTime m_to;
+    double m_xMin = 0.0; // m_from and the end of the time axis, in ms since the epoch
+    double m_xMax = 0.0;
     int m_columns = 0;
     QPair<int, int> m_hovered{-1, -1};
     QVector<TrendPointsItem *> m_lines; // the rolling means
