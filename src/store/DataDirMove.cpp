@@ -462,7 +462,7 @@ DataDirMove::Result DataDirMove::run()
 
     const bool hasDatabase = listWork();
     if (!moveAll(hasDatabase, &result)) {
-        undo(&result);
+        undoMove(&result);
         return result;
     }
     crashPoint("committed");
@@ -555,7 +555,7 @@ void DataDirMove::arrived(const QString &relative)
         m_onFile(relative);
 }
 
-void DataDirMove::undo(Result *result)
+void DataDirMove::undoMove(Result *result)
 {
     m_databaseLock.reset();
     result->outcome = Outcome::Failed;

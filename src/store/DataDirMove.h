@@ -155,7 +155,7 @@ private:
     bool prepareDestination(Result *result);
     void arrived(const QString &relative);
     // After a failed step before the commit: everything moved goes back.
-    void undo(Result *result);
+    void undoMove(Result *result);
     bool switchPointer(Result *result);
     // After the switch: the copied sources, the source database and the journals go.
     void removeSources();
