@@ -10,7 +10,7 @@ VEXA_PACKAGES=(
     libhidapi-dev libsqlite3-dev libedf-dev
     postgresql libqt5sql5-psql libpq-dev
     fonts-liberation2 poppler-utils xvfb xauth python3
-    desktop-file-utils appstream file dpkg-dev
+    desktop-file-utils appstream file dpkg-dev lintian
     clang libclang-rt-14-dev
     nodejs
 )

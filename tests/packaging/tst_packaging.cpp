@@ -1,6 +1,7 @@
 // The files a Debian system needs to run the program and reach the monitor: the udev rule
-// read as udev reads it, and `cmake --install` into a DESTDIR checked with the desktop's own
-// validators.
+// read as udev reads it, `cmake --install` into a DESTDIR checked with the desktop's own
+// validators, and the .deb that `cpack -G DEB` writes, read as dpkg and apt read it and
+// checked by lintian.
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,23 @@ QStringList udevRuleLines(const QString &path)
     return lines;
 }
 
+// One relation of a Depends field: "name", "name (>= 1.0)", "name:any", alternatives with "|".
+// Returns the package names, or an empty list when a part is not a well-formed relation.
+QStringList relationNames(const QString &relation)
+{
+    static const QRegularExpression one(QStringLiteral(
+        "^\\s*([a-z0-9][a-z0-9+.-]+)(:[a-z0-9-]+)?\\s*(\\(\\s*(<<|<=|=|>=|>>)\\s*[A-Za-z0-9.+~:-]+"
+        "\\s*\\))?\\s*(\\[[^\\]]*\\])?\\s*$"));
+    QStringList names;
+    for (const QString &alternative : relation.split(QLatin1Char('|'))) {
+        const QRegularExpressionMatch m = one.match(alternative);
+        if (!m.hasMatch())
+            return {};
+        names.append(m.captured(1));
+    }
+    return names;
+}
+
 } // namespace
 
 class TestPackaging : public QObject
@@ -100,15 +118,26 @@ private slots:
     void installPutsEachFileWhereDebianLooks();
     void installedDesktopFilesValidate();
     void installedDesktopEntryNamesInstalledFiles();
+    void debDependsIsWellFormed();
+    void debDependsNamesRunTimePlugins_data();
+    void debDependsNamesRunTimePlugins();
+    void debInstallsAsAptWould();
+    void debPassesLintian();
 
 private:
     QString ruleFile() const;
     bool ensureInstalled();
+    QString ensureDeb();
+    QStringList dependsNames();
 
     QTemporaryDir m_destDir;
     bool m_installTried = false;
     bool m_installed = false;
     QByteArray m_installOutput;
+    QTemporaryDir m_debDir;
+    bool m_debTried = false;
+    QString m_deb;
+    QByteArray m_debOutput;
 };
 
 QString TestPackaging::ruleFile() const
@@ -135,6 +164,51 @@ bool TestPackaging::ensureInstalled()
     if (!m_installed)
         qWarning("cmake --install failed:\n%s", m_installOutput.constData());
     return m_installed;
+}
+
+// One .deb per run, built by cpack from the build tree, shared by the cases that read it.
+QString TestPackaging::ensureDeb()
+{
+    if (!m_debTried) {
+        m_debTried = true;
+        const Run r = run(QStringLiteral(VEXA_CPACK),
+                          {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                           QStringLiteral(VEXA_BINARY_DIR "/CPackConfig.cmake"),
+                           QStringLiteral("-B"), m_debDir.path()});
+        m_debOutput = r.output;
+        const QStringList debs =
+            QDir(m_debDir.path()).entryList({QStringLiteral("vexa-browser_*.deb")}, QDir::Files);
+        if (r.exitCode == 0 && debs.size() == 1)
+            m_deb = m_debDir.filePath(debs.first());
+    }
+    if (m_deb.isEmpty())
+        qWarning("cpack -G DEB wrote no package:\n%s", m_debOutput.constData());
+    return m_deb;
+}
+
+// The package names of the Depends field as dpkg-deb reads it; empty when it cannot.
+QStringList TestPackaging::dependsNames()
+{
+    const QString deb = ensureDeb();
+    if (deb.isEmpty())
+        return {};
+    const Run r = run(tool(QStringLiteral("dpkg-deb")),
+                      {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
+    if (r.exitCode != 0) {
+        qWarning("dpkg-deb -f Depends: %s", r.output.constData());
+        return {};
+    }
+    QStringList names;
+    for (const QString &relation :
+         QString::fromUtf8(r.output).simplified().split(QLatin1Char(','))) {
+        const QStringList these = relationNames(relation);
+        if (these.isEmpty()) {
+            qWarning("not a relation: \"%s\" in %s", qPrintable(relation), r.output.constData());
+            return {};
+        }
+        names += these;
+    }
+    return names;
 }
 
 void TestPackaging::udevRuleRunsBeforeTheSeatRules()
@@ -184,6 +258,7 @@ void TestPackaging::installPutsEachFileWhereDebianLooks_data()
     QTest::newRow("metainfo") << "usr/share/metainfo/org.vexa.VexaBrowser.metainfo.xml" << false;
     QTest::newRow("udev") << "usr/lib/udev/rules.d/70-vexa-monitor.rules" << false;
     QTest::newRow("copyright") << "usr/share/doc/vexa-browser/copyright" << false;
+    QTest::newRow("changelog") << "usr/share/doc/vexa-browser/changelog.gz" << false;
 }
 
 void TestPackaging::installPutsEachFileWhereDebianLooks()
@@ -244,6 +319,66 @@ void TestPackaging::installedDesktopEntryNamesInstalledFiles()
     QVERIFY(xml.contains(QStringLiteral("<id>org.vexa.VexaBrowser</id>")));
     QVERIFY(xml.contains(
         QStringLiteral("<launchable type=\"desktop-id\">vexa-browser.desktop</launchable>")));
+}
+
+void TestPackaging::debDependsIsWellFormed()
+{
+    const QStringList names = dependsNames();
+    QVERIFY(!names.isEmpty());
+    // The libraries the programs link, as dpkg-shlibdeps finds them.
+    QVERIFY2(names.contains(QStringLiteral("libqt5widgets5")), qPrintable(names.join(", ")));
+    QVERIFY2(names.contains(QStringLiteral("libhidapi-hidraw0")), qPrintable(names.join(", ")));
+}
+
+// What the programs load by name at run time, which dpkg-shlibdeps cannot see.
+void TestPackaging::debDependsNamesRunTimePlugins_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::newRow("SQLite driver") << "libqt5sql5-sqlite";
+    QTest::newRow("PostgreSQL driver") << "libqt5sql5-psql";
+    QTest::newRow("media backend") << "libqt5multimedia5-plugins";
+    QTest::newRow("WAV decoder") << "gstreamer1.0-plugins-good";
+    QTest::newRow("report font") << "fonts-liberation2";
+    QTest::newRow("charts") << "libqt5charts5";
+    QTest::newRow("Qt translations") << "qttranslations5-l10n";
+    QTest::newRow("SVG icons") << "libqt5svg5";
+}
+
+void TestPackaging::debDependsNamesRunTimePlugins()
+{
+    QFETCH(QString, package);
+    const QStringList names = dependsNames();
+    QVERIFY(!names.isEmpty());
+    QVERIFY2(names.contains(package), qPrintable(names.join(", ")));
+}
+
+// apt reads the package and finds every dependency in the archive (or installed).
+void TestPackaging::debInstallsAsAptWould()
+{
+    const QString deb = ensureDeb();
+    QVERIFY(!deb.isEmpty());
+    const Run r = run(tool(QStringLiteral("apt-get")),
+                      {QStringLiteral("install"), QStringLiteral("--simulate"),
+                       QStringLiteral("--no-install-recommends"), deb});
+    QVERIFY2(r.exitCode == 0, r.output);
+    QVERIFY2(r.output.contains("Inst vexa-browser"), r.output);
+}
+
+void TestPackaging::debPassesLintian()
+{
+    const QString deb = ensureDeb();
+    QVERIFY(!deb.isEmpty());
+    const QString lintian = tool(QStringLiteral("lintian"));
+    QVERIFY(!lintian.isEmpty());
+    const Run r = run(lintian, {QStringLiteral("--allow-root"), deb});
+    QStringList errors;
+    for (const QByteArray &line : r.output.split('\n')) {
+        if (line.startsWith("E: "))
+            errors.append(QString::fromUtf8(line));
+    }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    // lintian exits 0 when it ran and found no errors.
+    QVERIFY2(r.exitCode == 0, r.output);
 }
 
 QTEST_GUILESS_MAIN(TestPackaging)
