@@ -242,49 +242,6 @@
     </message>
 </context>
 <context>
-    <name>CheckType</name>
-    <message>
-        <source>ECG Recorder</source>
-        <translation>ECG Recorder</translation>
-    </message>
-    <message>
-        <source>Pulse Oximeter</source>
-        <translation>Pulse Oximeter</translation>
-    </message>
-    <message>
-        <source>Thermometer</source>
-        <translation>Thermometer</translation>
-    </message>
-    <message>
-        <source>Pedometer</source>
-        <translation>Pedometer</translation>
-    </message>
-    <message>
-        <source>Daily Check</source>
-        <translation>Daily Check</translation>
-    </message>
-    <message>
-        <source>Spot Check</source>
-        <translation>Spot Check</translation>
-    </message>
-    <message>
-        <source>Sleep Monitor</source>
-        <translation>Sleep Monitor</translation>
-    </message>
-    <message>
-        <source>NIBP</source>
-        <translation>NIBP</translation>
-    </message>
-    <message>
-        <source>HeartCheck</source>
-        <translation>HeartCheck</translation>
-    </message>
-    <message>
-        <source>ECG Holter</source>
-        <translation>ECG Holter</translation>
-    </message>
-</context>
-<context>
     <name>CheckUser</name>
     <message>
         <source>Male</source>
@@ -1098,10 +1055,6 @@ Some records may be missing until it is; the log has the details.</translation>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <source>Save as P&amp;DF...</source>
-        <translation>Save as P&amp;DF...</translation>
-    </message>
-    <message>
         <source>&amp;Export EDF+...</source>
         <translation>&amp;Export EDF+...</translation>
     </message>
@@ -1140,6 +1093,14 @@ Some records may be missing until it is; the log has the details.</translation>
     <message>
         <source>&amp;About</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F...</source>
+        <translation>Save as PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nds...</source>
+        <translation>Tre&amp;nds...</translation>
     </message>
 </context>
 <context>
@@ -1269,10 +1230,6 @@ Some records may be missing until it is; the log has the details.</translation>
         <translation>Recordings not printed, their files could not be read: %1</translation>
     </message>
     <message>
-        <source>T&amp;rends</source>
-        <translation>T&amp;rends</translation>
-    </message>
-    <message>
         <source>Show trends…</source>
         <translation>Show trends…</translation>
     </message>
@@ -1311,6 +1268,22 @@ Some records may be missing until it is; the log has the details.</translation>
     <message>
         <source>Download records from an attached monitor</source>
         <translation>Download records from an attached monitor</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nds</source>
+        <translation>Tre&amp;nds</translation>
+    </message>
+    <message>
+        <source>Trends</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>There are no records yet, so there are no trends to show. Download the records of a monitor first (F5).</source>
+        <translation>There are no records yet, so there are no trends to show. Download the records of a monitor first (F5).</translation>
+    </message>
+    <message>
+        <source>Exporting FHIR file...</source>
+        <translation>Exporting FHIR file...</translation>
     </message>
 </context>
 <context>
@@ -2120,6 +2093,10 @@ They apply until the program ends.</translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Show the trends of the selected monitor or person</source>
+        <translation>Show the trends of the selected monitor or person</translation>
+    </message>
 </context>
 <context>
     <name>SimulatedBackend</name>
@@ -2631,6 +2608,14 @@ They apply until the program ends.</translation>
         <source>%1, %2, serial number %3</source>
         <translation>%1, %2, serial number %3</translation>
     </message>
+    <message>
+        <source>No monitor is attached. Connect a monitor with its USB cable and switch it on; it appears in the list.</source>
+        <translation>No monitor is attached. Connect a monitor with its USB cable and switch it on; it appears in the list.</translation>
+    </message>
+    <message>
+        <source>Choose the monitor to download from in the list.</source>
+        <translation>Choose the monitor to download from in the list.</translation>
+    </message>
 </context>
 <context>
     <name>TempWidget</name>
@@ -2905,16 +2890,16 @@ They apply until the program ends.</translation>
         <translation>PDF File(*.pdf)</translation>
     </message>
     <message>
-        <source>create pdf failed</source>
-        <translation>create pdf failed</translation>
-    </message>
-    <message>
         <source>CSV File(*.csv)</source>
         <translation>CSV File(*.csv)</translation>
     </message>
     <message>
-        <source>Create file failed.</source>
-        <translation>Create file failed.</translation>
+        <source>No readings of this monitor are stored yet: download its records first, or choose a person.</source>
+        <translation>No readings of this monitor are stored yet: download its records first, or choose a person.</translation>
+    </message>
+    <message>
+        <source>No readings of %1 are stored yet: download the monitor&apos;s records first, or choose another person.</source>
+        <translation>No readings of %1 are stored yet: download the monitor&apos;s records first, or choose another person.</translation>
     </message>
 </context>
 <context>

@@ -242,49 +242,6 @@
     </message>
 </context>
 <context>
-    <name>CheckType</name>
-    <message>
-        <source>ECG Recorder</source>
-        <translation>EKG-Rekorder</translation>
-    </message>
-    <message>
-        <source>Pulse Oximeter</source>
-        <translation>Pulsoximeter</translation>
-    </message>
-    <message>
-        <source>Thermometer</source>
-        <translation>Thermometer</translation>
-    </message>
-    <message>
-        <source>Pedometer</source>
-        <translation>Schrittzähler</translation>
-    </message>
-    <message>
-        <source>Daily Check</source>
-        <translation>Tageskontrolle</translation>
-    </message>
-    <message>
-        <source>Spot Check</source>
-        <translation>Spot-Check</translation>
-    </message>
-    <message>
-        <source>Sleep Monitor</source>
-        <translation>Schlafmonitor</translation>
-    </message>
-    <message>
-        <source>NIBP</source>
-        <translation>NIBP</translation>
-    </message>
-    <message>
-        <source>HeartCheck</source>
-        <translation>HeartCheck</translation>
-    </message>
-    <message>
-        <source>ECG Holter</source>
-        <translation>Langzeit-EKG</translation>
-    </message>
-</context>
-<context>
     <name>CheckUser</name>
     <message>
         <source>Male</source>
@@ -1098,16 +1055,12 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <source>Save as P&amp;DF...</source>
-        <translation>Als &amp;PDF speichern...</translation>
-    </message>
-    <message>
         <source>&amp;Export EDF+...</source>
         <translation>Als &amp;EDF+ exportieren...</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation>&amp;Einstellungen...</translation>
+        <translation>Ei&amp;nstellungen...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1140,6 +1093,14 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nds...</source>
+        <translation>&amp;Trends...</translation>
     </message>
 </context>
 <context>
@@ -1269,10 +1230,6 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
         <translation>Nicht gedruckte Aufzeichnungen, ihre Dateien konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>T&amp;rends</source>
-        <translation>T&amp;rends</translation>
-    </message>
-    <message>
         <source>Show trends…</source>
         <translation>Trends anzeigen…</translation>
     </message>
@@ -1282,7 +1239,7 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drucken</translation>
+        <translation>Dr&amp;ucken</translation>
     </message>
     <message>
         <source>&amp;Save as PDF</source>
@@ -1311,6 +1268,22 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
     <message>
         <source>Download records from an attached monitor</source>
         <translation>Datensätze von einem angeschlossenen Monitor herunterladen</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nds</source>
+        <translation>&amp;Trends</translation>
+    </message>
+    <message>
+        <source>Trends</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>There are no records yet, so there are no trends to show. Download the records of a monitor first (F5).</source>
+        <translation>Es sind noch keine Datensätze vorhanden, also gibt es keine Trends. Laden Sie zuerst die Datensätze eines Monitors herunter (F5).</translation>
+    </message>
+    <message>
+        <source>Exporting FHIR file...</source>
+        <translation>FHIR-Datei wird exportiert...</translation>
     </message>
 </context>
 <context>
@@ -2120,6 +2093,10 @@ Sie gelten bis zum Ende des Programms.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Show the trends of the selected monitor or person</source>
+        <translation>Die Trends des gewählten Monitors oder der gewählten Person zeigen</translation>
+    </message>
 </context>
 <context>
     <name>SimulatedBackend</name>
@@ -2631,6 +2608,14 @@ Sie gelten bis zum Ende des Programms.</translation>
         <source>%1, %2, serial number %3</source>
         <translation>%1, %2, Seriennummer %3</translation>
     </message>
+    <message>
+        <source>No monitor is attached. Connect a monitor with its USB cable and switch it on; it appears in the list.</source>
+        <translation>Kein Monitor angeschlossen. Schließen Sie einen Monitor mit seinem USB-Kabel an und schalten Sie ihn ein; er erscheint dann in der Liste.</translation>
+    </message>
+    <message>
+        <source>Choose the monitor to download from in the list.</source>
+        <translation>Wählen Sie in der Liste den Monitor, von dem heruntergeladen werden soll.</translation>
+    </message>
 </context>
 <context>
     <name>TempWidget</name>
@@ -2905,16 +2890,16 @@ Sie gelten bis zum Ende des Programms.</translation>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
-        <source>create pdf failed</source>
-        <translation>PDF konnte nicht erstellt werden</translation>
-    </message>
-    <message>
         <source>CSV File(*.csv)</source>
         <translation>CSV-Datei(*.csv)</translation>
     </message>
     <message>
-        <source>Create file failed.</source>
-        <translation>Datei konnte nicht erstellt werden.</translation>
+        <source>No readings of this monitor are stored yet: download its records first, or choose a person.</source>
+        <translation>Von diesem Monitor sind noch keine Messwerte gespeichert: Laden Sie zuerst seine Datensätze herunter oder wählen Sie eine Person.</translation>
+    </message>
+    <message>
+        <source>No readings of %1 are stored yet: download the monitor&apos;s records first, or choose another person.</source>
+        <translation>Von %1 sind noch keine Messwerte gespeichert: Laden Sie zuerst die Datensätze des Monitors herunter oder wählen Sie eine andere Person.</translation>
     </message>
 </context>
 <context>

@@ -241,49 +241,6 @@
     </message>
 </context>
 <context>
-    <name>CheckType</name>
-    <message>
-        <source>ECG Recorder</source>
-        <translation>EKG Kaydedici</translation>
-    </message>
-    <message>
-        <source>Pulse Oximeter</source>
-        <translation>Nabız Oksimetresi</translation>
-    </message>
-    <message>
-        <source>Thermometer</source>
-        <translation>Termometre</translation>
-    </message>
-    <message>
-        <source>Pedometer</source>
-        <translation>Adımsayar</translation>
-    </message>
-    <message>
-        <source>Daily Check</source>
-        <translation>Günlük Kontrol</translation>
-    </message>
-    <message>
-        <source>Spot Check</source>
-        <translation>Anlık Kontrol</translation>
-    </message>
-    <message>
-        <source>Sleep Monitor</source>
-        <translation>Uyku Monitörü</translation>
-    </message>
-    <message>
-        <source>NIBP</source>
-        <translation>NIBP</translation>
-    </message>
-    <message>
-        <source>HeartCheck</source>
-        <translation>HeartCheck</translation>
-    </message>
-    <message>
-        <source>ECG Holter</source>
-        <translation>EKG Holter</translation>
-    </message>
-</context>
-<context>
     <name>CheckUser</name>
     <message>
         <source>Male</source>
@@ -1093,10 +1050,6 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
         <translation>&amp;Yazdır...</translation>
     </message>
     <message>
-        <source>Save as P&amp;DF...</source>
-        <translation>&amp;PDF olarak kaydet...</translation>
-    </message>
-    <message>
         <source>&amp;Export EDF+...</source>
         <translation>&amp;EDF+ olarak dışa aktar...</translation>
     </message>
@@ -1135,6 +1088,14 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
     <message>
         <source>&amp;About</source>
         <translation>&amp;Hakkında</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F...</source>
+        <translation>&amp;PDF olarak kaydet...</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nds...</source>
+        <translation>&amp;Trendler...</translation>
     </message>
 </context>
 <context>
@@ -1264,10 +1225,6 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
         <translation>Yazdırılmayan kayıtlar, dosyaları okunamadı: %1</translation>
     </message>
     <message>
-        <source>T&amp;rends</source>
-        <translation>T&amp;rendler</translation>
-    </message>
-    <message>
         <source>Show trends…</source>
         <translation>Trendleri göster…</translation>
     </message>
@@ -1306,6 +1263,22 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
     <message>
         <source>Download records from an attached monitor</source>
         <translation>Bağlı bir monitörden kayıtları indir</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nds</source>
+        <translation>&amp;Trendler</translation>
+    </message>
+    <message>
+        <source>Trends</source>
+        <translation>Trendler</translation>
+    </message>
+    <message>
+        <source>There are no records yet, so there are no trends to show. Download the records of a monitor first (F5).</source>
+        <translation>Henüz kayıt yok, bu yüzden gösterilecek trend yok. Önce bir monitörün kayıtlarını indirin (F5).</translation>
+    </message>
+    <message>
+        <source>Exporting FHIR file...</source>
+        <translation>FHIR dosyası dışa aktarılıyor...</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2088,10 @@ Program kapanana kadar geçerlidir.</translation>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Show the trends of the selected monitor or person</source>
+        <translation>Seçili monitörün veya kişinin trendlerini göster</translation>
+    </message>
 </context>
 <context>
     <name>SimulatedBackend</name>
@@ -2622,6 +2599,14 @@ Program kapanana kadar geçerlidir.</translation>
         <source>%1, %2, serial number %3</source>
         <translation>%1, %2, seri numarası %3</translation>
     </message>
+    <message>
+        <source>No monitor is attached. Connect a monitor with its USB cable and switch it on; it appears in the list.</source>
+        <translation>Bağlı monitör yok. Bir monitörü USB kablosuyla bağlayıp açın; listede görünür.</translation>
+    </message>
+    <message>
+        <source>Choose the monitor to download from in the list.</source>
+        <translation>Listeden indirme yapılacak monitörü seçin.</translation>
+    </message>
 </context>
 <context>
     <name>TempWidget</name>
@@ -2896,16 +2881,16 @@ Program kapanana kadar geçerlidir.</translation>
         <translation>PDF dosyası(*.pdf)</translation>
     </message>
     <message>
-        <source>create pdf failed</source>
-        <translation>PDF oluşturulamadı</translation>
-    </message>
-    <message>
         <source>CSV File(*.csv)</source>
         <translation>CSV dosyası(*.csv)</translation>
     </message>
     <message>
-        <source>Create file failed.</source>
-        <translation>Dosya oluşturulamadı.</translation>
+        <source>No readings of this monitor are stored yet: download its records first, or choose a person.</source>
+        <translation>Bu monitörün henüz kayıtlı ölçümü yok: önce kayıtlarını indirin veya bir kişi seçin.</translation>
+    </message>
+    <message>
+        <source>No readings of %1 are stored yet: download the monitor&apos;s records first, or choose another person.</source>
+        <translation>%1 için henüz kayıtlı ölçüm yok: önce monitörün kayıtlarını indirin veya başka bir kişi seçin.</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,9 @@ void CliCommand::reportUnreadRecords(const QString &sn, int records, const QStri
 
 int CliCommand::usageError(const QString &message) const
 {
-    err() << "vexa-cli: " << message << '\n' << "usage: vexa-cli [OPTIONS] " << synopsis() << '\n';
+    // One line: what is wrong, how the command is used, where the rest is told.
+    err() << "vexa-cli: " << message << " (usage: vexa-cli [OPTIONS] " << synopsis()
+          << "; vexa-cli --help for more)\n";
     err().flush();
     return UsageError;
 }

@@ -14,6 +14,8 @@
 #include "cli/SleepReportCommand.h"
 #include "cli/StoreCommand.h"
 #include "cli/TrendsCommand.h"
+#include "records/CheckHelper.h"
+#include "records/CheckType.h"
 #include "sim/SimulatedBackend.h"
 #include "store/DataDirModes.h"
 #include "store/DataDirMove.h"
@@ -63,9 +65,20 @@ QString CliDispatcher::usage() const
                        "       vexa-cli --help | --version\n\ncommands:\n");
     for (const auto &command : m_commands)
         text += QStringLiteral("  %1\n      %2\n").arg(command->synopsis(), command->summary());
+    text += QStringLiteral("\ncheck types (--type CODE):\n");
+    for (const int code : CheckType::all())
+        text += QStringLiteral("  %1  %2\n").arg(code, 3).arg(CheckHelper::checkTypeName(code));
+    text += QStringLiteral("\n--data-dir, --store and --simulate may also follow the command.\n");
     text += QStringLiteral("\nexit status: 0 success, 1 failure, 2 usage error, 3 imported "
                            "with records left out (download, import)\n");
     return text;
+}
+
+QString CliDispatcher::usageLine(const QString &message)
+{
+    return QStringLiteral("vexa-cli: %1 (usage: vexa-cli [OPTIONS] COMMAND [ARGS]; "
+                          "vexa-cli --help for more)\n")
+        .arg(message);
 }
 
 int CliDispatcher::run(const QStringList &arguments)
@@ -74,8 +87,9 @@ int CliDispatcher::run(const QStringList &arguments)
     QString dataDir;
     QStringList simulateDirs;
     QString server;
-    int i = 1;
-    for (; i < arguments.size(); ++i) {
+    // The options of the run come before the command or anywhere after it.
+    QStringList rest;
+    for (int i = 1; i < arguments.size(); ++i) {
         const QString &arg = arguments.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             QTextStream(stdout) << usage();
@@ -86,10 +100,12 @@ int CliDispatcher::run(const QStringList &arguments)
             return CliCommand::Success;
         }
         if (arg != QLatin1String("--data-dir") && arg != QLatin1String("--simulate") &&
-            arg != QLatin1String("--store"))
-            break;
+            arg != QLatin1String("--store")) {
+            rest.append(arg);
+            continue;
+        }
         if (i + 1 >= arguments.size()) {
-            err << "vexa-cli: " << arg << " needs a value\n" << usage();
+            err << usageLine(arg + QStringLiteral(" needs a value"));
             return CliCommand::UsageError;
         }
         if (arg == QLatin1String("--data-dir"))
@@ -99,13 +115,13 @@ int CliDispatcher::run(const QStringList &arguments)
         else
             simulateDirs.append(arguments.at(++i));
     }
-    if (i >= arguments.size()) {
-        err << "vexa-cli: no command given\n" << usage();
+    if (rest.isEmpty()) {
+        err << usageLine(QStringLiteral("no command given"));
         return CliCommand::UsageError;
     }
-    CliCommand *command = find(arguments.at(i));
+    CliCommand *command = find(rest.first());
     if (!command) {
-        err << "vexa-cli: unknown command " << arguments.at(i) << '\n' << usage();
+        err << usageLine(QStringLiteral("unknown command ") + rest.first());
         return CliCommand::UsageError;
     }
 
@@ -123,8 +139,8 @@ int CliDispatcher::run(const QStringList &arguments)
         // The server chosen in the settings, unless --store names another for this run.
         // "store copy" copies the store of this computer whatever the setting says.
         const QString configured = ConfigHelper::instance()->storeServer().trimmed();
-        const bool copiesLocal = command->name() == QLatin1String("store") &&
-                                 arguments.value(i + 1) == QLatin1String("copy");
+        const bool copiesLocal =
+            command->name() == QLatin1String("store") && rest.value(1) == QLatin1String("copy");
         if (!configured.isEmpty() && !copiesLocal) {
             const QString problem = StoreLocation::problem(configured);
             if (!problem.isEmpty()) {
@@ -165,5 +181,5 @@ int CliDispatcher::run(const QStringList &arguments)
             return CliCommand::Failure;
         }
     }
-    return command->run(arguments.mid(i + 1));
+    return command->run(rest.mid(1));
 }

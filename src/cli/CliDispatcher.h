@@ -21,6 +21,8 @@ public:
     // arguments as QCoreApplication::arguments() gives them (program name first).
     int run(const QStringList &arguments);
     QString usage() const;
+    // A usage error in one line, with where to read more.
+    static QString usageLine(const QString &message);
 
 private:
     CliCommand *find(const QString &name) const;

@@ -43,6 +43,14 @@ bool FhirExport::write(const QString &path, const QString &sn, const QString &us
     StoredRecords reader;
     if (!reader.read(sn, StoredRecords::AllTypes, userid, &records, from, to))
         return storeError();
+    // A Bundle of the Device alone is no export: nothing to write, as for the trends.
+    if (records.isEmpty()) {
+        const QString whose = userid.isEmpty() ? sn : userid;
+        *error = from.isValid() || to.isValid()
+                     ? QStringLiteral("no records of %1 in the range").arg(whose)
+                     : QStringLiteral("no records of %1 in the store").arg(whose);
+        return false;
+    }
     // Oldest first; records of the same second in check-type order.
     std::stable_sort(
         records.begin(), records.end(),

@@ -105,7 +105,19 @@ void CheckDispController::refresh()
     m_list->setCheckStyle(true);
     m_list->setStretch(false);
     m_list->setUniformItemSizes(true);
+    // The first record is current and selected, so that the keys act on what is shown:
+    // Return opens it, Down goes to the second.
+    selectRow(0);
     syncItemWidgets();
+}
+
+void CheckDispController::selectRow(int row)
+{
+    if (!m_list || !m_list->selectionModel() || !m_model->hasRecords())
+        return;
+    const QModelIndex index = m_model->index(qBound(0, row, m_model->recordCount() - 1), 0);
+    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_list->scrollTo(index);
 }
 
 void CheckDispController::showDevice(const QString &sn, bool online)
@@ -287,7 +299,8 @@ bool CheckDispController::deleteRecords(const QList<int> &rows)
     if (!m_model->hasRecords()) {
         showNoData();
     } else {
-        m_list->scrollTo(m_model->index(qBound(0, firstRow, m_model->recordCount() - 1), 0));
+        // The record after the deleted ones (or the new last one) is the next to act on.
+        selectRow(firstRow);
         syncItemWidgets();
     }
     return true;
@@ -546,7 +559,7 @@ void CheckDispController::onItemDoubleClick(const QModelIndex &index)
 
 void CheckDispController::onKeyDown(QKeyEvent *event)
 {
-    if (!m_list || !event || !m_model->hasRecords() || selectedRows().isEmpty())
+    if (!m_list || !event || !m_model->hasRecords() || targetRows().isEmpty())
         return;
     switch (event->key()) {
     case Qt::Key_Delete:
@@ -554,7 +567,7 @@ void CheckDispController::onKeyDown(QKeyEvent *event)
         break;
     case Qt::Key_Enter:
     case Qt::Key_Return:
-        reviewRow(selectedRows().first());
+        reviewRow(targetRows().first());
         break;
     default:
         break;

@@ -117,6 +117,8 @@ public slots:
     void onReviewHolterItem(HolterWidget *item);
 
 private:
+    // Makes row (bounded to the list) the current and only selected record.
+    void selectRow(int row);
     void syncItemWidgets();
     void updateHover();
     QWidget *createItemWidget(int row);

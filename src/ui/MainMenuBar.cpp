@@ -25,10 +25,12 @@ MainMenuBar::MainMenuBar(QMainWindow *window, CheckDispController *controller)
     file->addSeparator();
     buttonAction(file, tr("&Print..."), "btnPrint", QKeySequence(Qt::CTRL + Qt::Key_P),
                  "actionPrint");
-    buttonAction(file, tr("Save as P&DF..."), "btnPDF", QKeySequence(Qt::CTRL + Qt::Key_S),
+    buttonAction(file, tr("Save as PD&F..."), "btnPDF", QKeySequence(Qt::CTRL + Qt::Key_S),
                  "actionSavePdf");
     buttonAction(file, tr("&Export EDF+..."), "btnEdf", QKeySequence(Qt::CTRL + Qt::Key_E),
                  "actionExportEdf");
+    buttonAction(file, tr("Tre&nds..."), "btnTrends", QKeySequence(Qt::CTRL + Qt::Key_T),
+                 "actionTrends");
     file->addSeparator();
     buttonAction(file, tr("Se&ttings..."), "btnSetting", QKeySequence(Qt::CTRL + Qt::Key_Comma),
                  "actionSettings");

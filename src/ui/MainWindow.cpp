@@ -379,19 +379,26 @@ void MainWindow::exportFhir(const QStandardItem *node)
         return;
     FhirBundle::Counts counts;
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written =
-        FhirExport::write(path, sn, node->data(TreeModelHelper::UserIdRole).toString(), QDate(),
-                          QDate(), &counts, &error);
-    QApplication::restoreOverrideCursor();
-    if (!written) {
-        qWarning().noquote() << error;
-        MyMessageBox::information(this, tr("Message"),
-                                  tr("Create file failed.") + QLatin1Char('\n') +
-                                      QDir::toNativeSeparators(path));
+    const QString userid = node->data(TreeModelHelper::UserIdRole).toString();
+    // Read and written on a worker while the window keeps answering; Cancel, pressed before
+    // the records are read, writes nothing.
+    BatchProgress progress(QStringLiteral("fhirProgress"), tr("Export FHIR…"),
+                           tr("Exporting FHIR file..."), 1, this);
+    bool written = false;
+    bool stopped = false;
+    progress.run([&] {
+        WorkerRun::step(0);
+        stopped = progress.cancelled();
+        if (!stopped)
+            written = FhirExport::write(path, sn, userid, QDate(), QDate(), &counts, &error);
+    });
+    progress.finish();
+    if (stopped)
         return;
-    }
-    MyMessageBox::information(this, tr("Message"), FhirExport::summary(counts));
+    if (written)
+        SaveMessage::saved(this, path, FhirExport::summary(counts));
+    else
+        SaveMessage::failed(this, path, error);
 }
 
 void MainWindow::on_btnTrends_clicked()
@@ -401,15 +408,19 @@ void MainWindow::on_btnTrends_clicked()
 
 TrendsWindow *MainWindow::showTrends(const QStandardItem *node)
 {
-    if (!node)
+    if (!node) {
+        // An empty store has no monitor to show the trends of.
+        DialogSeam::messageBox(this, QMessageBox::Information, tr("Trends"),
+                               tr("There are no records yet, so there are no trends to show. "
+                                  "Download the records of a monitor first (F5)."));
         return nullptr;
+    }
     const bool person =
         node->data(TreeModelHelper::KindRole).toInt() == TreeModelHelper::PersonNode;
     auto *window = new TrendsWindow(
         node->data(TreeModelHelper::SnRole).toString(),
         person ? node->data(TreeModelHelper::UserIdRole).toString() : QString(), this);
     connect(window, &TrendsWindow::recordActivated, this, &MainWindow::selectRecord);
-    window->resize(1200, 760);
     window->show();
     return window;
 }

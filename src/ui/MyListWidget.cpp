@@ -70,6 +70,14 @@ void MyListWidget::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Delete:
         emit keyDown(event);
         return;
+    case Qt::Key_End:
+        // The last record, not the last one read so far.
+        if (model()) {
+            while (model()->canFetchMore(rootIndex()))
+                model()->fetchMore(rootIndex());
+        }
+        QListView::keyPressEvent(event);
+        return;
     default:
         QListView::keyPressEvent(event);
     }

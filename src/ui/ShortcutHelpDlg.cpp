@@ -1,12 +1,17 @@
 #include "ui/ShortcutHelpDlg.h"
 
+#include "ui/common/ScreenFit.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 ShortcutHelpDlg::ShortcutHelpDlg(QWidget *parent) : QDialog(parent)
 {
@@ -20,6 +25,8 @@ ShortcutHelpDlg::ShortcutHelpDlg(QWidget *parent) : QDialog(parent)
         {native(QKeySequence(Qt::CTRL + Qt::Key_P)), tr("Print the selected records")},
         {native(QKeySequence(Qt::CTRL + Qt::Key_S)), tr("Save the selected records as PDF")},
         {native(QKeySequence(Qt::CTRL + Qt::Key_E)), tr("Export the selected records as EDF+")},
+        {native(QKeySequence(Qt::CTRL + Qt::Key_T)),
+         tr("Show the trends of the selected monitor or person")},
         {native(QKeySequence(Qt::Key_Return)), tr("Review the selected record")},
         {native(QKeySequence(Qt::CTRL + Qt::Key_L)), tr("Play the voice note of the record")},
         {native(QKeySequence(Qt::Key_Delete)), tr("Delete the selected records")},
@@ -49,8 +56,12 @@ ShortcutHelpDlg::ShortcutHelpDlg(QWidget *parent) : QDialog(parent)
         table->setItem(r, 0, new QTableWidgetItem(rows.at(r).first));
         table->setItem(r, 1, new QTableWidgetItem(rows.at(r).second));
     }
+    // Measured after the style sheet has set fonts and metrics.
+    ensurePolished();
+    table->ensurePolished();
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+    const int columns = table->columnWidth(0) + table->columnWidth(1);
     table->horizontalHeader()->setStretchLastSection(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -61,6 +72,15 @@ ShortcutHelpDlg::ShortcutHelpDlg(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    const QFontMetrics metrics(font());
-    resize(metrics.averageCharWidth() * 90, metrics.height() * (rows.size() + 5) * 3 / 2);
+    // Room for both columns whole beside the vertical scroll bar, and for every row where the
+    // screen has it.
+    const int scrollBar =
+        std::max(16, table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table));
+    const QMargins margins = layout->contentsMargins();
+    const int frame = 2 * table->frameWidth();
+    const int width = columns + frame + scrollBar + margins.left() + margins.right() + 8;
+    const int height = table->horizontalHeader()->sizeHint().height() +
+                       table->verticalHeader()->length() + frame + buttons->sizeHint().height() +
+                       layout->spacing() + margins.top() + margins.bottom() + 8;
+    ScreenFit::apply(this, QSize(width, height), QSize(std::min(width, 480), 240));
 }

@@ -11,11 +11,13 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -86,6 +88,7 @@ private slots:
 
     void usageErrors_data();
     void usageErrors();
+    void helpAndOptionsAnywhere();
     void devices();
     void devicesWithoutMonitor();
     void devicesWithMonitorThatCannotBeOpened();
@@ -128,7 +131,30 @@ void TestAcquisitionCli::usageErrors()
     const Run run = cli(QStringList{"--data-dir", dir.path()} + args);
     QCOMPARE(run.status, 2);
     QVERIFY(run.err.contains("usage: vexa-cli"));
+    // One line that says what is wrong and where to read more, not the whole help.
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.trimmed().endsWith("vexa-cli --help for more)"), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
+}
+
+void TestAcquisitionCli::helpAndOptionsAnywhere()
+{
+    // The help names every check-type code that --type takes.
+    const Run help = cli({"--help"});
+    QCOMPARE(help.status, 0);
+    for (const char *line :
+         {"    1  ECG Recorder\n", "    2  Pulse Oximeter\n", "    4  Thermometer\n",
+          "    8  Pedometer\n", "   16  Daily Check\n", "   32  Spot Check\n",
+          "   64  Sleep Monitor\n", "  128  NIBP\n", "  256  HeartCheck\n", "  512  ECG Holter\n"})
+        QVERIFY2(help.out.contains(line), line);
+    // --data-dir after the command is the same option as before it.
+    QTemporaryDir dir;
+    const Run after = cli({"records", "--data-dir", dir.path()});
+    QCOMPARE(after.status, 0);
+    QVERIFY(QFileInfo::exists(dir.filePath("db_vexa.db")));
+    const Run missing = cli({"records", "--data-dir"});
+    QCOMPARE(missing.status, 2);
+    QVERIFY(missing.err.startsWith("vexa-cli: --data-dir needs a value"));
 }
 
 void TestAcquisitionCli::devices()

@@ -5,6 +5,8 @@
 #include "ui/common/UiResources.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,6 +34,7 @@ private slots:
     void autoAnswer();
     void messageBoxButtonsAreTranslated();
     void realMessageBoxReturnsPressedButton();
+    void messageTextStandsBesideItsIcon();
     void mainWindowFrame();
     void mainWindowRestoresAndStoresGeometry();
     void mainWindowRestoresMaximised();
@@ -163,6 +166,32 @@ void TestDialogs::realMessageBoxReturnsPressedButton()
                                        QMessageBox::Yes | QMessageBox::No),
              QMessageBox::No);
     QCOMPARE(shownText, QString("create pdf failed"));
+}
+
+// With the program's style sheet, as the program starts: the text begins right after the
+// icon, not where a widened icon label would push it.
+void TestDialogs::messageTextStandsBesideItsIcon()
+{
+    QFile qss(QStringLiteral(":/res/qss/qsstest.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    MyMessageBox box(nullptr, QMessageBox::Information, QStringLiteral("Message"),
+                     QStringLiteral("The file /tmp/x.pdf could not be saved."), QMessageBox::Ok);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *icon = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(icon && text);
+    const int iconRight = icon->mapTo(&box, QPoint(icon->width(), 0)).x();
+    const int textLeft = text->mapTo(&box, QPoint(0, 0)).x();
+    const int iconWidth = icon->width();
+    const int textWidth = text->width();
+    qApp->setStyleSheet(QString());
+    // The icon's label is as wide as its picture (64 pixels at most) and the text follows it.
+    QVERIFY2(iconWidth <= 64, qPrintable(QString::number(iconWidth)));
+    QVERIFY2(textLeft - iconRight <= 24,
+             qPrintable(QStringLiteral("%1 %2").arg(iconRight).arg(textLeft)));
+    QVERIFY(textWidth >= 260);
 }
 
 void TestDialogs::mainWindowFrame()

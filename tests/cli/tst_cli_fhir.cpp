@@ -711,11 +711,6 @@ void TestCliFhir::personAndDays()
     // The first oximeter reading (3 values) and the body temperature.
     QCOMPARE(resources(days, QStringLiteral("Observation")).size(), 4);
     QCOMPARE(resources(days, QStringLiteral("Patient")).size(), 1);
-
-    const QJsonObject none = readJson(exportTo(
-        QStringLiteral("none.json"), {QStringLiteral("--from"), QStringLiteral("2030-01-01")}));
-    QCOMPARE(resources(none, QStringLiteral("Observation")).size(), 0);
-    QCOMPARE(resources(none, QStringLiteral("Device")).size(), 1);
 }
 
 void TestCliFhir::fullUrlsAreStable()
@@ -764,6 +759,9 @@ void TestCliFhir::failures_data()
     QTest::newRow("unknown monitor") << QStringList{"--sn", "NOPE"} << "no monitor NOPE";
     QTest::newRow("unknown person")
         << QStringList{"--sn", "FH1", "--user", "FH1zed"} << "no person FH1zed";
+    // Days without records: exit 1 and no file, as the trends do.
+    QTest::newRow("range without records")
+        << QStringList{"--sn", "FH1", "--from", "2030-01-01"} << "no records of FH1 in the range";
 }
 
 void TestCliFhir::failures()
@@ -813,8 +811,8 @@ bool TestCliFhir::validate(const QStringList &files, QString *report) const
 
 void TestCliFhir::filesMatchTheSchema()
 {
-    // monitor, ann, days, none, again
-    QCOMPARE(m_written.size(), 5);
+    // monitor, ann, days, again
+    QCOMPARE(m_written.size(), 4);
     QString report;
     // No skip: without Node.js or the schema this check fails.
     QVERIFY2(validate(m_written, &report), qPrintable(report));

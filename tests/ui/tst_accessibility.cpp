@@ -25,6 +25,8 @@
 #include "ui/SoundPlay.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/EditDlg.h"
+#include "ui/common/MyMessageBox.h"
+#include "ui/common/SaveMessage.h"
 #include "ui/common/UiResources.h"
 #include "ui/items/CheckItemBase.h"
 
@@ -40,8 +42,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -69,6 +73,12 @@ private slots:
     void shortcutsPressTheirButtons();
     void helpAndQuitKeys();
     void recordActionsFromTheKeyboard();
+    void recordListKeysActOnTheCurrentRecord();
+    void mnemonicsAreUnique_data();
+    void mnemonicsAreUnique();
+    void trendsOnAnEmptyStoreSaysWhy();
+    void shortcutListShowsBothColumnsWhole_data();
+    void shortcutListShowsBothColumnsWhole();
     void voiceNotesAreMarked();
     void deleteQuestionsCountAndDefaultToNo_data();
     void deleteQuestionsCountAndDefaultToNo();
@@ -80,6 +90,8 @@ private slots:
     // Pictures for a reader (VEXA_SCREENSHOT_DIR set): the first start, the main window with
     // a 15-point font, the Holter summary in Turkish (run with QT_SCALE_FACTOR=1.5).
     void screenshots();
+    void languageScreenshots_data();
+    void languageScreenshots();
 
 private:
     void openWindow();
@@ -304,6 +316,7 @@ void TestAccessibility::shortcutsPressTheirButtons_data()
     QTest::newRow("Ctrl+S save as PDF") << QKeySequence(Qt::CTRL + Qt::Key_S) << "btnPDF";
     QTest::newRow("Ctrl+E export") << QKeySequence(Qt::CTRL + Qt::Key_E) << "btnEdf";
     QTest::newRow("Ctrl+, settings") << QKeySequence(Qt::CTRL + Qt::Key_Comma) << "btnSetting";
+    QTest::newRow("Ctrl+T trends") << QKeySequence(Qt::CTRL + Qt::Key_T) << "btnTrends";
 }
 
 void TestAccessibility::shortcutsPressTheirButtons()
@@ -326,6 +339,11 @@ void TestAccessibility::shortcutsPressTheirButtons()
     } else if (button == QLatin1String("btnSetting")) {
         QVERIFY(m_window->settingDlg() && m_window->settingDlg()->isVisible());
         m_window->settingDlg()->close();
+    } else if (button == QLatin1String("btnTrends")) {
+        auto *trends = m_window->findChild<TrendsWindow *>();
+        QVERIFY(trends && trends->isVisible());
+        QCOMPARE(trends->sn(), snVexa);
+        delete trends;
     }
 }
 
@@ -343,7 +361,8 @@ void TestAccessibility::helpAndQuitKeys()
     QStringList keys;
     for (int r = 0; r < table->model()->rowCount(); ++r)
         keys.append(table->model()->index(r, 0).data().toString());
-    for (const char *key : {"F5", "Ctrl+P", "Ctrl+S", "Ctrl+E", "Del", "Shift+F10", "F1", "Ctrl+Q"})
+    for (const char *key :
+         {"F5", "Ctrl+P", "Ctrl+S", "Ctrl+E", "Ctrl+T", "Del", "Shift+F10", "F1", "Ctrl+Q"})
         QVERIFY2(keys.contains(QLatin1String(key)), key);
     help->close();
 
@@ -403,6 +422,156 @@ void TestAccessibility::recordActionsFromTheKeyboard()
              QStringLiteral("Delete the ECG Recorder record of 10:02:00AM Jun 1, 2016? This "
                             "cannot be undone."));
     QTRY_COMPARE(DbOperator::instance()->countChecks(snVexa, 1), 2);
+}
+
+void TestAccessibility::recordListKeysActOnTheCurrentRecord()
+{
+    openWindow();
+    activate(m_window.get());
+    // Ann's five daily checks, newest first, each with a wave file.
+    selectTreeNode(m_window.get(), treeNode(m_window.get(), snVexa, 16, snVexa + "Ann"));
+    MyListWidget *records = list();
+    records->setFocus();
+    QCOMPARE(records->model()->rowCount(), 5);
+    const auto selected = [records] {
+        QList<int> rows;
+        for (const QModelIndex &index : records->selectionModel()->selectedRows())
+            rows.append(index.row());
+        return rows;
+    };
+    // The first record is current and selected as soon as the list shows.
+    QCOMPARE(records->currentIndex().row(), 0);
+    QCOMPARE(selected(), QList<int>{0});
+    QTest::keyClick(records, Qt::Key_Down);
+    QCOMPARE(selected(), QList<int>{1});
+    QTest::keyClick(records, Qt::Key_End);
+    QCOMPARE(selected(), QList<int>{4});
+    QTest::keyClick(records, Qt::Key_Home);
+    QCOMPARE(selected(), QList<int>{0});
+
+    // Return opens the current record even when a Ctrl+click left nothing selected.
+    records->selectionModel()->clearSelection();
+    QCOMPARE(records->currentIndex().row(), 0);
+    QTest::keyClick(records, Qt::Key_Return);
+    QTRY_VERIFY(m_window->controller()->viewerOpen());
+    auto *viewer = m_window->findChild<ReportViewer *>();
+    QVERIFY(viewer);
+    viewer->close();
+    QTRY_VERIFY(!m_window->controller()->viewerOpen());
+
+    // Delete on the second record; the one after it (now second) is selected next.
+    activate(m_window.get());
+    records->setFocus();
+    QTest::keyClick(records, Qt::Key_Down);
+    QCOMPARE(selected(), QList<int>{1});
+    const QString next = records->model()->index(2, 0).data(Qt::AccessibleTextRole).toString();
+    DialogSeam::queueAnswer(QMessageBox::Yes);
+    QTest::keyClick(records, Qt::Key_Delete);
+    QTRY_COMPARE(records->model()->rowCount(), 4);
+    QCOMPARE(selected(), QList<int>{1});
+    QCOMPARE(records->currentIndex().row(), 1);
+    QCOMPARE(records->currentIndex().data(Qt::AccessibleTextRole).toString(), next);
+    // Deleting the last record selects the one before it.
+    QTest::keyClick(records, Qt::Key_End);
+    DialogSeam::queueAnswer(QMessageBox::Yes);
+    QTest::keyClick(records, Qt::Key_Delete);
+    QTRY_COMPARE(records->model()->rowCount(), 3);
+    QCOMPARE(selected(), QList<int>{2});
+}
+
+void TestAccessibility::mnemonicsAreUnique_data()
+{
+    QTest::addColumn<int>("language"); // configuration code
+    QTest::newRow("English") << 0;
+    QTest::newRow("German") << 2;
+    QTest::newRow("Turkish") << 1;
+}
+
+void TestAccessibility::mnemonicsAreUnique()
+{
+    QFETCH(int, language);
+    const LanguageScope scope(language);
+    QVERIFY(scope.isLoaded());
+    openWindow();
+    const auto key = [](const QString &text) {
+        return QKeySequence::mnemonic(text).toString(QKeySequence::PortableText);
+    };
+    // Alt+letter in the window: the menus of the menu bar and the toolbar's buttons.
+    QMap<QString, QString> window;
+    const auto take = [&](QMap<QString, QString> &keys, const QString &text) {
+        const QString k = key(text);
+        if (k.isEmpty())
+            return;
+        QVERIFY2(!keys.contains(k), qPrintable(k + ": " + keys.value(k) + " and " + text));
+        keys.insert(k, text);
+    };
+    for (QAction *menu : m_window->menuBar()->actions())
+        take(window, menu->text());
+    for (QAbstractButton *button :
+         m_window->findChild<QWidget *>(QStringLiteral("centralWidget"))
+             ->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (button->isVisible())
+            take(window, button->text());
+    }
+    QVERIFY(window.size() >= 9);
+    // And the letters inside each menu.
+    for (QAction *menu : m_window->menuBar()->actions()) {
+        QMap<QString, QString> inMenu;
+        for (QAction *action : menu->menu()->actions())
+            take(inMenu, action->text().section(QLatin1Char('\t'), 0, 0));
+    }
+    // The Trends entry is in the File menu with its key.
+    auto *trends = m_window->findChild<QAction *>(QStringLiteral("actionTrends"));
+    QVERIFY(trends);
+    QCOMPARE(trends->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_T));
+}
+
+void TestAccessibility::trendsOnAnEmptyStoreSaysWhy()
+{
+    clearStore();
+    openWindow();
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnTrends")),
+                      Qt::LeftButton);
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().first().text,
+             QStringLiteral("There are no records yet, so there are no trends to show. Download "
+                            "the records of a monitor first (F5)."));
+    QVERIFY(!m_window->findChild<TrendsWindow *>());
+}
+
+void TestAccessibility::shortcutListShowsBothColumnsWhole_data()
+{
+    mnemonicsAreUnique_data();
+}
+
+void TestAccessibility::shortcutListShowsBothColumnsWhole()
+{
+    QFETCH(int, language);
+    const LanguageScope scope(language);
+    QFile qss(QStringLiteral(":/res/qss/qsstest.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    ShortcutHelpDlg help;
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    auto *table = help.findChild<QTableView *>(QStringLiteral("tableShortcuts"));
+    QVERIFY(table);
+    const QAbstractItemView *view = table;
+    const int needed = view->sizeHintForColumn(0) + view->sizeHintForColumn(1);
+    const bool roomy =
+        help.width() < QGuiApplication::primaryScreen()->availableGeometry().width() - 16;
+    const bool scrolls = table->horizontalScrollBar()->isVisible();
+    const int shown = table->viewport()->width();
+    qApp->setStyleSheet(QString());
+    // Where the screen has room (1366 pixels have it), no text is cut and nothing scrolls
+    // sideways; on a narrower screen the window is as wide as the screen allows.
+    if (roomy) {
+        QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(needed)));
+        QVERIFY(!scrolls);
+    } else {
+        QVERIFY(help.width() >= QGuiApplication::primaryScreen()->availableGeometry().width() - 16);
+    }
 }
 
 void TestAccessibility::voiceNotesAreMarked()
@@ -636,6 +805,73 @@ void TestAccessibility::screenshots()
     summary.show();
     QVERIFY(QTest::qWaitForWindowExposed(&summary));
     save(&summary, "holter-summary-turkish.png");
+}
+
+void TestAccessibility::languageScreenshots_data()
+{
+    mnemonicsAreUnique_data();
+}
+
+// The windows a new user meets, at the size a 1366 x 768 screen gives them, in each language
+// and with the program's style sheet.
+void TestAccessibility::languageScreenshots()
+{
+    const QString dir = qEnvironmentVariable("VEXA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("pictures only on request (VEXA_SCREENSHOT_DIR)");
+    QFETCH(int, language);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).toLower();
+    const LanguageScope scope(language);
+    QFile qss(QStringLiteral(":/res/qss/qsstest.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    const auto save = [&](QWidget *w, const QString &name) {
+        QCoreApplication::processEvents();
+        QVERIFY(w->grab().save(dir + QLatin1Char('/') + name + QLatin1Char('-') + tag +
+                               QStringLiteral(".png")));
+    };
+    const QSize room(1366 - 16, 768 - 48);
+
+    openWindow();
+    m_window->resize(room);
+    selectTreeNode(m_window.get(), treeNode(m_window.get(), snVexa, 16, snVexa + "Ann"));
+    save(m_window.get(), QStringLiteral("main"));
+
+    TrendsWindow trends(snVexa, snVexa + "Ann", m_window.get());
+    trends.resize(room);
+    trends.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&trends));
+    save(&trends, QStringLiteral("trends"));
+    trends.close();
+
+    ShortcutHelpDlg help(m_window.get());
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    save(&help, QStringLiteral("f1-list"));
+    help.close();
+
+    SettingDlg settings(m_window.get());
+    settings.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&settings));
+    save(&settings, QStringLiteral("settings"));
+    // The language list open, as the user chooses.
+    auto *languages = settings.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    languages->showPopup();
+    QCoreApplication::processEvents();
+    if (QWidget *popup = languages->view()->window())
+        save(popup, QStringLiteral("language-list"));
+    languages->hidePopup();
+    settings.close();
+
+    MyMessageBox box(m_window.get(), QMessageBox::Warning, QStringLiteral("Message"),
+                     SaveMessage::failedText(QStringLiteral("/home/ann/Documents/trends.pdf"),
+                                             QStringLiteral("No space left on device")),
+                     QMessageBox::Ok);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    save(&box, QStringLiteral("message"));
+    box.close();
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1200,6 +1200,14 @@ void TestBrowser::connectWithoutMonitorSaysSo()
     QVERIFY(noMonitor->isVisible());
     QCOMPARE(noMonitor->text(),
              QStringLiteral("No monitor found. Connect a monitor with its USB cable."));
+    // Download then says why nothing happens.
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(sync->findChild<QPushButton *>(QStringLiteral("btnDownload")),
+                      Qt::LeftButton);
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    QCOMPARE(DialogSeam::requests().first().text,
+             QStringLiteral("No monitor is attached. Connect a monitor with its USB cable and "
+                            "switch it on; it appears in the list."));
     sync->hide();
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -47,6 +48,7 @@ private slots:
     void deviceNodeHasNoCsv();
     void fhirOfATreeNode_data();
     void fhirOfATreeNode();
+    void fhirCancelWritesNothing();
 
 private:
     void selectAll(const QModelIndex &node);
@@ -372,17 +374,28 @@ void TestOpenFormats::fhirOfATreeNode()
     plain.close();
     const QString path = m_out.filePath(target);
     DialogSeam::queueFileName(path);
-    DialogSeam::queueAnswer(QMessageBox::Ok);
+    if (patients.isEmpty())
+        DialogSeam::queueAnswer(QMessageBox::Ok);
     action->trigger();
 
-    QCOMPARE(DialogSeam::requests().size(), 2);
     QCOMPARE(DialogSeam::requests().first().filter, QStringLiteral("FHIR File(*.json)"));
-    const QString message = DialogSeam::requests().at(1).text;
+    // The message names the file: where it went, or why it is not there.
     if (patients.isEmpty()) {
-        QCOMPARE(message, QStringLiteral("Create file failed.\n") + path);
+        QCOMPARE(DialogSeam::requests().size(), 2);
+        const QString message = DialogSeam::requests().at(1).text;
+        QVERIFY2(message.startsWith(QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                                    QStringLiteral(" could not be saved.\nReason: ")),
+                 qPrintable(message));
         QVERIFY(!QFileInfo::exists(path));
         return;
     }
+    QCOMPARE(DialogSeam::requests().size(), 1);
+    auto *saved = m_window->findChild<QMessageBox *>(QStringLiteral("savedMessage"));
+    QVERIFY(saved);
+    const QString message = saved->text();
+    delete saved;
+    const QString savedLine = QStringLiteral("Saved: ") + QDir::toNativeSeparators(path) + '\n';
+    QVERIFY2(message.startsWith(savedLine), qPrintable(message));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject bundle = QJsonDocument::fromJson(file.readAll()).object();
@@ -406,8 +419,30 @@ void TestOpenFormats::fhirOfATreeNode()
     if (observations >= 0)
         QCOMPARE(found, observations);
     // The closing message counts what the file holds.
-    QVERIFY2(message.startsWith(QStringLiteral("Records exported: ")), qPrintable(message));
+    QVERIFY2(message.mid(savedLine.size()).startsWith(QStringLiteral("Records exported: ")),
+             qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("observations: %1.").arg(found)), qPrintable(message));
+}
+
+void TestOpenFormats::fhirCancelWritesNothing()
+{
+    // Cancel pressed before the records are read: no file, no message.
+    std::unique_ptr<QMenu> menu(
+        m_window->treeContextMenu(treeNode(m_window.get(), snVexa, -1, QString())));
+    QVERIFY(menu);
+    const QString path = m_out.filePath(QStringLiteral("cancelled.json"));
+    DialogSeam::queueFileName(path);
+    {
+        CancelAtStep cancel(m_window.get(), QStringLiteral("fhirProgress"), 0);
+        menu->findChild<QAction *>(QStringLiteral("actionExportFhir"))->trigger();
+        QVERIFY(cancel.pressed());
+        QCOMPARE(cancel.title(), QStringLiteral("Export FHIR…"));
+        QCOMPARE(cancel.label(), QStringLiteral("Exporting FHIR file..."));
+    }
+    QCOMPARE(DialogSeam::requests().size(), 1); // the file name, no message
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!m_window->findChild<QMessageBox *>(QStringLiteral("savedMessage")));
+    QVERIFY(!m_window->findChild<QProgressDialog *>(QStringLiteral("fhirProgress")));
 }
 
 QTEST_MAIN(TestOpenFormats)

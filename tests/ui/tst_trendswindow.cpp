@@ -15,9 +15,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -69,11 +75,22 @@ private slots:
     void hoveringAReadingShowsItsToolTip();
     void timeTicksFallOnMidnights();
     void savePdfAndCsv();
+    void fitsASmallScreen();
+    void tabVisitsEachControlOnce();
+    void chartFocusIsVisible();
+    void keysPrintSaveExportAndClose();
+    void saveFailureNamesPathAndReason_data();
+    void saveFailureNamesPathAndReason();
+    void activeRangeLooksPressed();
+    void noReadingsSaysWhy();
+    void mainWindowStyleStaysInTheToolbar();
     void speaksTheLanguage_data();
     void speaksTheLanguage();
 
 private:
     TrendsWindow *openFromMenu(const QModelIndex &node);
+    // Ann's window, active, with the keyboard on its person selector.
+    TrendsWindow *activeAnn();
     TrendChartView *annsLastSevenDays(const QString &chart);
 
     QTemporaryDir m_dir;
@@ -108,10 +125,13 @@ void TestTrendsWindow::init()
 
 void TestTrendsWindow::cleanup()
 {
+    // Deleting a window deletes its own top-level children (message boxes, popups) too.
+    QList<QPointer<TrendsWindow>> windows;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<TrendsWindow *>(w))
-            delete w;
+        if (auto *trends = qobject_cast<TrendsWindow *>(w))
+            windows.append(trends);
     }
+    qDeleteAll(windows);
     m_window.reset();
     DialogSeam::clear();
 }
@@ -129,6 +149,19 @@ TrendsWindow *TestTrendsWindow::openFromMenu(const QModelIndex &node)
     if (window)
         window->resize(1200, 760);
     return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+TrendsWindow *TestTrendsWindow::activeAnn()
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    if (!w)
+        return nullptr;
+    QApplication::setActiveWindow(w);
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    w->findChild<QComboBox *>(QStringLiteral("comboPerson"))->setFocus(Qt::TabFocusReason);
+    return w;
 }
 
 // One of the charts of Ann's window, shown on its last 7 days.
@@ -380,18 +413,234 @@ void TestTrendsWindow::savePdfAndCsv()
                         "2026-03-05T23:59:00\r\n"));
 }
 
+void TestTrendsWindow::fitsASmallScreen()
+{
+    // A 1366 x 768 screen less a window frame and a panel: 1350 x 720 for the window.
+    const QSize room(1366 - 16, 768 - 48);
+    TrendsWindow w(trendfixture::Sn, trendfixture::Ann);
+    QVERIFY(w.minimumWidth() <= room.width());
+    QVERIFY(w.minimumHeight() <= room.height());
+    // It opens no larger than the screen it is on (the offscreen screen is 800 x 600).
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY(w.width() <= screen.width() && w.height() <= screen.height());
+
+    w.resize(room);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.size(), room);
+    // Every control whole inside the window, the buttons of the lower edge included.
+    for (const char *name :
+         {"comboPerson", "btnRange7", "btnRangeAll", "dateFrom", "dateTo", "btnRangeCustom",
+          "scrollCharts", "tableStatistics", "btnPrint", "btnPdf", "btnCsv"}) {
+        auto *control = w.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(control && control->isVisible(), name);
+        const QRect at(control->mapTo(&w, QPoint(0, 0)), control->size());
+        QVERIFY2(w.rect().contains(at), name);
+    }
+}
+
+void TestTrendsWindow::tabVisitsEachControlOnce()
+{
+    TrendsWindow *w = activeAnn();
+    QVERIFY(w);
+    // Ann's 90 days have blood pressure, pulse, heart rate, SpO2 and steps.
+    const QStringList expected{
+        "comboPerson",    "btnRange7",      "btnRange30", "btnRange90",     "btnRange365",
+        "btnRangeAll",    "dateFrom",       "dateTo",     "btnRangeCustom", "chartBloodPressure",
+        "chartPulseRate", "chartHeartRate", "chartSpo2",  "chartSteps",     "tableStatistics",
+        "btnPrint",       "btnPdf",         "btnCsv",     "comboPerson"};
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, expected);
+    // Shift+Tab goes back the same way.
+    QStringList back;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(back, (QStringList{"btnCsv", "btnPdf", "btnPrint", "tableStatistics"}));
+}
+
+void TestTrendsWindow::chartFocusIsVisible()
+{
+    TrendsWindow *w = activeAnn();
+    QVERIFY(w);
+    auto *chart = w->findChild<TrendChartView *>(QStringLiteral("chartSpo2"));
+    QVERIFY(chart);
+    const QImage before = chart->grab().toImage();
+    chart->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(chart->hasFocus());
+    const QImage focused = chart->grab().toImage();
+    // The ring runs round the edge: the middle of the left edge changes colour.
+    const QPoint edge(0, chart->height() / 2);
+    QVERIFY(before.pixelColor(edge) != focused.pixelColor(edge));
+    QCOMPARE(focused.pixelColor(edge), QColor(0xd0, 0x78, 0x00));
+}
+
+void TestTrendsWindow::keysPrintSaveExportAndClose()
+{
+    TrendsWindow *w = activeAnn();
+    QVERIFY(w);
+    const QString printed = m_out.filePath(QStringLiteral("keys-printed.pdf"));
+    DialogSeam::queuePrintToFile(printed);
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    QFile print(printed);
+    QVERIFY(print.open(QIODevice::ReadOnly));
+    QCOMPARE(print.read(5), QByteArray("%PDF-"));
+
+    const QString pdf = m_out.filePath(QStringLiteral("keys.pdf"));
+    DialogSeam::queueFileName(pdf);
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    // Told where it went, with a way to the folder.
+    auto *saved = w->findChild<QMessageBox *>(QStringLiteral("savedMessage"));
+    QVERIFY(saved);
+    QCOMPARE(saved->text(), QStringLiteral("Saved: ") + QDir::toNativeSeparators(pdf));
+    QVERIFY(saved->button(QMessageBox::Open));
+    delete saved;
+
+    const QString csv = m_out.filePath(QStringLiteral("keys.csv"));
+    DialogSeam::queueFileName(csv);
+    QApplication::setActiveWindow(w);
+    QTest::keyClick(w, Qt::Key_E, Qt::ControlModifier);
+    QFile table(csv);
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QCOMPARE(table.readLine(), QByteArray("Quantity,Unit,Readings,Mean,SD,Min,Max,First,Last\r\n"));
+    saved = w->findChild<QMessageBox *>(QStringLiteral("savedMessage"));
+    QVERIFY(saved);
+    QCOMPARE(saved->text(), QStringLiteral("Saved: ") + QDir::toNativeSeparators(csv));
+    delete saved;
+
+    QPointer<TrendsWindow> guard(w);
+    QApplication::setActiveWindow(w);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QTRY_VERIFY(!guard || !guard->isVisible());
+}
+
+void TestTrendsWindow::saveFailureNamesPathAndReason_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("PDF") << "btnPdf";
+    QTest::newRow("CSV") << "btnCsv";
+}
+
+void TestTrendsWindow::saveFailureNamesPathAndReason()
+{
+    QFETCH(QString, button);
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    // A folder that is a regular file: the write fails with ENOTDIR, also for root.
+    const QString blocker = m_out.filePath(QStringLiteral("not-a-folder"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString target = blocker + QStringLiteral("/trends.out");
+    DialogSeam::queueFileName(target);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
+    QCOMPARE(DialogSeam::pendingAnswers(), 0);
+    const DialogSeam::Request said = DialogSeam::requests().constLast();
+    QCOMPARE(said.kind, DialogSeam::MessageBox);
+    QVERIFY2(said.text.startsWith(QStringLiteral("The file ") + QDir::toNativeSeparators(target) +
+                                  QStringLiteral(" could not be saved.\nReason: ")),
+             qPrintable(said.text));
+    QVERIFY(said.text.size() > said.text.indexOf(QStringLiteral("Reason: ")) + 8);
+    QVERIFY(!w->findChild<QMessageBox *>(QStringLiteral("savedMessage")));
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestTrendsWindow::activeRangeLooksPressed()
+{
+    QFile qss(QStringLiteral(":/res/qss/qsstest.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    auto *on = w->findChild<QPushButton *>(QStringLiteral("btnRange90"));
+    auto *off = w->findChild<QPushButton *>(QStringLiteral("btnRange30"));
+    QVERIFY(on->isChecked() && !off->isChecked());
+    // The padding right of the text: the button's own face, no letters.
+    const auto face = [](QPushButton *b) {
+        return b->grab().toImage().pixelColor(b->width() - 6, b->height() / 2);
+    };
+    const QColor pressed = face(on);
+    const QColor plain = face(off);
+    qApp->setStyleSheet(QString());
+    QVERIFY(pressed != plain);
+    // Darker than the plain face: pressed in, as a held button looks.
+    QVERIFY2(pressed.lightness() + 40 < plain.lightness(),
+             qPrintable(pressed.name() + QLatin1Char(' ') + plain.name()));
+}
+
+void TestTrendsWindow::noReadingsSaysWhy()
+{
+    // A monitor the store does not know has nothing to show, and the window says so.
+    TrendsWindow w(QStringLiteral("NOSUCH1"), QString());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *label = w.findChild<QLabel *>(QStringLiteral("labelEmpty"));
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(),
+             QStringLiteral("No readings of this monitor are stored yet: download its records "
+                            "first, or choose a person."));
+    QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("btnPdf"))->isEnabled());
+    // A range without readings of a person who has some says only that.
+    TrendsWindow ann(trendfixture::Sn, trendfixture::Ann);
+    ann.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ann));
+    ann.findChild<QDateEdit *>(QStringLiteral("dateFrom"))->setDate(QDate(2020, 1, 1));
+    ann.findChild<QDateEdit *>(QStringLiteral("dateTo"))->setDate(QDate(2020, 1, 31));
+    QTest::mouseClick(ann.findChild<QPushButton *>(QStringLiteral("btnRangeCustom")),
+                      Qt::LeftButton);
+    QCOMPARE(ann.findChild<QLabel *>(QStringLiteral("labelEmpty"))->text(),
+             QStringLiteral("No readings in this range."));
+}
+
+void TestTrendsWindow::mainWindowStyleStaysInTheToolbar()
+{
+    // The toolbar's buttons are bold and tall, Trends among them; the Trends window opened
+    // from the main window keeps plain buttons, Print like the others.
+    const auto button = [](QWidget *w, const char *name) {
+        return w->findChild<QPushButton *>(QLatin1String(name));
+    };
+    for (const char *name : {"btnPrint", "btnTrends", "btnAbout"}) {
+        QPushButton *b = button(m_window.get(), name);
+        QVERIFY2(b->font().bold(), name);
+        QVERIFY2(b->height() >= 28, name);
+    }
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    for (const char *name : {"btnPrint", "btnPdf", "btnCsv", "btnRange7"})
+        QVERIFY2(!button(w, name)->font().bold(), name);
+    QCOMPARE(button(w, "btnPrint")->height(), button(w, "btnPdf")->height());
+    QCOMPARE(button(w, "btnPrint")->font(), button(w, "btnPdf")->font());
+}
+
 void TestTrendsWindow::speaksTheLanguage_data()
 {
     QTest::addColumn<int>("language"); // configuration code
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("all");
     QTest::addColumn<QString>("systolic");
+    QTest::addColumn<QString>("mean"); // of Ann's 90 days of systolic pressure
     QTest::newRow("English") << 0 << "english"
                              << "All"
-                             << "Systolic pressure";
+                             << "Systolic pressure"
+                             << "129.1";
     QTest::newRow("German") << 2 << "german"
                             << "Alle"
-                            << "Systolischer Druck";
+                            << "Systolischer Druck"
+                            << "129,1";
+    QTest::newRow("Turkish") << 1 << "turkish"
+                             << "Tümü"
+                             << "Sistolik basınç"
+                             << "129,1";
 }
 
 void TestTrendsWindow::speaksTheLanguage()
@@ -408,6 +657,19 @@ void TestTrendsWindow::speaksTheLanguage()
     QTEST(window.findChild<QPushButton *>(QStringLiteral("btnRangeAll"))->text(), "all");
     auto *table = window.findChild<QTableWidget *>(QStringLiteral("tableStatistics"));
     QTEST(table->item(0, 0)->text(), "systolic");
+    QTEST(table->item(0, 3)->text(), "mean");
+    // The person selector shows its longest entry whole.
+    auto *person = window.findChild<QComboBox *>(QStringLiteral("comboPerson"));
+    const QString first = person->itemText(0);
+    QStyleOptionComboBox option;
+    option.initFrom(person);
+    option.editable = false;
+    const QRect field = person->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, person);
+    QVERIFY2(field.width() >= person->fontMetrics().horizontalAdvance(first),
+             qPrintable(QStringLiteral("%1 %2")
+                            .arg(field.width())
+                            .arg(person->fontMetrics().horizontalAdvance(first))));
     const QString shots = qEnvironmentVariable("VEXA_SCREENSHOT_DIR");
     if (!shots.isEmpty())
         window.grab().save(shots + QStringLiteral("/trends-%1.png").arg(name));

@@ -12,6 +12,7 @@
 #include "import/WorkFolderLock.h"
 #include "records/DevFilter.h"
 #include "store/DbOperator.h"
+#include "ui/common/DialogSeam.h"
 #include "ui/common/WorkerRun.h"
 #include "ui_SyncDlg.h"
 
@@ -140,8 +141,15 @@ void SyncDlg::startSelectedDownload()
     if (m_downloading)
         return;
     const QModelIndexList selected = ui->listWidget->selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
+    if (selected.isEmpty()) {
+        // Said, not silently ignored: no monitor to download from, or none chosen.
+        DialogSeam::messageBox(this, QMessageBox::Information, tr("Download"),
+                               ui->listWidget->count() == 0
+                                   ? tr("No monitor is attached. Connect a monitor with its USB "
+                                        "cable and switch it on; it appears in the list.")
+                                   : tr("Choose the monitor to download from in the list."));
         return;
+    }
     // The row's own worker, not the list position: a monitor that went away a moment ago
     // may still have its row while the manager's list has already moved up.
     auto *widget = qobject_cast<DownloadDeviceWidget *>(

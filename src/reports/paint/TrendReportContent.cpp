@@ -3,6 +3,8 @@
 #include "trends/TrendReduction.h"
 #include "trends/TrendSource.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -96,13 +98,17 @@ QStringList TrendReportContent::tableCells(const TrendTable::Row &row, bool cels
     const auto time = [](const QDateTime &t) {
         return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
     };
+    // Numbers in the language's own form; the CSV of the same table keeps the C form.
+    const QLocale locale;
+    const bool any = row.stats.count > 0;
+    const int decimals = TrendQuantity::decimals(row.quantity);
     return {TrendTable::name(row),
             TrendQuantity::unit(row.quantity, celsius),
-            QString::number(row.stats.count),
-            TrendTable::meanText(row),
-            TrendTable::sdText(row),
-            TrendTable::minText(row),
-            TrendTable::maxText(row),
+            locale.toString(row.stats.count),
+            any ? locale.toString(row.stats.mean, 'f', 1) : QString(),
+            row.stats.hasSd() ? locale.toString(row.stats.sd, 'f', 1) : QString(),
+            any ? locale.toString(row.stats.min, 'f', decimals) : QString(),
+            any ? locale.toString(row.stats.max, 'f', decimals) : QString(),
             time(row.stats.first),
             time(row.stats.last)};
 }
@@ -113,12 +119,12 @@ QString TrendReportContent::pressureLine(const TrendTable &table)
     if (all == 0)
         return QString();
     const int high = table.pressureAtOrAbove();
+    const QLocale locale;
     return tr("Blood pressure at or above %1/%2 mmHg: %3 of %4 readings (%5%)")
         .arg(TrendTable::HomeSystolicLimit)
         .arg(TrendTable::HomeDiastolicLimit)
-        .arg(high)
-        .arg(all)
-        .arg(std::lround(100.0 * high / all));
+        .arg(locale.toString(high), locale.toString(all),
+             locale.toString(qlonglong(std::lround(100.0 * high / all))));
 }
 
 QString TrendReportContent::rangeText(const QDate &from, const QDate &to)

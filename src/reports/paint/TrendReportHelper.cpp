@@ -20,11 +20,11 @@ constexpr double FooterHeight = 7.0;
 constexpr double ChartGap = 3.0;
 constexpr double MaxChartHeight = 60.0;
 constexpr double ChartTitleHeight = 5.0;
-constexpr double ScaleWidth = 13.0;  // value labels left of a chart
-constexpr double TimeHeight = 5.0;   // time labels under a chart
-constexpr double RowHeight = 4.6;    // statistics table
-constexpr double TableGap = 4.0;     // last chart to table
-constexpr double PointRadius = 0.35; // one reading
+constexpr double ScaleWidth = 13.0; // value labels left of a chart
+constexpr double TimeHeight = 5.0;  // time labels under a chart
+constexpr double RowHeight = 4.6;   // statistics table
+constexpr double TableGap = 4.0;    // last chart to table
+constexpr double PointRadius = 0.6; // one reading: a dot that a printer still prints
 
 // Column widths of the statistics table, relative.
 const double ColumnWeights[] = {3.3, 1.0, 1.1, 1.0, 0.9, 1.0, 1.0, 2.0, 2.0};
@@ -249,7 +249,7 @@ void TrendReportHelper::paintGrid(const ChartPlot &at, const QRectF &box)
         p.setPen(m_textPen);
         const int decimals = axis.step < 1.0 ? 1 : 0;
         p.drawText(QRectF(box.left(), y - mm(2.5), mm(ScaleWidth) - mm(1.5), mm(5)),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'f', decimals));
+                   Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(v, 'f', decimals));
     }
     for (const auto &tick : timeTicks()) {
         const double x = at.x(tick.first);
@@ -275,10 +275,9 @@ void TrendReportHelper::paintCurves(const TrendChartData &chart, const ChartPlot
         p.drawLine(QPointF(frame.left(), at.y(r)), QPointF(frame.right(), at.y(r)));
     p.setRenderHint(QPainter::Antialiasing, true);
     for (const TrendChartLine &line : chart.lines) {
-        p.setPen(Qt::NoPen);
-        QColor light = line.color;
-        light.setAlpha(150);
-        p.setBrush(light);
+        // Opaque, with a darker rim: translucent dots of a third of a millimetre did not print.
+        p.setPen(solidPen(line.color.darker(150), m_scale * 0.15));
+        p.setBrush(line.color);
         const double r = mm(PointRadius);
         for (const QPointF &pt : line.points)
             p.drawEllipse(QPointF(at.x(pt.x()), at.y(pt.y())), r, r);

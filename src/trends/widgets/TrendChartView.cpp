@@ -7,6 +7,7 @@
 #include "trends/TrendValueRange.h"
 #include "trends/widgets/TrendPointsItem.h"
 
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPen>
 #include <QToolTip>
@@ -39,6 +40,9 @@ TrendChartView::TrendChartView(QWidget *parent)
     setRenderHint(QPainter::Antialiasing, true);
     chart()->legend()->setAlignment(Qt::AlignTop);
     chart()->setMargins(QMargins(4, 4, 4, 4));
+    // Axis numbers in the language's own form (81,5 in German and Turkish).
+    chart()->setLocalizeNumbers(true);
+    chart()->setLocale(QLocale());
     setMinimumHeight(220);
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     setMouseTracking(true);
@@ -253,8 +257,9 @@ QPair<int, int> TrendChartView::readingAt(const QPoint &pos, double distance) co
 
 QString TrendChartView::toolTipText(const TrendReading &reading, TrendQuantity::Id quantity) const
 {
-    return TrendQuantity::valueText(quantity, reading.value) + QLatin1Char(' ') + m_unit +
-           QLatin1Char('\n') + CheckHelper::dateTimeText(reading.time(), false);
+    return QLocale().toString(reading.value, 'f', TrendQuantity::decimals(quantity)) +
+           QLatin1Char(' ') + m_unit + QLatin1Char('\n') +
+           CheckHelper::dateTimeText(reading.time(), false);
 }
 
 void TrendChartView::mouseDoubleClickEvent(QMouseEvent *event)

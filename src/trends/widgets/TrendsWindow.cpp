@@ -15,31 +15,64 @@
 #include "ui/common/MyMessageBox.h"
 #include "ui/common/OutputFileDialog.h"
 #include "ui/common/ReportPrinter.h"
+#include "ui/common/SaveMessage.h"
+#include "ui/common/ScreenFit.h"
 
-#include <QButtonGroup>
-#include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
+
+namespace {
+// Charts are one stop of the Tab chain each; the ring shows which one has the keyboard,
+// in the colour of every other focus ring. The active range is drawn pressed.
+const char *const WindowStyle = "TrendChartView { border: 2px solid transparent; }\n"
+                                "TrendChartView:focus { border: 2px solid #d07800; }\n";
+} // namespace
 
 TrendsWindow::TrendsWindow(const QString &sn, const QString &userid, QWidget *parent, Range range)
-    : QWidget(parent, Qt::Window), ui(new Ui::TrendsWindow), m_rangeButtons(new QButtonGroup(this)),
-      m_sn(sn)
+    : QWidget(parent, Qt::Window), ui(new Ui::TrendsWindow), m_sn(sn)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    m_rangeButtons->setExclusive(true);
-    m_rangeButtons->addButton(ui->btnRange7, Days7);
-    m_rangeButtons->addButton(ui->btnRange30, Days30);
-    m_rangeButtons->addButton(ui->btnRange90, Days90);
-    m_rangeButtons->addButton(ui->btnRange365, Year);
-    m_rangeButtons->addButton(ui->btnRangeAll, All);
-    m_rangeButtons->addButton(ui->btnRangeCustom, Custom);
-    connect(m_rangeButtons, &QButtonGroup::idClicked, this,
-            [this](int id) { setRange(Range(id)); });
-    ui->btnPrint->setToolTip(tr("Print the trend report"));
-    ui->btnPdf->setToolTip(tr("Save the trend report as PDF"));
-    ui->btnCsv->setToolTip(tr("Save the statistics table as CSV"));
+    setStyleSheet(QLatin1String(WindowStyle));
+    // Small screens (1366x768 with a panel) get the whole window, buttons included.
+    ScreenFit::apply(this, QSize(1200, 760), QSize(760, 520));
+    // The scroll area only holds the charts; the table is one stop, its cells are browsed
+    // with the arrow keys.
+    ui->scrollCharts->setFocusPolicy(Qt::NoFocus);
+    ui->tableStatistics->setTabKeyNavigation(false);
+    ui->dateFrom->installEventFilter(this);
+    ui->dateTo->installEventFilter(this);
+    const auto press = [this](QKeySequence keys, QAbstractButton *button) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    };
+    press(QKeySequence(Qt::CTRL + Qt::Key_P), ui->btnPrint);
+    press(QKeySequence(Qt::CTRL + Qt::Key_S), ui->btnPdf);
+    press(QKeySequence(Qt::CTRL + Qt::Key_E), ui->btnCsv);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+    // One range is on at a time (setRange). No QButtonGroup: Tab passes over the buttons of a
+    // group as over one control, and each range is a stop of its own here.
+    m_rangeButtons = {{ui->btnRange7, Days7},   {ui->btnRange30, Days30},
+                      {ui->btnRange90, Days90}, {ui->btnRange365, Year},
+                      {ui->btnRangeAll, All},   {ui->btnRangeCustom, Custom}};
+    for (const auto &button : qAsConst(m_rangeButtons)) {
+        const Range range = button.second;
+        connect(button.first, &QAbstractButton::clicked, this, [this, range] { setRange(range); });
+    }
+    const auto keys = [](int key) {
+        return QStringLiteral(" (%1)").arg(
+            QKeySequence(Qt::CTRL + key).toString(QKeySequence::NativeText));
+    };
+    ui->btnPrint->setToolTip(tr("Print the trend report") + keys(Qt::Key_P));
+    ui->btnPdf->setToolTip(tr("Save the trend report as PDF") + keys(Qt::Key_S));
+    ui->btnCsv->setToolTip(tr("Save the statistics table as CSV") + keys(Qt::Key_E));
 
     DbOperator *store = DbOperator::instance();
     m_device = DevFilter::modelName(store->queryDevice(sn).hwMajor());
@@ -49,6 +82,8 @@ TrendsWindow::TrendsWindow(const QString &sn, const QString &userid, QWidget *pa
     for (const DeviceUserEntry &person : TrendSource::persons(sn))
         ui->comboPerson->addItem(person.label.trimmed().isEmpty() ? person.userid : person.label,
                                  person.userid);
+    // Every entry whole, "Keine Person (Datensätze des Geräts)" too.
+    ui->comboPerson->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     int index = ui->comboPerson->findData(userid);
     ui->comboPerson->setCurrentIndex(index < 0 ? 0 : index);
     connect(ui->comboPerson, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -87,8 +122,8 @@ QString TrendsWindow::personLabel() const
 void TrendsWindow::setRange(Range range)
 {
     m_range = range;
-    if (QAbstractButton *button = m_rangeButtons->button(range))
-        button->setChecked(true);
+    for (const auto &button : qAsConst(m_rangeButtons))
+        button.first->setChecked(button.second == range);
     QDate last = m_source.newest().date();
     if (!last.isValid())
         last = QDate::currentDate();
@@ -146,6 +181,19 @@ void TrendsWindow::showEvent(QShowEvent *event)
     }
 }
 
+bool TrendsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == ui->dateFrom || watched == ui->dateTo)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                               !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QString TrendsWindow::chartName(const QVector<TrendQuantity::Id> &group)
 {
     if (group.contains(TrendQuantity::Systolic))
@@ -187,10 +235,39 @@ void TrendsWindow::showCharts()
         layout->addWidget(view);
         m_charts.insert(view->objectName(), view);
     }
+    if (m_charts.isEmpty()) {
+        // Nothing in the range, or nothing at all: then the range is not the reason.
+        if (m_source.oldest().isValid())
+            ui->labelEmpty->setText(tr("No readings in this range."));
+        else if (m_userid.isEmpty())
+            ui->labelEmpty->setText(tr("No readings of this monitor are stored yet: download "
+                                       "its records first, or choose a person."));
+        else
+            ui->labelEmpty->setText(tr("No readings of %1 are stored yet: download the "
+                                       "monitor's records first, or choose another person.")
+                                        .arg(personLabel()));
+    }
     ui->labelEmpty->setVisible(m_charts.isEmpty());
+    setTabChain();
     ui->btnPrint->setEnabled(!m_charts.isEmpty());
     ui->btnPdf->setEnabled(!m_charts.isEmpty());
     ui->btnCsv->setEnabled(!m_charts.isEmpty());
+}
+
+void TrendsWindow::setTabChain()
+{
+    QList<QWidget *> chain{ui->comboPerson, ui->btnRange7,   ui->btnRange30,
+                           ui->btnRange90,  ui->btnRange365, ui->btnRangeAll,
+                           ui->dateFrom,    ui->dateTo,      ui->btnRangeCustom};
+    // The charts in the order they are shown, top to bottom.
+    QLayout *layout = ui->chartsWidget->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto *view = qobject_cast<TrendChartView *>(layout->itemAt(i)->widget()))
+            chain.append(view);
+    }
+    chain << ui->tableStatistics << ui->btnPrint << ui->btnPdf << ui->btnCsv;
+    for (int i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain.at(i), chain.at(i + 1));
 }
 
 void TrendsWindow::showTable()
@@ -272,8 +349,10 @@ void TrendsWindow::on_btnPdf_clicked()
     if (path.isEmpty())
         return;
     QString error;
-    if (!TrendReportOutput::writePdf(path, reportData(), &error))
-        failed(tr("create pdf failed") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+    if (TrendReportOutput::writePdf(path, reportData(), &error))
+        SaveMessage::saved(this, path);
+    else
+        SaveMessage::failed(this, path, error);
 }
 
 void TrendsWindow::on_btnCsv_clicked()
@@ -285,6 +364,8 @@ void TrendsWindow::on_btnCsv_clicked()
     if (path.isEmpty())
         return;
     QString error;
-    if (!TrendCsv::table(TrendTable(m_source, m_from, m_to)).write(path, &error))
-        failed(tr("Create file failed.") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+    if (TrendCsv::table(TrendTable(m_source, m_from, m_to)).write(path, &error))
+        SaveMessage::saved(this, path);
+    else
+        SaveMessage::failed(this, path, error);
 }

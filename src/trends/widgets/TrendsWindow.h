@@ -9,7 +9,7 @@
 #include <QMap>
 #include <QWidget>
 
-class QButtonGroup;
+class QAbstractButton;
 class TrendChartView;
 
 namespace Ui {
@@ -73,18 +73,24 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Tab leaves a date field at once (its day, month and year are reached with the arrow
+    // keys), so that each field is one stop.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void load(const QString &userid);
     void applyRange();
     void showCharts();
     void showTable();
+    // Tab goes through the controls top to bottom: whose, range, each chart, the table, the
+    // buttons.
+    void setTabChain();
     void onReadingActivated(const TrendReading &reading);
     QString personLabel() const;
     void failed(const QString &text);
 
     Ui::TrendsWindow *ui;
-    QButtonGroup *m_rangeButtons;
+    QVector<QPair<QAbstractButton *, Range>> m_rangeButtons;
     QString m_sn;
     QString m_userid;
     QString m_device;

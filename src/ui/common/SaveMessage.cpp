@@ -9,10 +9,12 @@
 #include <QFileInfo>
 #include <QUrl>
 
-void SaveMessage::saved(QWidget *parent, const QString &path)
+void SaveMessage::saved(QWidget *parent, const QString &path, const QString &details)
 {
-    const QString text =
+    QString text =
         tr("Saved: %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    if (!details.isEmpty())
+        text += QLatin1Char('\n') + details;
     // Not modal: the work goes on, and the box stays until the user is done with it.
     auto *box = new MyMessageBox(parent, QMessageBox::Information, tr("Saved"), text,
                                  QMessageBox::Open | QMessageBox::Ok, QMessageBox::Ok);

@@ -14,8 +14,9 @@ class SaveMessage
 
 public:
     // "Saved: <path>" in a box that does not block (object name "savedMessage"), with Open
-    // folder (shows the folder in the file manager) and OK.
-    static void saved(QWidget *parent, const QString &path);
+    // folder (shows the folder in the file manager) and OK; details, when given, on the
+    // lines below (what the file holds).
+    static void saved(QWidget *parent, const QString &path, const QString &details = QString());
     // "The file <path> could not be saved." and the reason (an errorString()); a reason that is
     // empty is left out.
     static void failed(QWidget *parent, const QString &path, const QString &reason);
