@@ -1,5 +1,7 @@
 #include "trends/TrendQuantity.h"
 
+#include <limits>
+
 namespace {
 
 const char *const EnglishNames[] = {
@@ -86,6 +88,18 @@ QString TrendQuantity::chartTitle(const QVector<Id> &group)
     if (group.contains(Systolic) || group.contains(Diastolic))
         return tr("Blood pressure");
     return group.isEmpty() ? QString() : name(group.first());
+}
+
+double TrendQuantity::maximum(Id id)
+{
+    switch (id) {
+    case Spo2:
+    case NightAverageSpo2:
+    case NightLowestSpo2:
+        return 100.0;
+    default:
+        return std::numeric_limits<double>::infinity();
+    }
 }
 
 QVector<double> TrendQuantity::references(Id id)

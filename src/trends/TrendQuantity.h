@@ -46,4 +46,7 @@ public:
     // Reference lines drawn across a quantity's chart: 135 and 85 mmHg (home blood
     // pressure), 90% for SpO2.
     static QVector<double> references(Id id);
+    // The highest value the quantity can have (100 for the SpO2 percentages), where a value
+    // axis ends even when rounding would carry it further; infinity where there is none.
+    static double maximum(Id id);
 };

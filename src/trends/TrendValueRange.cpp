@@ -38,10 +38,15 @@ void TrendValueRange::addPoints(const QVector<QPointF> &points)
         add(point.y());
 }
 
+void TrendValueRange::limitTo(double ceiling)
+{
+    m_ceiling = std::min(m_ceiling, ceiling);
+}
+
 TrendValueRange::Axis TrendValueRange::padded() const
 {
     const double pad = std::max((m_high - m_low) * 0.08, 1.0);
-    return {std::floor(m_low - pad), std::ceil(m_high + pad), 0.0};
+    return {std::floor(m_low - pad), std::min(std::ceil(m_high + pad), m_ceiling), 0.0};
 }
 
 TrendValueRange::Axis TrendValueRange::rounded(int steps) const
@@ -53,5 +58,6 @@ TrendValueRange::Axis TrendValueRange::rounded(int steps) const
         high += 1.0;
     }
     const double step = roundStep(high - low, steps);
-    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+    return {std::floor(low / step) * step, std::min(std::ceil(high / step) * step, m_ceiling),
+            step};
 }

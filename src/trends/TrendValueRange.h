@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QVector>
 
+#include <limits>
+
 // The values a trend chart's value axis spans: the lowest and the highest of what it plots
 // (readings, reference lines); 0 when it plots nothing. On screen the axis gets some room
 // above and below (padded); on paper it ends at round values (rounded).
@@ -22,6 +24,12 @@ public:
     // The y of each point.
     void addPoints(const QVector<QPointF> &points);
 
+    // The axis ends at most here (the quantity's maximum, TrendQuantity::maximum); the lowest
+    // of several ceilings holds.
+    void limitTo(double ceiling);
+
+    double ceiling() const { return m_ceiling; }
+
     bool isEmpty() const { return !m_any; }
     double low() const { return m_low; }
     double high() const { return m_high; }
@@ -37,4 +45,5 @@ private:
     double m_low = 0.0;
     double m_high = 0.0;
     bool m_any = false;
+    double m_ceiling = std::numeric_limits<double>::infinity();
 };

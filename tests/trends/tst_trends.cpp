@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 #include <ctime>
 
 using namespace trendfixture;
@@ -411,21 +413,28 @@ void TestTrends::valueAxisOfAChart_data()
     QTest::addColumn<double>("high");
     QTest::addColumn<QVector<double>>("screen"); // low, high
     QTest::addColumn<QVector<double>>("paper");  // low, high, step
+    QTest::addColumn<double>("ceiling");         // the quantity's maximum
+    const double none = std::numeric_limits<double>::infinity();
     // 57 mmHg span: 8 % is 4.56; a fourth is 14.25, the next round step 20.
     QTest::newRow("pressures, the lower reference below them")
         << QVector<double>{118, 142, 96} << QVector<double>{135, 85} << 85.0 << 142.0
-        << QVector<double>{80, 147} << QVector<double>{80, 160, 20};
+        << QVector<double>{80, 147} << QVector<double>{80, 160, 20} << none;
     // A span under 12.5 gets 1 either side; a fourth of 0.6 is 0.15, the next round step 0.2.
     QTest::newRow("small span") << QVector<double>{5.3, 5.9, 5.6} << QVector<double>{} << 5.3 << 5.9
-                                << QVector<double>{4, 7} << QVector<double>{5.2, 6.0, 0.2};
+                                << QVector<double>{4, 7} << QVector<double>{5.2, 6.0, 0.2} << none;
     // One value: 1 either side on paper too, a span of 2 in steps of 0.5.
     QTest::newRow("one reading") << QVector<double>{72} << QVector<double>{} << 72.0 << 72.0
-                                 << QVector<double>{71, 73} << QVector<double>{71, 73, 0.5};
-    QTest::newRow("only references") << QVector<double>{} << QVector<double>{90, 60} << 60.0 << 90.0
-                                     << QVector<double>{57, 93} << QVector<double>{60, 90, 10};
+                                 << QVector<double>{71, 73} << QVector<double>{71, 73, 0.5} << none;
+    QTest::newRow("only references")
+        << QVector<double>{} << QVector<double>{90, 60} << 60.0 << 90.0 << QVector<double>{57, 93}
+        << QVector<double>{60, 90, 10} << none;
     QTest::newRow("nothing to plot shows 0")
         << QVector<double>{} << QVector<double>{} << 0.0 << 0.0 << QVector<double>{-1, 1}
-        << QVector<double>{-1, 1, 0.5};
+        << QVector<double>{-1, 1, 0.5} << none;
+    // SpO2 up to 100 %: the screen's room above stops at 100, not at 101 (or 105).
+    QTest::newRow("SpO2 ends at 100 %")
+        << QVector<double>{95, 99, 100} << QVector<double>{90} << 90.0 << 100.0
+        << QVector<double>{89, 100} << QVector<double>{90, 100, 5} << 100.0;
 }
 
 void TestTrends::valueAxisOfAChart()
@@ -440,6 +449,8 @@ void TestTrends::valueAxisOfAChart()
         points.append(QPointF(1e12 + i * 3.6e6, readings.at(i)));
     range.addPoints(points);
     range.add(references);
+    QFETCH(double, ceiling);
+    range.limitTo(ceiling);
     QCOMPARE(range.isEmpty(), readings.isEmpty() && references.isEmpty());
     QTEST(range.low(), "low");
     QTEST(range.high(), "high");

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QValueAxis>
 #include <QtTest>
 
 #include <memory>
@@ -82,6 +83,7 @@ private slots:
     void saveFailureNamesPathAndReason_data();
     void saveFailureNamesPathAndReason();
     void activeRangeLooksPressed();
+    void spo2AxisEndsAt100();
     void noReadingsSaysWhy();
     void mainWindowStyleStaysInTheToolbar();
     void speaksTheLanguage_data();
@@ -575,6 +577,25 @@ void TestTrendsWindow::activeRangeLooksPressed()
     // Darker than the plain face: pressed in, as a held button looks.
     QVERIFY2(pressed.lightness() + 40 < plain.lightness(),
              qPrintable(pressed.name() + QLatin1Char(' ') + plain.name()));
+}
+
+void TestTrendsWindow::spo2AxisEndsAt100()
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    auto *chart = w->findChild<TrendChartView *>(QStringLiteral("chartSpo2"));
+    QVERIFY(chart);
+    QtCharts::QValueAxis *axis = nullptr;
+    for (QtCharts::QAbstractAxis *a : chart->chart()->axes(Qt::Vertical))
+        axis = qobject_cast<QtCharts::QValueAxis *>(a);
+    QVERIFY(axis);
+    QVERIFY2(axis->max() <= 100.0, qPrintable(QString::number(axis->max())));
+    // And the report's chart of the same readings.
+    for (const TrendChartData &c : w->reportData().charts) {
+        if (c.title == QStringLiteral("SpO2"))
+            QCOMPARE(c.ceiling, 100.0);
+    }
 }
 
 void TestTrendsWindow::noReadingsSaysWhy()

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,6 +82,7 @@ TrendChartData TrendReportContent::chart(const TrendSource &source,
         line.mean = thinned(TrendSeries::rollingMean(readings, 7), xMin, xMax, columns);
         c.lines.append(line);
         c.references += TrendQuantity::references(id);
+        c.ceiling = std::min(c.ceiling, TrendQuantity::maximum(id));
     }
     if (c.lines.isEmpty())
         c.references.clear();

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <limits>
+
 // One curve of a trend chart: its readings as points and their 7-day rolling mean, x in
 // milliseconds since the epoch (local time as recorded), already thinned for drawing.
 struct TrendChartLine
@@ -26,6 +28,8 @@ struct TrendChartData
     QString unit;
     QVector<TrendChartLine> lines;
     QVector<double> references;
+    // Where the value axis ends at most (TrendQuantity::maximum).
+    double ceiling = std::numeric_limits<double>::infinity();
 };
 
 // What the trend report paints, as texts and values: the header fields, the charts on a

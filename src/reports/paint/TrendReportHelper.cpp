@@ -197,6 +197,7 @@ void TrendReportHelper::paintChart(const TrendChartData &chart, const QRectF &bo
     for (const TrendChartLine &line : chart.lines)
         range.addPoints(line.points);
     range.add(chart.references);
+    range.limitTo(chart.ceiling);
     ChartPlot at;
     at.frame = QRectF(QPointF(px(plot.left()), px(plot.top())),
                       QPointF(px(plot.right()), px(plot.bottom())));

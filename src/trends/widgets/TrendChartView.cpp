@@ -102,6 +102,7 @@ void TrendChartView::rebuild()
         for (const int i : qAsConst(prepared.last().kept))
             range.add(prepared.last().points.at(i).y());
         references += TrendQuantity::references(curve.quantity);
+        range.limitTo(TrendQuantity::maximum(curve.quantity));
     }
     range.add(references);
     setUpValueAxis(range);
@@ -161,6 +162,9 @@ void TrendChartView::setUpValueAxis(const TrendValueRange &range)
     const qreal plotHeight = chart()->plotArea().height() > 0 ? chart()->plotArea().height() : 90.0;
     m_valueAxis->setTickCount(std::clamp(int(plotHeight / 30.0) + 1, 3, 5));
     m_valueAxis->applyNiceNumbers();
+    // Nice numbers must not carry SpO2 past 100 %.
+    if (m_valueAxis->max() > range.ceiling())
+        m_valueAxis->setMax(range.ceiling());
     m_valueAxis->setLabelFormat(QStringLiteral("%.0f"));
     if (m_curves.size() == 1 && TrendQuantity::decimals(m_curves.first().quantity) > 0)
         m_valueAxis->setLabelFormat(QStringLiteral("%.1f"));
