@@ -838,6 +838,7 @@ void TestAccessibility::languageScreenshots()
     save(m_window.get(), QStringLiteral("main"));
 
     TrendsWindow trends(snVexa, snVexa + "Ann", m_window.get());
+    trends.setAttribute(Qt::WA_DeleteOnClose, false);
     trends.resize(room);
     trends.show();
     QVERIFY(QTest::qWaitForWindowExposed(&trends));
@@ -845,12 +846,14 @@ void TestAccessibility::languageScreenshots()
     trends.close();
 
     ShortcutHelpDlg help(m_window.get());
+    help.setAttribute(Qt::WA_DeleteOnClose, false);
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     save(&help, QStringLiteral("f1-list"));
     help.close();
 
     SettingDlg settings(m_window.get());
+    settings.setAttribute(Qt::WA_DeleteOnClose, false);
     settings.show();
     QVERIFY(QTest::qWaitForWindowExposed(&settings));
     save(&settings, QStringLiteral("settings"));
@@ -867,6 +870,7 @@ void TestAccessibility::languageScreenshots()
                      SaveMessage::failedText(QStringLiteral("/home/ann/Documents/trends.pdf"),
                                              QStringLiteral("No space left on device")),
                      QMessageBox::Ok);
+    box.setAttribute(Qt::WA_DeleteOnClose, false);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     save(&box, QStringLiteral("message"));
