@@ -10,6 +10,7 @@
 #include "store/MoveFileThread.h"
 #include "store/StoreLocation.h"
 #include "ui/common/DialogSeam.h"
+#include "ui/common/ScreenFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,6 +61,17 @@ SettingDlg::SettingDlg(QWidget *parent) : QDialog(parent), ui(new Ui::SettingDlg
     ui->editServer->setText(server);
     connect(ui->radioStoreServer, &QRadioButton::toggled, this, &SettingDlg::updateServerControls);
     updateServerControls();
+    // Tall enough for every row in the style sheet's fonts and paddings and in every language
+    // (the form's 520 x 480 cut the server field), no larger than the screen.
+    ensurePolished();
+    // The wrapped note below the server field spans the grid, whose height for a width comes
+    // out short: the field was squeezed below its text. Its own height is its minimum.
+    for (QWidget *field :
+         {static_cast<QWidget *>(ui->editServer), static_cast<QWidget *>(ui->editDataDir),
+          static_cast<QWidget *>(ui->comboBox)})
+        field->setMinimumHeight(field->sizeHint().height());
+    adjustSize();
+    ScreenFit::apply(this, size().expandedTo(QSize(520, 0)));
 }
 
 SettingDlg::~SettingDlg()

@@ -169,14 +169,26 @@ void TestDialogs::realMessageBoxReturnsPressedButton()
 }
 
 // With the program's style sheet, as the program starts: the text begins right after the
-// icon, not where a widened icon label would push it.
+// icon, not where a widened icon label would push it, and a line that cannot wrap (a path)
+// is shown whole.
 void TestDialogs::messageTextStandsBesideItsIcon()
 {
     QFile qss(QStringLiteral(":/res/qss/qsstest.qss"));
     QVERIFY(qss.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
-    MyMessageBox box(nullptr, QMessageBox::Information, QStringLiteral("Message"),
-                     QStringLiteral("The file /tmp/x.pdf could not be saved."), QMessageBox::Ok);
+    struct Restore
+    {
+        ~Restore() { qApp->setStyleSheet(QString()); }
+    } restore;
+    // A path about 300 pixels long: longer than any fixed minimum, short enough for the box.
+    QLabel probe;
+    probe.ensurePolished();
+    QString path = QStringLiteral("/tmp/");
+    while (probe.fontMetrics().horizontalAdvance(path + QStringLiteral(".pdf")) < 300)
+        path += QLatin1Char('x');
+    path += QStringLiteral(".pdf");
+    MyMessageBox box(nullptr, QMessageBox::Information, QStringLiteral("Message"), path,
+                     QMessageBox::Ok);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     auto *icon = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
@@ -184,14 +196,15 @@ void TestDialogs::messageTextStandsBesideItsIcon()
     QVERIFY(icon && text);
     const int iconRight = icon->mapTo(&box, QPoint(icon->width(), 0)).x();
     const int textLeft = text->mapTo(&box, QPoint(0, 0)).x();
-    const int iconWidth = icon->width();
-    const int textWidth = text->width();
-    qApp->setStyleSheet(QString());
     // The icon's label is as wide as its picture (64 pixels at most) and the text follows it.
-    QVERIFY2(iconWidth <= 64, qPrintable(QString::number(iconWidth)));
+    QVERIFY2(icon->width() <= 64, qPrintable(QString::number(icon->width())));
     QVERIFY2(textLeft - iconRight <= 24,
              qPrintable(QStringLiteral("%1 %2").arg(iconRight).arg(textLeft)));
-    QVERIFY(textWidth >= 260);
+    QVERIFY2(text->width() >= text->fontMetrics().horizontalAdvance(path),
+             qPrintable(QStringLiteral("%1 < %2")
+                            .arg(text->width())
+                            .arg(text->fontMetrics().horizontalAdvance(path))));
+    QVERIFY(box.width() >= textLeft + text->width());
 }
 
 void TestDialogs::mainWindowFrame()

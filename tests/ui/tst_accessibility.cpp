@@ -79,6 +79,8 @@ private slots:
     void trendsOnAnEmptyStoreSaysWhy();
     void shortcutListShowsBothColumnsWhole_data();
     void shortcutListShowsBothColumnsWhole();
+    void settingsFieldsAreWhole_data();
+    void settingsFieldsAreWhole();
     void voiceNotesAreMarked();
     void deleteQuestionsCountAndDefaultToNo_data();
     void deleteQuestionsCountAndDefaultToNo();
@@ -572,6 +574,51 @@ void TestAccessibility::shortcutListShowsBothColumnsWhole()
     } else {
         QVERIFY(help.width() >= QGuiApplication::primaryScreen()->availableGeometry().width() - 16);
     }
+}
+
+void TestAccessibility::settingsFieldsAreWhole_data()
+{
+    mnemonicsAreUnique_data();
+}
+
+void TestAccessibility::settingsFieldsAreWhole()
+{
+    QFETCH(int, language);
+    const LanguageScope scope(language);
+    QFile qss(QStringLiteral(":/res/qss/qsstest.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    struct Restore
+    {
+        ~Restore() { qApp->setStyleSheet(QString()); }
+    } restore;
+    SettingDlg settings;
+    settings.setAttribute(Qt::WA_DeleteOnClose, false);
+    settings.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&settings));
+    // Each field as tall as its text needs, the server's too.
+    for (QWidget *field : settings.findChildren<QWidget *>()) {
+        if (!qobject_cast<QLineEdit *>(field) && !qobject_cast<QComboBox *>(field))
+            continue;
+        if (!field->isVisible() || field->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QVERIFY2(
+            field->height() >= field->sizeHint().height(),
+            qPrintable(
+                field->objectName() +
+                QStringLiteral(" %1 < %2").arg(field->height()).arg(field->sizeHint().height())));
+    }
+    // The language list shows its three entries whole.
+    auto *languages = settings.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    QCOMPARE(languages->count(), 3);
+    languages->showPopup();
+    QAbstractItemView *view = languages->view();
+    QTRY_VERIFY(view->isVisible());
+    for (int row = 0; row < 3; ++row) {
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        QVERIFY2(view->viewport()->rect().contains(item), qPrintable(QString::number(row)));
+    }
+    languages->hidePopup();
 }
 
 void TestAccessibility::voiceNotesAreMarked()

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -84,6 +85,7 @@ private slots:
     void saveFailureNamesPathAndReason();
     void activeRangeLooksPressed();
     void spo2AxisEndsAt100();
+    void axisLabelsDiffer();
     void noReadingsSaysWhy();
     void mainWindowStyleStaysInTheToolbar();
     void speaksTheLanguage_data();
@@ -596,6 +598,27 @@ void TestTrendsWindow::spo2AxisEndsAt100()
         if (c.title == QStringLiteral("SpO2"))
             QCOMPARE(c.ceiling, 100.0);
     }
+}
+
+void TestTrendsWindow::axisLabelsDiffer()
+{
+    // Bob's one pulse reading, 72: the axis spans 71 to 73 and its ticks must not all read
+    // "72".
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Bob));
+    QVERIFY(w);
+    auto *chart = w->findChild<TrendChartView *>(QStringLiteral("chartPulseRate"));
+    QVERIFY(chart);
+    QtCharts::QValueAxis *axis = nullptr;
+    for (QtCharts::QAbstractAxis *a : chart->chart()->axes(Qt::Vertical))
+        axis = qobject_cast<QtCharts::QValueAxis *>(a);
+    QVERIFY(axis);
+    QStringList labels;
+    const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+    for (int i = 0; i < axis->tickCount(); ++i)
+        labels.append(
+            QString::asprintf(axis->labelFormat().toLatin1().constData(), axis->min() + i * step));
+    QCOMPARE(QSet<QString>(labels.cbegin(), labels.cend()).size(), labels.size());
 }
 
 void TestTrendsWindow::noReadingsSaysWhy()

@@ -165,9 +165,14 @@ void TrendChartView::setUpValueAxis(const TrendValueRange &range)
     // Nice numbers must not carry SpO2 past 100 %.
     if (m_valueAxis->max() > range.ceiling())
         m_valueAxis->setMax(range.ceiling());
-    m_valueAxis->setLabelFormat(QStringLiteral("%.0f"));
-    if (m_curves.size() == 1 && TrendQuantity::decimals(m_curves.first().quantity) > 0)
-        m_valueAxis->setLabelFormat(QStringLiteral("%.1f"));
+    // As many decimals as the ticks need to differ (one reading spans 2 in steps of 0.5), and
+    // the quantity's own.
+    const double step =
+        (m_valueAxis->max() - m_valueAxis->min()) / std::max(1, m_valueAxis->tickCount() - 1);
+    int decimals = step >= 1.0 ? 0 : step >= 0.1 ? 1 : 2;
+    if (m_curves.size() == 1)
+        decimals = std::max(decimals, TrendQuantity::decimals(m_curves.first().quantity));
+    m_valueAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 
 void TrendChartView::attach(QAbstractSeries *series)
