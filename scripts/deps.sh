@@ -7,7 +7,7 @@ VEXA_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qtmultimedia5-dev libqt5charts5-dev
     libqt5sql5-sqlite libqt5multimedia5-plugins gstreamer1.0-plugins-good qttranslations5-l10n
-    libhidapi-dev libsqlite3-dev libedf-dev
+    libhidapi-dev libsqlite3-dev libedf-dev libarchive-dev
     postgresql libqt5sql5-psql libpq-dev
     fonts-liberation2 poppler-utils xvfb xauth python3
     desktop-file-utils appstream file dpkg-dev lintian

@@ -171,3 +171,18 @@ create table tb_reportuser (
     indication varchar(400),
     physician varchar(20)
 );
+
+create table if not exists tb_trash (
+    flowid varchar(40) primary key,
+    sn varchar(20),
+    checkType int,
+    deletedAt bigint,
+    batch bigint
+);
+
+create table if not exists tb_forgotten (
+    flowid varchar(40) primary key,
+    sn varchar(20),
+    checkType int,
+    forgottenAt bigint
+);

@@ -183,3 +183,18 @@ create table if not exists tb_recordfile (
     data bytea,
     primary key (sn, name)
 );
+
+create table if not exists tb_trash (
+    flowid text primary key,
+    sn text,
+    checkType bigint,
+    deletedAt bigint,
+    batch bigint
+);
+
+create table if not exists tb_forgotten (
+    flowid text primary key,
+    sn text,
+    checkType bigint,
+    forgottenAt bigint
+);

@@ -66,22 +66,6 @@
         <translation>The voice note cannot be played. %1</translation>
     </message>
     <message>
-        <source>Delete the %1 record of %2? This cannot be undone.</source>
-        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
-        <translation>Delete the %1 record of %2? This cannot be undone.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %n selected records? This cannot be undone.</source>
-        <translation>
-            <numerusform>Delete %n selected record? This cannot be undone.</numerusform>
-            <numerusform>Delete %n selected records? This cannot be undone.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The monitor keeps its own copy: the next download brings deleted records back unless they are also deleted on the monitor.</source>
-        <translation>The monitor keeps its own copy: the next download brings deleted records back unless they are also deleted on the monitor.</translation>
-    </message>
-    <message>
         <source>Delete records</source>
         <translation>Delete records</translation>
     </message>
@@ -96,6 +80,18 @@
     <message>
         <source>&amp;Delete...</source>
         <translation>&amp;Delete...</translation>
+    </message>
+    <message>
+        <source>Move the %1 record of %2 to the trash?</source>
+        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
+        <translation>Move the %1 record of %2 to the trash?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n selected records to the trash?</source>
+        <translation>
+            <numerusform>Move %n selected record to the trash?</numerusform>
+            <numerusform>Move %n selected records to the trash?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1281,62 @@ Some records may be missing until it is; the log has the details.</translation>
         <source>Exporting FHIR file...</source>
         <translation>Exporting FHIR file...</translation>
     </message>
+    <message>
+        <source>Deleted &amp;records...</source>
+        <translation>Deleted &amp;records...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo delete</source>
+        <translation>&amp;Undo delete</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 records moved to the trash.</source>
+        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;).</extracomment>
+        <translation>
+            <numerusform>%n %1 record moved to the trash.</numerusform>
+            <numerusform>%n %1 records moved to the trash.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the record store did not accept the change.</source>
+        <translation>Nothing was restored: the record store did not accept the change.</translation>
+    </message>
+    <message>
+        <source>&amp;Back up...</source>
+        <translation>&amp;Back up...</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Back up</translation>
+    </message>
+    <message>
+        <source>The records are kept on a database server: back it up with the server's own tools.</source>
+        <translation>The records are kept on a database server: back it up with the server's own tools.</translation>
+    </message>
+    <message>
+        <source>Backup archive (*.tar)</source>
+        <translation>Backup archive (*.tar)</translation>
+    </message>
+    <message>
+        <source>Backing up the records...</source>
+        <translation>Backing up the records...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Backup written to %1.</source>
+        <translation>Backup written to %1.</translation>
+    </message>
+    <message>
+        <source>No backup was written: %1</source>
+        <translation>No backup was written: %1</translation>
+    </message>
 </context>
 <context>
     <name>MonitorFile</name>
@@ -2006,6 +2058,14 @@ They apply until the program ends.</source>
         <translation>The settings could not be saved: %1
 They apply until the program ends.</translation>
     </message>
+    <message>
+        <source>Keep deleted records for</source>
+        <translation>Keep deleted records for</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>days</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutHelpDlg</name>
@@ -2616,6 +2676,18 @@ They apply until the program ends.</translation>
         <source>Choose the monitor to download from in the list.</source>
         <translation>Choose the monitor to download from in the list.</translation>
     </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Download</translation>
+    </message>
+    <message>
+        <source>Download deleted records &amp;again</source>
+        <translation>Download deleted records &amp;again</translation>
+    </message>
+    <message>
+        <source>Also brings back the records that were deleted for good. Records in the trash stay there.</source>
+        <translation>Also brings back the records that were deleted for good. Records in the trash stay there.</translation>
+    </message>
 </context>
 <context>
     <name>TempWidget</name>
@@ -2626,6 +2698,68 @@ They apply until the program ends.</translation>
     <message>
         <source>Object temperature:</source>
         <translation>Object temperature:</translation>
+    </message>
+</context>
+<context>
+    <name>TrashDlg</name>
+    <message>
+        <source>Deleted records</source>
+        <translation>Deleted records</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>&amp;Delete for good...</source>
+        <translation>&amp;Delete for good...</translation>
+    </message>
+    <message>
+        <source>The trash is empty.</source>
+        <translation>The trash is empty.</translation>
+    </message>
+    <message>
+        <source>Deleted records stay here until they are restored or deleted for good. A new download leaves them in the trash.</source>
+        <translation>Deleted records stay here until they are restored or deleted for good. A new download leaves them in the trash.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the record store did not accept the change.</source>
+        <translation>Nothing was restored: the record store did not accept the change.</translation>
+    </message>
+    <message>
+        <source>Delete for good</source>
+        <translation>Delete for good</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n records for good? Their files are removed too, and a new download does not bring them back. This cannot be undone.</source>
+        <translation>
+            <numerusform>Delete %n record for good? Its files are removed too, and a new download does not bring it back. This cannot be undone.</numerusform>
+            <numerusform>Delete %n records for good? Their files are removed too, and a new download does not bring them back. This cannot be undone.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the record store did not accept the change.</source>
+        <translation>Nothing was deleted: the record store did not accept the change.</translation>
     </message>
 </context>
 <context>

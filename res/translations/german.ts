@@ -66,22 +66,6 @@
         <translation>Die Sprachnotiz kann nicht abgespielt werden. %1</translation>
     </message>
     <message>
-        <source>Delete the %1 record of %2? This cannot be undone.</source>
-        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
-        <translation>%1-Datensatz vom %2 löschen? Das kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %n selected records? This cannot be undone.</source>
-        <translation>
-            <numerusform>%n ausgewählten Datensatz löschen? Das kann nicht rückgängig gemacht werden.</numerusform>
-            <numerusform>%n ausgewählte Datensätze löschen? Das kann nicht rückgängig gemacht werden.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The monitor keeps its own copy: the next download brings deleted records back unless they are also deleted on the monitor.</source>
-        <translation>Der Monitor behält seine eigene Kopie: Der nächste Download bringt gelöschte Datensätze zurück, sofern sie nicht auch auf dem Monitor gelöscht werden.</translation>
-    </message>
-    <message>
         <source>Delete records</source>
         <translation>Datensätze löschen</translation>
     </message>
@@ -96,6 +80,18 @@
     <message>
         <source>&amp;Delete...</source>
         <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>Move the %1 record of %2 to the trash?</source>
+        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
+        <translation>%1-Datensatz vom %2 in den Papierkorb verschieben?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n selected records to the trash?</source>
+        <translation>
+            <numerusform>%n ausgewählten Datensatz in den Papierkorb verschieben?</numerusform>
+            <numerusform>%n ausgewählte Datensätze in den Papierkorb verschieben?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1281,62 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
         <source>Exporting FHIR file...</source>
         <translation>FHIR-Datei wird exportiert...</translation>
     </message>
+    <message>
+        <source>Deleted &amp;records...</source>
+        <translation>Gelöschte &amp;Datensätze...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo delete</source>
+        <translation>Löschen &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 records moved to the trash.</source>
+        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;).</extracomment>
+        <translation>
+            <numerusform>%n %1-Datensatz in den Papierkorb verschoben.</numerusform>
+            <numerusform>%n %1-Datensätze in den Papierkorb verschoben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the record store did not accept the change.</source>
+        <translation>Es wurde nichts wiederhergestellt: Die Datenbank hat die Änderung nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>&amp;Back up...</source>
+        <translation>&amp;Sichern...</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>The records are kept on a database server: back it up with the server's own tools.</source>
+        <translation>Die Datensätze liegen auf einem Datenbankserver: Sichern Sie ihn mit den Werkzeugen des Servers.</translation>
+    </message>
+    <message>
+        <source>Backup archive (*.tar)</source>
+        <translation>Sicherungsarchiv (*.tar)</translation>
+    </message>
+    <message>
+        <source>Backing up the records...</source>
+        <translation>Die Datensätze werden gesichert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Backup written to %1.</source>
+        <translation>Sicherung nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>No backup was written: %1</source>
+        <translation>Es wurde keine Sicherung geschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>MonitorFile</name>
@@ -2006,6 +2058,14 @@ They apply until the program ends.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1
 Sie gelten bis zum Ende des Programms.</translation>
     </message>
+    <message>
+        <source>Keep deleted records for</source>
+        <translation>Gelöschte Datensätze aufbewahren für</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutHelpDlg</name>
@@ -2616,6 +2676,18 @@ Sie gelten bis zum Ende des Programms.</translation>
         <source>Choose the monitor to download from in the list.</source>
         <translation>Wählen Sie in der Liste den Monitor, von dem heruntergeladen werden soll.</translation>
     </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>Herunter&amp;laden</translation>
+    </message>
+    <message>
+        <source>Download deleted records &amp;again</source>
+        <translation>Gelöschte Datensätze &amp;erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Also brings back the records that were deleted for good. Records in the trash stay there.</source>
+        <translation>Holt auch endgültig gelöschte Datensätze zurück. Datensätze im Papierkorb bleiben dort.</translation>
+    </message>
 </context>
 <context>
     <name>TempWidget</name>
@@ -2626,6 +2698,68 @@ Sie gelten bis zum Ende des Programms.</translation>
     <message>
         <source>Object temperature:</source>
         <translation>Objekttemperatur:</translation>
+    </message>
+</context>
+<context>
+    <name>TrashDlg</name>
+    <message>
+        <source>Deleted records</source>
+        <translation>Gelöschte Datensätze</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete for good...</source>
+        <translation>&amp;Endgültig löschen...</translation>
+    </message>
+    <message>
+        <source>The trash is empty.</source>
+        <translation>Der Papierkorb ist leer.</translation>
+    </message>
+    <message>
+        <source>Deleted records stay here until they are restored or deleted for good. A new download leaves them in the trash.</source>
+        <translation>Gelöschte Datensätze bleiben hier, bis sie wiederhergestellt oder endgültig gelöscht werden. Ein neuer Download lässt sie im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the record store did not accept the change.</source>
+        <translation>Es wurde nichts wiederhergestellt: Die Datenbank hat die Änderung nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Delete for good</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n records for good? Their files are removed too, and a new download does not bring them back. This cannot be undone.</source>
+        <translation>
+            <numerusform>%n Datensatz endgültig löschen? Seine Dateien werden ebenfalls entfernt, und ein neuer Download bringt ihn nicht zurück. Das kann nicht rückgängig gemacht werden.</numerusform>
+            <numerusform>%n Datensätze endgültig löschen? Ihre Dateien werden ebenfalls entfernt, und ein neuer Download bringt sie nicht zurück. Das kann nicht rückgängig gemacht werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the record store did not accept the change.</source>
+        <translation>Es wurde nichts gelöscht: Die Datenbank hat die Änderung nicht angenommen.</translation>
     </message>
 </context>
 <context>

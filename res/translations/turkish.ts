@@ -66,21 +66,6 @@
         <translation>Sesli not çalınamıyor. %1</translation>
     </message>
     <message>
-        <source>Delete the %1 record of %2? This cannot be undone.</source>
-        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
-        <translation>%2 tarihli %1 kaydı silinsin mi? Bu işlem geri alınamaz.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %n selected records? This cannot be undone.</source>
-        <translation>
-            <numerusform>Seçili %n kayıt silinsin mi? Bu işlem geri alınamaz.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The monitor keeps its own copy: the next download brings deleted records back unless they are also deleted on the monitor.</source>
-        <translation>Monitör kendi kopyasını saklar: kayıtlar monitörde de silinmezse bir sonraki indirme silinen kayıtları geri getirir.</translation>
-    </message>
-    <message>
         <source>Delete records</source>
         <translation>Kayıtları sil</translation>
     </message>
@@ -95,6 +80,17 @@
     <message>
         <source>&amp;Delete...</source>
         <translation>S&amp;il...</translation>
+    </message>
+    <message>
+        <source>Move the %1 record of %2 to the trash?</source>
+        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;), %2 its date and time.</extracomment>
+        <translation>%2 tarihli %1 kaydı çöp kutusuna taşınsın mı?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n selected records to the trash?</source>
+        <translation>
+            <numerusform>Seçili %n kayıt çöp kutusuna taşınsın mı?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1276,61 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
         <source>Exporting FHIR file...</source>
         <translation>FHIR dosyası dışa aktarılıyor...</translation>
     </message>
+    <message>
+        <source>Deleted &amp;records...</source>
+        <translation>Silinen &amp;kayıtlar...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo delete</source>
+        <translation>Silmeyi &amp;geri al</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 records moved to the trash.</source>
+        <extracomment>%1 is the kind of record (&quot;ECG Recorder&quot;).</extracomment>
+        <translation>
+            <numerusform>%n %1 kaydı çöp kutusuna taşındı.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the record store did not accept the change.</source>
+        <translation>Hiçbir şey geri yüklenmedi: Kayıt veritabanı değişikliği kabul etmedi.</translation>
+    </message>
+    <message>
+        <source>&amp;Back up...</source>
+        <translation>&amp;Yedekle...</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Yedekle</translation>
+    </message>
+    <message>
+        <source>The records are kept on a database server: back it up with the server's own tools.</source>
+        <translation>Kayıtlar bir veritabanı sunucusunda tutuluyor: Sunucuyu kendi araçlarıyla yedekleyin.</translation>
+    </message>
+    <message>
+        <source>Backup archive (*.tar)</source>
+        <translation>Yedek arşivi (*.tar)</translation>
+    </message>
+    <message>
+        <source>Backing up the records...</source>
+        <translation>Kayıtlar yedekleniyor...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Backup written to %1.</source>
+        <translation>Yedek %1 dosyasına yazıldı.</translation>
+    </message>
+    <message>
+        <source>No backup was written: %1</source>
+        <translation>Yedek yazılmadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>MonitorFile</name>
@@ -2001,6 +2052,14 @@ They apply until the program ends.</source>
         <translation>Ayarlar kaydedilemedi: %1
 Program kapanana kadar geçerlidir.</translation>
     </message>
+    <message>
+        <source>Keep deleted records for</source>
+        <translation>Silinen kayıtları sakla:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>gün</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutHelpDlg</name>
@@ -2607,6 +2666,18 @@ Program kapanana kadar geçerlidir.</translation>
         <source>Choose the monitor to download from in the list.</source>
         <translation>Listeden indirme yapılacak monitörü seçin.</translation>
     </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;İndir</translation>
+    </message>
+    <message>
+        <source>Download deleted records &amp;again</source>
+        <translation>Silinen kayıtları &amp;yeniden indir</translation>
+    </message>
+    <message>
+        <source>Also brings back the records that were deleted for good. Records in the trash stay there.</source>
+        <translation>Kalıcı olarak silinen kayıtları da geri getirir. Çöp kutusundaki kayıtlar orada kalır.</translation>
+    </message>
 </context>
 <context>
     <name>TempWidget</name>
@@ -2617,6 +2688,67 @@ Program kapanana kadar geçerlidir.</translation>
     <message>
         <source>Object temperature:</source>
         <translation>Nesne Sıcaklığı:</translation>
+    </message>
+</context>
+<context>
+    <name>TrashDlg</name>
+    <message>
+        <source>Deleted records</source>
+        <translation>Silinen kayıtlar</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zaman</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitör</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Kişi</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Silinme</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Geri yükle</translation>
+    </message>
+    <message>
+        <source>&amp;Delete for good...</source>
+        <translation>&amp;Kalıcı olarak sil...</translation>
+    </message>
+    <message>
+        <source>The trash is empty.</source>
+        <translation>Çöp kutusu boş.</translation>
+    </message>
+    <message>
+        <source>Deleted records stay here until they are restored or deleted for good. A new download leaves them in the trash.</source>
+        <translation>Silinen kayıtlar geri yüklenene ya da kalıcı olarak silinene kadar burada kalır. Yeni bir indirme onları çöp kutusunda bırakır.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the record store did not accept the change.</source>
+        <translation>Hiçbir şey geri yüklenmedi: Kayıt veritabanı değişikliği kabul etmedi.</translation>
+    </message>
+    <message>
+        <source>Delete for good</source>
+        <translation>Kalıcı olarak sil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n records for good? Their files are removed too, and a new download does not bring them back. This cannot be undone.</source>
+        <translation>
+            <numerusform>%n kayıt kalıcı olarak silinsin mi? Dosyaları da kaldırılır ve yeni bir indirme onları geri getirmez. Bu işlem geri alınamaz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the record store did not accept the change.</source>
+        <translation>Hiçbir şey silinmedi: Kayıt veritabanı değişikliği kabul etmedi.</translation>
     </message>
 </context>
 <context>

@@ -123,3 +123,28 @@ bool CliCommand::hasOneFlowId(const QStringList &positional, QString *error)
                                   : QStringLiteral("more than one FLOWID given");
     return false;
 }
+
+QString CliCommand::escapedField(const QString &field)
+{
+    QString out;
+    out.reserve(field.size());
+    for (const QChar c : field) {
+        switch (c.unicode()) {
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}

@@ -41,6 +41,9 @@ protected:
     //   "vexa-cli: SN: N records could not be read (damaged file usr.dat); see the log"
     // (nothing when none).
     static void reportUnreadRecords(const QString &sn, int records, const QStringList &files);
+    // A field of one tab-separated output line: backslash, tab, CR and LF written as \\, \t,
+    // \r and \n, so that a record is one line and its fields are split at real tabs only.
+    static QString escapedField(const QString &field);
     // Writes "vexa-cli: <message>" and the command's synopsis on stderr; returns UsageError.
     int usageError(const QString &message) const;
     // Reads "--name VALUE" pairs and positional arguments; false (with *error set) for an

@@ -3,7 +3,9 @@
 #include "base/ConfigHelper.h"
 #include "base/LogHelper.h"
 #include "base/OwnerOnly.h"
+#include "cli/BackupCommand.h"
 #include "cli/DataDirCommand.h"
+#include "cli/DeleteCommand.h"
 #include "cli/DevicesCommand.h"
 #include "cli/DownloadCommand.h"
 #include "cli/ExportCommand.h"
@@ -11,8 +13,10 @@
 #include "cli/ImportCommand.h"
 #include "cli/RecordsCommand.h"
 #include "cli/ReportCommand.h"
+#include "cli/RestoreCommand.h"
 #include "cli/SleepReportCommand.h"
 #include "cli/StoreCommand.h"
+#include "cli/TrashCommand.h"
 #include "cli/TrendsCommand.h"
 #include "records/CheckHelper.h"
 #include "records/CheckType.h"
@@ -40,6 +44,10 @@ CliDispatcher CliDispatcher::withAllCommands()
     dispatcher.add(std::make_unique<TrendsCommand>());
     dispatcher.add(std::make_unique<DataDirCommand>());
     dispatcher.add(std::make_unique<StoreCommand>());
+    dispatcher.add(std::make_unique<DeleteCommand>());
+    dispatcher.add(std::make_unique<TrashCommand>());
+    dispatcher.add(std::make_unique<BackupCommand>());
+    dispatcher.add(std::make_unique<RestoreCommand>());
     return dispatcher;
 }
 

@@ -40,7 +40,10 @@ int DownloadCommand::run(const QStringList &args)
 {
     QMap<QString, QString> options;
     QString error;
-    if (!parseOptionsOnly(args, {QStringLiteral("--sn")}, &options, &error))
+    QStringList rest = args;
+    // Records deleted for good are left out unless asked for.
+    const bool includeDeleted = rest.removeAll(QStringLiteral("--include-deleted")) > 0;
+    if (!parseOptionsOnly(rest, {QStringLiteral("--sn")}, &options, &error))
         return usageError(error);
     const QString wanted = options.value(QStringLiteral("--sn"));
 
@@ -121,6 +124,7 @@ int DownloadCommand::run(const QStringList &args)
             continue;
         }
         DownloadImporter importer(dataDir);
+        importer.setIncludeDeleted(includeDeleted);
         const bool imported = importer.import(folder);
         if (!imported) {
             bar.finish(QStringLiteral("failed"));

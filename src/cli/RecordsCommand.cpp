@@ -8,37 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A field of one output line: backslash, tab, CR and LF written as \\, \t, \r and \n, so
-// that a record is one line and its fields are split at real tabs only.
-QString escaped(const QString &field)
-{
-    QString out;
-    out.reserve(field.size());
-    for (const QChar c : field) {
-        switch (c.unicode()) {
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '\t':
-            out += QLatin1String("\\t");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 QString RecordsCommand::summary() const
 {
     return QStringLiteral("one line per stored record, tab-separated: flowid, sn, type code, "
@@ -85,9 +54,9 @@ int RecordsCommand::run(const QStringList &args)
         for (const int type : types) {
             for (const CheckEntry &entry : store->queryChecks(sn, type, QString())) {
                 const QString checktime = entry.checktime();
-                text << escaped(DbOperator::flowid(checktime, sn)) << '\t' << escaped(sn) << '\t'
-                     << type << '\t' << escaped(checktime) << '\t' << escaped(entry.userid())
-                     << '\n';
+                text << escapedField(DbOperator::flowid(checktime, sn)) << '\t' << escapedField(sn)
+                     << '\t' << type << '\t' << escapedField(checktime) << '\t'
+                     << escapedField(entry.userid()) << '\n';
             }
             if (!store->status().isOk())
                 return fail(store->status().text());

@@ -7,8 +7,10 @@
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"
 #include "store/RecordFiles.h"
+#include "store/RecordTrash.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 // ": " and why the store failed, when it did (a refused batch is not a store failure).
@@ -93,6 +95,18 @@ bool DownloadImporter::importFolder()
     m_strategy->setSerialNumber(sn);
     m_strategy->setLog(m_log);
     m_strategy->sync(m_folder);
+
+    // Deleted records: one in the trash stays there, one deleted for good stays out (its
+    // files too) unless asked for.
+    QStringList leftOut;
+    if (!RecordTrash(store).settleImport(sn, m_includeDeleted, &leftOut))
+        return fail(
+            StoreFailed,
+            QStringLiteral("the records of %1 cannot be stored%2").arg(sn, storeReason(store)));
+    for (const QString &checktime : qAsConst(leftOut)) {
+        for (const QString &name : RecordTrash::fileNames(checktime))
+            QFile::remove(m_folder + name);
+    }
 
     // A server's store keeps the record files in the same transaction as their rows.
     QString fileError;

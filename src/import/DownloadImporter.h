@@ -12,7 +12,9 @@ class SyncStrategy;
 // synchronisation dialog and vexa-cli do, all of it or nothing:
 //   1. read "dev.dat" (the whole 30-byte block);
 //   2. in one store transaction on the calling thread's connection: store the device row,
-//      run the family's sync strategy, place the per-record files into "<dataDir>/<sn>/";
+//      run the family's sync strategy, keep records in the trash there and leave out those
+//      deleted for good (RecordTrash::settleImport), place the per-record files into
+//      "<dataDir>/<sn>/";
 //   3. commit. When any step fails the files placed are taken back and the rows rolled
 //      back, so rows never point at missing files and no file is lost to a failed import.
 // The download folder is removed in every case.
@@ -34,6 +36,10 @@ public:
 
     // The log the sync's texts go to; null (the default) means LogHelper::instance().
     void setLog(LogHelper *log) { m_log = log; }
+
+    // Whether records deleted for good come back (false, the default: they are left out, rows
+    // and files). A record in the trash stays there either way.
+    void setIncludeDeleted(bool include) { m_includeDeleted = include; }
 
     // True when the rows are stored and the files placed.
     bool import(const QString &folder);
@@ -65,4 +71,5 @@ private:
     Failure m_failure = NoFailure;
     QString m_error;
     LogHelper *m_log = nullptr;
+    bool m_includeDeleted = false;
 };

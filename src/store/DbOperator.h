@@ -152,6 +152,8 @@ public:
     static QString flowid(const QString &checktime, const QString &sn) { return checktime + sn; }
 
 private:
+    friend class RecordTrash;
+
     DbOperator();
 
     // A statement of this thread's connection, prepared once and kept for reuse.

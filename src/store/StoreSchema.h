@@ -19,7 +19,8 @@
 class StoreSchema
 {
 public:
-    static constexpr int CurrentVersion = 1;
+    // 1: versions kept; 2: the trash (tb_trash) and the keys deleted for good (tb_forgotten).
+    static constexpr int CurrentVersion = 2;
 
     static StoreStatus prepare(QSqlDatabase &db, const QString &path);
 };

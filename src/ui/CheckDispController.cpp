@@ -277,7 +277,8 @@ bool CheckDispController::deleteRecords(const QList<int> &rows)
     const int checkType = m_model->checkType();
     QWidget *window = m_list ? m_list->window() : nullptr;
 
-    switch (RecordDeletion(m_sn, checkType, checktimes).run(window)) {
+    RecordDeletion deletion(m_sn, checkType, checktimes);
+    switch (deletion.run(window)) {
     case RecordDeletion::Failed:
         DialogSeam::messageBox(window, QMessageBox::Warning, tr("Message"),
                                tr("Nothing was deleted: the record store did not accept the "
@@ -291,6 +292,7 @@ bool CheckDispController::deleteRecords(const QList<int> &rows)
 
     for (const QString &userid : qAsConst(userids))
         emit deleteCheckItem(m_sn, checkType, userid);
+    emit recordsTrashed(deletion.deletion(), checktimes.size(), checkType);
     // One change of the list for the whole selection; the item widgets are rebuilt for the
     // rows on screen afterwards.
     const int firstRow = *std::min_element(rows.cbegin(), rows.cend());
@@ -357,27 +359,17 @@ bool CheckDispController::confirmDelete(const QList<int> &rows)
         const QString checktime = m_model->entry(rows.first()).checktime();
         const QDateTime at = QDateTime::fromString(checktime, QStringLiteral("yyyyMMddHHmmss"));
         //: %1 is the kind of record ("ECG Recorder"), %2 its date and time.
-        text = tr("Delete the %1 record of %2? This cannot be undone.")
+        text = tr("Move the %1 record of %2 to the trash?")
                    .arg(CheckHelper::checkTypeName(m_model->checkType()),
                         CheckHelper::dateTimeText(at, true));
     } else {
-        text = tr("Delete %n selected records? This cannot be undone.", nullptr, rows.size());
-    }
-    ConfigHelper *config = ConfigHelper::instance();
-    const bool tellOnce = !config->deleteNoteShown();
-    if (tellOnce) {
-        text += QStringLiteral("\n\n") +
-                tr("The monitor keeps its own copy: the next download brings deleted records "
-                   "back unless they are also deleted on the monitor.");
+        text = tr("Move %n selected records to the trash?", nullptr, rows.size());
     }
     const auto answer = DialogSeam::messageBox(m_list ? m_list->window() : nullptr,
                                                QMessageBox::Question, tr("Delete records"), text,
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) // a closed box or any other answer keeps the records
-        return false;
-    if (tellOnce)
-        config->setDeleteNoteShown(true);
-    return true;
+    // A closed box or any other answer keeps the records.
+    return answer == QMessageBox::Yes;
 }
 
 QList<int> CheckDispController::targetRows() const

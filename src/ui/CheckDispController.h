@@ -100,6 +100,9 @@ public:
 
 signals:
     void deleteCheckItem(const QString &sn, int checkFunc, const QString &userID);
+    // count records of checkType went into the trash as deletion number (after the
+    // deleteCheckItem() signals of each).
+    void recordsTrashed(qint64 deletion, int count, int checkType);
     void playSound(const QString &path);
 
 public slots:

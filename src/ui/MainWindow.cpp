@@ -2,11 +2,15 @@
 #include "ui_MainWindow.h"
 
 #include "base/ConfigHelper.h"
+#include "base/TrashSetting.h"
 #include "device/widgets/SyncDlg.h"
 #include "export/FhirExport.h"
 #include "export/RecordListCsv.h"
 #include "records/CheckHelper.h"
 #include "store/DbOperator.h"
+#include "store/RecordTrash.h"
+#include "store/StoreBackup.h"
+#include "store/StoreLocation.h"
 #include "trends/widgets/TrendsWindow.h"
 #include "ui/Aboutme.h"
 #include "ui/BatchReportAction.h"
@@ -16,6 +20,7 @@
 #include "ui/MainMenuBar.h"
 #include "ui/MyListWidget.h"
 #include "ui/SettingDlg.h"
+#include "ui/TrashDlg.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/BatchProgress.h"
@@ -35,10 +40,18 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTimer>
+
+#include <atomic>
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), m_model(new QStandardItemModel(this)),
@@ -71,10 +84,16 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_controller->setListWidget(ui->listWidget);
     new MainMenuBar(this, m_controller);
+    setUpTrash();
     if (m_syncDlg)
         m_syncDlg->setModal(true);
 
     m_treeHelper->setModel(m_model);
+    // Records longer in the trash than the setting says are deleted for good at start.
+    const int expired = RecordTrash().expire(TrashSetting::days());
+    if (expired > 0)
+        qInfo().noquote()
+            << QStringLiteral("deleted %1 records of the trash for good").arg(expired);
     if (!m_treeHelper->load()) {
         // Shown once the window is up, not before it.
         const QString problem = DbOperator::instance()->status().text();
@@ -105,6 +124,8 @@ MainWindow::MainWindow(QWidget *parent)
     });
     connect(m_controller, &CheckDispController::deleteCheckItem, this,
             &MainWindow::onDeleteCheckItem, Qt::QueuedConnection);
+    connect(m_controller, &CheckDispController::recordsTrashed, this,
+            &MainWindow::onRecordsTrashed);
     connect(syncDlg, &SyncDlg::downloadEnd, this, &MainWindow::onDownloadEnd);
     connect(syncDlg, &SyncDlg::connectChange, this, &MainWindow::onConnectChanged,
             Qt::QueuedConnection);
@@ -561,4 +582,186 @@ void MainWindow::onConfigChanged()
         if (auto *configurable = dynamic_cast<IOnConfigChanged *>(item))
             configurable->onConfigChanged();
     }
+}
+
+void MainWindow::setUpTrash()
+{
+    if (auto *file = findChild<QMenu *>(QStringLiteral("menuFile"))) {
+        auto *trash = new QAction(tr("Deleted &records..."), this);
+        trash->setObjectName(QStringLiteral("actionDeletedRecords"));
+        connect(trash, &QAction::triggered, this, &MainWindow::showTrash);
+        // Before the settings, after the outputs.
+        QAction *settings = findChild<QAction *>(QStringLiteral("actionSettings"));
+        file->insertAction(settings, trash);
+        auto *backup = new QAction(tr("&Back up..."), this);
+        backup->setObjectName(QStringLiteral("actionBackUp"));
+        connect(backup, &QAction::triggered, this, &MainWindow::backUp);
+        file->insertAction(settings, backup);
+        file->insertSeparator(settings);
+    }
+    auto *undo = new QAction(tr("&Undo delete"), this);
+    undo->setObjectName(QStringLiteral("actionUndoDelete"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, this, &MainWindow::undoDelete);
+    if (auto *record = findChild<QMenu *>(QStringLiteral("menuRecord")))
+        record->addAction(undo);
+    else
+        addAction(undo);
+
+    m_trashNotice = new QWidget(this);
+    m_trashNotice->setObjectName(QStringLiteral("trashNotice"));
+    auto *layout = new QHBoxLayout(m_trashNotice);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(m_trashNotice);
+    label->setObjectName(QStringLiteral("labelTrashNotice"));
+    auto *button = new QPushButton(tr("Undo"), m_trashNotice);
+    button->setObjectName(QStringLiteral("btnUndoDelete"));
+    connect(button, &QPushButton::clicked, this, &MainWindow::undoDelete);
+    layout->addWidget(label);
+    layout->addWidget(button);
+    statusBar()->addWidget(m_trashNotice);
+    m_trashNotice->hide();
+}
+
+void MainWindow::onRecordsTrashed(qint64 deletion, int count, int checkType)
+{
+    m_lastDeletion = deletion;
+    //: %1 is the kind of record ("ECG Recorder").
+    const QString text = tr("%n %1 records moved to the trash.", nullptr, count)
+                             .arg(CheckHelper::checkTypeName(checkType));
+    m_trashNotice->findChild<QLabel *>(QStringLiteral("labelTrashNotice"))->setText(text);
+    m_trashNotice->show();
+    if (auto *undo = findChild<QAction *>(QStringLiteral("actionUndoDelete")))
+        undo->setEnabled(true);
+}
+
+bool MainWindow::undoDelete()
+{
+    if (m_lastDeletion == 0)
+        return false;
+    DbOperator *store = DbOperator::instance();
+    store->resetStatus();
+    RecordTrash trash(store);
+    const QStringList keys = trash.deletion(m_lastDeletion);
+    if (!store->status().isOk() || !trash.restore(keys)) {
+        showStoreProblem(tr("Nothing was restored: the record store did not accept the "
+                            "change."));
+        return false;
+    }
+    m_lastDeletion = 0;
+    m_trashNotice->hide();
+    if (auto *undo = findChild<QAction *>(QStringLiteral("actionUndoDelete")))
+        undo->setEnabled(false);
+    reloadRecords();
+    return true;
+}
+
+void MainWindow::showTrash()
+{
+    auto *dialog = new TrashDlg(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    connect(dialog, &TrashDlg::recordsChanged, this, [this] {
+        // What Undo would bring back may have been restored or deleted for good meanwhile.
+        if (m_lastDeletion != 0 && RecordTrash().deletion(m_lastDeletion).isEmpty()) {
+            m_lastDeletion = 0;
+            m_trashNotice->hide();
+            if (auto *undo = findChild<QAction *>(QStringLiteral("actionUndoDelete")))
+                undo->setEnabled(false);
+        }
+        reloadRecords();
+    });
+    dialog->show();
+}
+
+void MainWindow::reloadRecords()
+{
+    const QStringList open = expandedNodes();
+    const QModelIndex current = ui->treeView->currentIndex();
+    const QString currentKey = current.isValid() ? nodeKey(current) : QString();
+    if (!m_treeHelper->load()) {
+        showStoreProblem(DbOperator::instance()->status().text());
+        return;
+    }
+    restoreExpanded(open);
+    QList<QModelIndex> pending;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        pending.append(m_model->index(row, 0));
+    QModelIndex found;
+    while (!pending.isEmpty() && !found.isValid()) {
+        const QModelIndex index = pending.takeFirst();
+        if (nodeKey(index) == currentKey)
+            found = index;
+        for (int row = 0; row < m_model->rowCount(index); ++row)
+            pending.append(m_model->index(row, 0, index));
+    }
+    if (!found.isValid() && m_model->rowCount() > 0)
+        found = m_model->index(0, 0);
+    if (!found.isValid()) {
+        m_currentSn.clear();
+        showFirstStartHint();
+        return;
+    }
+    ui->treeView->setCurrentIndex(found);
+    onTreeSelectItemChanged(found, found);
+}
+
+bool MainWindow::backUp()
+{
+    if (!StoreLocation::server().isEmpty()) {
+        DialogSeam::messageBox(this, QMessageBox::Information, tr("Back up"),
+                               tr("The records are kept on a database server: back it up with "
+                                  "the server's own tools."));
+        return false;
+    }
+    ConfigHelper *config = ConfigHelper::instance();
+    const QString suggested = config->lastSaveDir() +
+                              QStringLiteral("/vexa-backup-%1.tar")
+                                  .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    const QString file =
+        DialogSeam::getSaveFileName(this, tr("Back up"), suggested, tr("Backup archive (*.tar)"));
+    if (file.isEmpty())
+        return false;
+    StoreBackup::Settings settings;
+    settings.celsius = config->tempUnit();
+    settings.metric = config->distanceUnit();
+    settings.language = config->language();
+    const QString dataDir = config->dataDir();
+
+    QProgressDialog progress(tr("Backing up the records..."), tr("Cancel"), 0, 1000, this);
+    progress.setObjectName(QStringLiteral("backupProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    std::atomic<bool> cancelled{false};
+    std::atomic<int> permille{0};
+    connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
+    bool written = false;
+    QString error;
+    WorkerRun::run(
+        [&] {
+            written = StoreBackup::write(
+                dataDir, file, settings,
+                [&](qint64 done, qint64 total) {
+                    permille = total > 0 ? int(done * 1000 / total) : 0;
+                    return !cancelled;
+                },
+                &error);
+        },
+        &progress,
+        [&] {
+            if (!progress.wasCanceled())
+                progress.setValue(permille);
+        });
+    progress.close();
+    if (written) {
+        statusBar()->showMessage(tr("Backup written to %1.").arg(QDir::toNativeSeparators(file)));
+        return true;
+    }
+    if (!cancelled)
+        DialogSeam::messageBox(this, QMessageBox::Warning, tr("Back up"),
+                               tr("No backup was written: %1").arg(error));
+    return false;
 }

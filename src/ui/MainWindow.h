@@ -48,11 +48,23 @@ public:
     // False when the record is not found.
     bool selectRecord(const QString &sn, int checkType, const QString &userid,
                       const QString &checktime);
+    // Brings the last deletion of this window back from the trash (Ctrl+Z, and Undo in the
+    // status bar message that says what was deleted). False when there is none to undo or
+    // the store refused it.
+    bool undoDelete();
+    // Opens "Deleted records" (File menu), the trash.
+    void showTrash();
+    // File, "Back up...": asks for a file and writes a backup archive of the store (see
+    // StoreBackup) on a worker, with progress and Cancel. True when it was written.
+    bool backUp();
 
 public slots:
     void on_btnConn_clicked();
     void onTreeSelectItemChanged(const QModelIndex &current, const QModelIndex &previous);
     void onDeleteCheckItem(const QString &sn, int checkFunc, const QString &userid);
+    // Records were moved into the trash as deletion number: the status bar says what, with
+    // Undo.
+    void onRecordsTrashed(qint64 deletion, int count, int checkType);
     void onDownloadEnd(const QString &sn);
     void on_btnAbout_clicked();
     void on_btnSetting_clicked();
@@ -70,6 +82,10 @@ protected:
 
 private:
     void restoreGeometryFromConfig();
+    // The menu entries and status bar message of the trash.
+    void setUpTrash();
+    // Reads the tree and the list again, keeping the open nodes and the current one.
+    void reloadRecords();
     // Tells the user why the record store could not be used (the store's status text).
     void showStoreProblem(const QString &text);
     QStandardItem *currentNode() const;
@@ -92,4 +108,6 @@ private:
     QDialog *m_syncDlg = nullptr;
     QPointer<SettingDlg> m_settingDlg;
     QString m_currentSn;
+    qint64 m_lastDeletion = 0; // what Undo brings back (0: nothing)
+    QWidget *m_trashNotice = nullptr;
 };

@@ -1,13 +1,11 @@
 #include "ui/RecordDeletion.h"
 
-#include "base/ConfigHelper.h"
-#include "base/LogHelper.h"
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"
+#include "store/RecordTrash.h"
 #include "ui/common/WorkerRun.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProgressDialog>
 
 #include <atomic>
@@ -17,6 +15,8 @@ namespace {
 constexpr int LockWaitMs = 1000;
 // A deletion shorter than this shows no dialog at all.
 constexpr int ProgressDelayMs = 400;
+// Records moved by one pair of statements.
+constexpr int RecordsPerPart = 200;
 } // namespace
 
 RecordDeletion::RecordDeletion(const QString &sn, int checkType, const QStringList &checktimes)
@@ -30,7 +30,7 @@ RecordDeletion::Result RecordDeletion::run(QWidget *parent)
     return deleteRows(parent);
 }
 
-RecordDeletion::Result RecordDeletion::deleteRows(QWidget *parent) const
+RecordDeletion::Result RecordDeletion::deleteRows(QWidget *parent)
 {
     const int total = m_checktimes.size();
     // Cancel carries the program's message box button text.
@@ -57,21 +57,28 @@ RecordDeletion::Result RecordDeletion::deleteRows(QWidget *parent) const
             DbTransaction transaction(store);
             if (!transaction.isActive())
                 return;
+            RecordTrash trash(store);
+            const qint64 number = trash.newDeletion();
+            QStringList part;
             for (int i = 0; i < total; ++i) {
                 WorkerRun::step(i);
                 if (cancelled) {
                     result = Cancelled; // the transaction rolls back
                     return;
                 }
-                if (!store->deleteCheck(m_sn, m_checkType, m_checktimes.at(i)))
-                    return;
+                part.append(DbOperator::flowid(m_checktimes.at(i), m_sn));
+                if (part.size() == RecordsPerPart || i + 1 == total) {
+                    if (!trash.moveToTrash(part, number))
+                        return;
+                    part.clear();
+                }
                 done = i + 1;
             }
-            // Once the commit has begun, Cancel comes too late: the records are gone.
+            // Once the commit has begun, Cancel comes too late: the records are in the trash.
             if (!transaction.commit())
                 return;
+            m_deletion = number;
             result = Deleted;
-            removeFiles();
         },
         &progress,
         [&] {
@@ -81,20 +88,4 @@ RecordDeletion::Result RecordDeletion::deleteRows(QWidget *parent) const
     if (result == Deleted)
         progress.setValue(total);
     return result;
-}
-
-void RecordDeletion::removeFiles() const
-{
-    const QString folder =
-        ConfigHelper::instance()->dataDir() + QLatin1Char('/') + m_sn + QLatin1Char('/');
-    for (const QString &checktime : m_checktimes) {
-        if (checktime.isEmpty())
-            continue;
-        for (const char *suffix : {"", ".wav", ".o", ".jpg"}) {
-            const QString path = folder + checktime + QLatin1String(suffix);
-            // The rows are gone already: a file that stays is only logged.
-            if (QFile::exists(path) && !QFile::remove(path))
-                LogHelper::instance()->write(QStringLiteral("cannot remove file: ") + path);
-        }
-    }
 }

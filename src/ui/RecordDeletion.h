@@ -5,10 +5,10 @@
 
 class QWidget;
 
-// Deletes stored records of one device and check type: the store rows of all of them in one
-// transaction, then, once the commit has succeeded, their files in the device folder (the
-// wave file, ".wav", ".o" and ".jpg"). A statement or commit that fails deletes nothing, so
-// no record is ever left in the store without its files.
+// Moves stored records of one device and check type into the trash (RecordTrash), all of
+// them in one transaction and as one deletion, which an Undo brings back whole. Their rows
+// and files stay as they are until the trash is emptied. A statement or commit that fails
+// moves nothing.
 //
 // Called in the GUI thread; the statements and file removals run on a worker thread with its
 // own store connection while the window keeps answering. A deletion that takes longer than a
@@ -28,12 +28,14 @@ public:
 
     // parent: the window the progress dialog belongs to (may be null).
     Result run(QWidget *parent);
+    // The number of the deletion once run() returned Deleted (RecordTrash::deletion()).
+    qint64 deletion() const { return m_deletion; }
 
 private:
-    Result deleteRows(QWidget *parent) const;
-    void removeFiles() const;
+    Result deleteRows(QWidget *parent);
 
     QString m_sn;
     int m_checkType;
     QStringList m_checktimes;
+    qint64 m_deletion = 0;
 };

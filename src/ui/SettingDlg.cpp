@@ -3,6 +3,7 @@
 
 #include "base/ConfigHelper.h"
 #include "base/LogHelper.h"
+#include "base/TrashSetting.h"
 #include "import/WorkFolderLock.h"
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
@@ -45,6 +46,7 @@ SettingDlg::SettingDlg(QWidget *parent) : QDialog(parent), ui(new Ui::SettingDlg
     const ConfigHelper *config = ConfigHelper::instance();
     (config->distanceUnit() ? ui->radioMetric : ui->radioImperial)->setChecked(true);
     (config->tempUnit() ? ui->radioCelsuis : ui->radioFahrenheight)->setChecked(true);
+    ui->spinTrashDays->setValue(TrashSetting::days());
     hideUnsupportedUnits();
     fillLanguages();
 
@@ -224,7 +226,8 @@ void SettingDlg::on_buttonBox_accepted()
         ui->comboBox->currentData().toInt() != ConfigHelper::instance()->language();
     storeChoices();
     QString error;
-    if (!ConfigHelper::instance()->save(&error))
+    if (!ConfigHelper::instance()->save(&error) ||
+        !TrashSetting::setDays(ui->spinTrashDays->value(), &error))
         showMessage(tr("The settings could not be saved: %1\nThey apply until the program ends.")
                         .arg(error));
     if (newStore)

@@ -136,12 +136,12 @@ void TestAcquisitionServer::initAndCheck()
     QVERIFY(!uri.isEmpty());
     const Run init = cli({"store", "init", uri});
     QCOMPARE(init.status, 0);
-    QVERIFY2(init.out.startsWith("engine\tpostgresql\nlocation\t" + uri + "\nversion\t1\n"),
+    QVERIFY2(init.out.startsWith("engine\tpostgresql\nlocation\t" + uri + "\nversion\t2\n"),
              qPrintable(init.out));
     QVERIFY(init.out.contains("\ntb_ecg\t0\n"));
     QString version;
     QVERIFY(m_server.psql("select version from vexa_schema", "practice", &version));
-    QCOMPARE(version, QStringLiteral("1"));
+    QCOMPARE(version, QStringLiteral("2"));
 
     // An import through --store lands on the server, not in the data directory.
     AcquisitionFixture f;
@@ -214,7 +214,7 @@ void TestAcquisitionServer::schemaRefusals_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("message");
-    QTest::newRow("newer") << "update vexa_schema set version = 2"
+    QTest::newRow("newer") << "update vexa_schema set version = 99"
                            << "written by a newer version of this program";
     QTest::newRow("foreign table") << "create table invoices (id int)"
                                    << "is not a record store of this program";
@@ -236,7 +236,7 @@ void TestAcquisitionServer::schemaRefusals()
     QVERIFY(m_server.psql("select count(*) || ' ' || (select max(version) from vexa_schema) "
                           "from tb_device",
                           "refused", &rows));
-    QCOMPARE(rows, change.startsWith("update") ? QStringLiteral("1 2") : QStringLiteral("1 1"));
+    QCOMPARE(rows, change.startsWith("update") ? QStringLiteral("1 99") : QStringLiteral("1 2"));
 }
 
 void TestAcquisitionServer::upgradeAddsWhatIsMissing()
@@ -252,7 +252,7 @@ void TestAcquisitionServer::upgradeAddsWhatIsMissing()
                           "earlier"));
     const Run check = cli({"--store", uri, "store", "check"});
     QCOMPARE(check.status, 0);
-    QVERIFY2(check.out.contains("\nversion\t1\n"), qPrintable(check.out));
+    QVERIFY2(check.out.contains("\nversion\t2\n"), qPrintable(check.out));
     QVERIFY(check.out.contains("\ntb_holter\t0\n"));
     QString row;
     QVERIFY(m_server.psql("select flowid, way, face, coalesce(voice, -1) from tb_ecg", "earlier",

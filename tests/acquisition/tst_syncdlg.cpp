@@ -14,6 +14,7 @@
 #include "sim/SimulatedMonitor.h"
 #include "store/DbOperator.h"
 #include "store/DeviceRecord.h"
+#include "store/RecordTrash.h"
 #include "ui/FirstStartWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/TreeModelHelper.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -86,6 +88,7 @@ private slots:
     void form();
     void rowsFollowTheMonitors();
     void downloadAndImport();
+    void downloadDeletedRecordsAgain();
     void unpluggedDuringDownload();
     void doubleClickStartsSelectedRow();
     void rowOfVanishedMonitorStartsNothing();
@@ -204,6 +207,49 @@ void TestSyncDlg::downloadAndImport()
     dlg.show();
     QVERIFY(widget->findChild<QLabel *>("labelSN")->isVisible());
     QVERIFY(!bar->isVisible());
+}
+
+void TestSyncDlg::downloadDeletedRecordsAgain()
+{
+    AcquisitionFixture f;
+    f.attach(smallImage(f, "m", "AGAIN1"));
+    SyncDlg dlg(nullptr, f.makeManager().release());
+    dlg.show();
+    AcquisitionFixture::refresh(*dlg.manager());
+    click(dlg, "btnDownload");
+    waitForDownloadEnd(dlg);
+    QCOMPARE(storedRecords("AGAIN1"), 2);
+
+    // The ECG record deleted for good, the daily check into the trash.
+    const QString ecg = kTime.toString("yyyyMMddHHmmss") + "AGAIN1";
+    const QString daily = kTime.addSecs(60).toString("yyyyMMddHHmmss") + "AGAIN1";
+    RecordTrash trash;
+    QVERIFY(trash.moveToTrash({ecg}) > 0);
+    QVERIFY(trash.deleteForGood({ecg}));
+    QVERIFY(trash.moveToTrash({daily}) > 0);
+    QVERIFY(!QFile::exists(f.dataDir() + "/AGAIN1/" + kTime.toString("yyyyMMddHHmmss")));
+
+    // A plain download leaves both out.
+    click(dlg, "btnDownload");
+    waitForDownloadEnd(dlg);
+    QCOMPARE(storedRecords("AGAIN1"), 0);
+    QVERIFY(!QFile::exists(f.dataDir() + "/AGAIN1/" + kTime.toString("yyyyMMddHHmmss")));
+
+    // The context menu of the monitor's row: the one deleted for good comes back with its
+    // file; the one in the trash stays there.
+    std::unique_ptr<QMenu> menu(dlg.monitorContextMenu(&dlg));
+    QVERIFY(menu);
+    QAction *again = menu->findChild<QAction *>(QStringLiteral("actionDownloadDeleted"));
+    QVERIFY(again && again->isEnabled());
+    QCOMPARE(again->text(), QStringLiteral("Download deleted records &again"));
+    again->trigger();
+    QVERIFY(dlg.isDownloading());
+    waitForDownloadEnd(dlg);
+    QCOMPARE(DbOperator::instance()->countChecks("AGAIN1", CheckType::Ecg), 1);
+    QCOMPARE(DbOperator::instance()->countChecks("AGAIN1", CheckType::Daily), 0);
+    QVERIFY(QFile::exists(f.dataDir() + "/AGAIN1/" + kTime.toString("yyyyMMddHHmmss")));
+    QCOMPARE(trash.inTrash({daily}), QStringList{daily});
+    QVERIFY(trash.forgotten().isEmpty());
 }
 
 void TestSyncDlg::unpluggedDuringDownload()

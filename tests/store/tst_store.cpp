@@ -35,7 +35,8 @@ const QStringList kTables = {"tb_device",      "tb_devCheck",   "tb_user",
                              "tb_temperature", "tb_dailycheck", "tb_dailycheck_tactis",
                              "tb_ecg",         "tb_oxi",        "tb_slm",
                              "tb_quenby",      "tb_nibp",       "tb_pedo",
-                             "tb_holter",      "tb_reportuser"};
+                             "tb_holter",      "tb_reportuser", "tb_trash",
+                             "tb_forgotten"};
 
 const QString kSn = QStringLiteral("VX0001");
 
@@ -98,7 +99,7 @@ private slots:
     void initTestCase();
     void init();
 
-    void schemaHasSeventeenTablesInOrder();
+    void schemaHasItsTablesInOrder();
     void schemaStatements_data();
     void schemaStatements();
     void secondStartKeepsRows();
@@ -246,15 +247,15 @@ void TestStore::addDeviceAndUsers(const QString &sn, const QVector<CheckUser> &u
         QVERIFY(m_db->insertUsers(sn, users));
 }
 
-void TestStore::schemaHasSeventeenTablesInOrder()
+void TestStore::schemaHasItsTablesInOrder()
 {
     QSqlQuery query(m_db->connection());
     if (StoreEngineUnderTest::postgres()) {
         // The same tables, and the version in a table of its own.
-        QCOMPARE(storeTables(), 17);
+        QCOMPARE(storeTables(), 19);
         QVERIFY(query.exec("select version from vexa_schema"));
         QVERIFY(query.next());
-        QCOMPARE(query.value(0).toInt(), 1);
+        QCOMPARE(query.value(0).toInt(), 2);
         QVERIFY(!query.next());
         return;
     }
@@ -269,11 +270,11 @@ void TestStore::schemaHasSeventeenTablesInOrder()
     const QByteArray bytes = script.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList statements = SchemaScript::statements(QString::fromUtf8(bytes));
-    QCOMPARE(statements.size(), 17);
-    for (int i = 0; i < 16; ++i)
-        QVERIFY(
-            statements.at(i).trimmed().startsWith("create table if not exists " + kTables.at(i)));
-    QVERIFY(statements.at(16).trimmed().startsWith("create table tb_reportuser"));
+    QCOMPARE(statements.size(), 19);
+    for (int i = 0; i < 19; ++i) {
+        const QString create = i == 16 ? "create table " : "create table if not exists ";
+        QVERIFY(statements.at(i).trimmed().startsWith(create + kTables.at(i)));
+    }
 }
 
 void TestStore::schemaStatements_data()
@@ -305,7 +306,7 @@ void TestStore::secondStartKeepsRows()
     QVERIFY(m_db->deviceExists(kSn));
     QVERIFY(m_db->userExists(kSn + "Ann"));
     QCOMPARE(m_db->queryChecks(kSn, CheckType::Ecg, QString()).size(), 1);
-    QCOMPARE(storeTables(), 17);
+    QCOMPARE(storeTables(), 19);
     // The writers' prepared statements of the closed connection are not reused.
     QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(2, 1)}));
     QCOMPARE(m_db->countChecks(kSn, CheckType::Ecg), 2);
@@ -321,7 +322,7 @@ void TestStore::reopenInAnotherDirectory()
     ConfigHelper::instance()->setDataDirOverride(other.path());
     QVERIFY(m_db->openDatabase());
     QVERIFY(QFile::exists(other.path() + "/db_vexa.db"));
-    QCOMPARE(rows("sqlite_master", "type = 'table'"), 17);
+    QCOMPARE(rows("sqlite_master", "type = 'table'"), 19);
     QVERIFY(!m_db->deviceExists(kSn));
     m_db->closeDatabase();
     ConfigHelper::instance()->setDataDirOverride(m_dir.path());
@@ -966,7 +967,7 @@ void TestStore::quotesStoredIntact()
     const QVector<DeviceUserEntry> users = m_db->listDeviceUsers(storedSn, CheckType::Spot, 1);
     QCOMPARE(users.size(), 1);
     QCOMPARE(users.at(0).label, text);
-    QCOMPARE(storeTables(), 17);
+    QCOMPARE(storeTables(), 19);
 }
 
 void TestStore::serverCopyText_data()

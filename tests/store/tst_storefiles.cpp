@@ -122,7 +122,7 @@ QByteArray storeBytes(const QString &kind, const QString &scratch)
               "insert into tb_check values ('20160602080000GOOD1', 'GOOD1Ann');";
     } else {
         sql = schemaScript() + kRows +
-              (kind == "newer" ? "pragma user_version = 2;" : "pragma user_version = 1;");
+              (kind == "newer" ? "pragma user_version = 99;" : "pragma user_version = 1;");
     }
     if (!writeSqlite(path, sql))
         return QByteArray("not written");
@@ -265,11 +265,11 @@ void TestStoreFiles::openStoreFile()
             locker.reset();
             QCOMPARE(filesBelow(dir), before);
         } else {
-            QCOMPARE(scalar(dir + "/db_vexa.db", "pragma user_version").toInt(), 1);
+            QCOMPARE(scalar(dir + "/db_vexa.db", "pragma user_version").toInt(), 2);
             QCOMPARE(scalar(dir + "/db_vexa.db",
                             "select count(*) from sqlite_master where type = 'table'")
                          .toInt(),
-                     17);
+                     19);
             store->closeDatabase();
         }
     }

@@ -32,7 +32,7 @@ inline void clearStore()
     for (const char *table :
          {"tb_device", "tb_devCheck", "tb_user", "tb_devUser", "tb_check", "tb_spotcheck",
           "tb_temperature", "tb_dailycheck", "tb_dailycheck_tactis", "tb_ecg", "tb_oxi", "tb_slm",
-          "tb_nibp", "tb_pedo", "tb_holter", "tb_reportuser"}) {
+          "tb_nibp", "tb_pedo", "tb_holter", "tb_reportuser", "tb_trash", "tb_forgotten"}) {
         query.exec(QStringLiteral("delete from ") + QLatin1String(table));
     }
     DbOperator::instance()->commitTransaction();

@@ -84,7 +84,7 @@ private slots:
     void voiceNotesAreMarked();
     void deleteQuestionsCountAndDefaultToNo_data();
     void deleteQuestionsCountAndDefaultToNo();
-    void monitorCopyIsExplainedOnce();
+    void undoDeleteFromTheKeyboard();
     void firstStartShowsWhatToDo();
     void expandedTreeNodesKeptAcrossRuns();
     void analysisCursorsMoveWithKeys();
@@ -421,8 +421,8 @@ void TestAccessibility::recordActionsFromTheKeyboard()
     QTest::keyClick(records, Qt::Key_Delete);
     QCOMPARE(DialogSeam::requests().size(), 1);
     QCOMPARE(DialogSeam::requests().first().text,
-             QStringLiteral("Delete the ECG Recorder record of 10:02:00AM Jun 1, 2016? This "
-                            "cannot be undone."));
+             QStringLiteral("Move the ECG Recorder record of 10:02:00AM Jun 1, 2016 to the "
+                            "trash?"));
     QTRY_COMPARE(DbOperator::instance()->countChecks(snVexa, 1), 2);
 }
 
@@ -644,14 +644,11 @@ void TestAccessibility::deleteQuestionsCountAndDefaultToNo_data()
     QTest::addColumn<int>("checkType");
     QTest::addColumn<QString>("person");
     QTest::addColumn<QString>("text");
-    QTest::newRow("three ECG records")
-        << 1 << QString() << "Delete 3 selected records? This cannot be undone.";
-    QTest::newRow("five Daily Checks of Ann")
-        << 16 << "Ann"
-        << "Delete 5 selected records? This cannot be undone.";
+    QTest::newRow("three ECG records") << 1 << QString() << "Move 3 selected records to the trash?";
+    QTest::newRow("five Daily Checks of Ann") << 16 << "Ann"
+                                              << "Move 5 selected records to the trash?";
     QTest::newRow("one thermometer record")
-        << 4 << QString()
-        << "Delete the Thermometer record of 10:20:00AM Jun 1, 2016? This cannot be undone.";
+        << 4 << QString() << "Move the Thermometer record of 10:20:00AM Jun 1, 2016 to the trash?";
 }
 
 void TestAccessibility::deleteQuestionsCountAndDefaultToNo()
@@ -690,29 +687,36 @@ void TestAccessibility::deleteQuestionsCountAndDefaultToNo()
     QCOMPARE(DbOperator::instance()->countChecks(snVexa, checkType), before);
 }
 
-void TestAccessibility::monitorCopyIsExplainedOnce()
+void TestAccessibility::undoDeleteFromTheKeyboard()
 {
-    ConfigHelper::instance()->setDeleteNoteShown(false);
+    // The program's English, with its singular forms.
+    const LanguageScope english(0);
+    QVERIFY(english.isLoaded());
     openWindow();
+    activate(m_window.get());
     selectTreeNode(m_window.get(), treeNode(m_window.get(), snVexa, 2, QString()));
     MyListWidget *records = list();
-    const QString note = QStringLiteral(
-        "The monitor keeps its own copy: the next download brings deleted records back unless "
-        "they are also deleted on the monitor.");
-    // Declined: the note is shown again next time.
-    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-        records->setCurrentIndex(records->model()->index(0, 0));
-        DialogSeam::queueAnswer(answer);
-        QTest::keyClick(records, Qt::Key_Delete);
-        QVERIFY(DialogSeam::requests().last().text.endsWith(QStringLiteral("\n\n") + note));
-    }
-    QTRY_COMPARE(DbOperator::instance()->countChecks(snVexa, 2), 1);
-    QVERIFY(ConfigHelper::instance()->deleteNoteShown());
+    records->setFocus();
     records->setCurrentIndex(records->model()->index(0, 0));
-    DialogSeam::queueAnswer(QMessageBox::No);
+    DialogSeam::queueAnswer(QMessageBox::Yes);
     QTest::keyClick(records, Qt::Key_Delete);
-    QCOMPARE(DialogSeam::requests().size(), 3);
-    QVERIFY(!DialogSeam::requests().last().text.contains(note));
+    QTRY_COMPARE(DbOperator::instance()->countChecks(snVexa, 2), 1);
+    // The status bar says what went, with an Undo button that Tab reaches.
+    auto *notice = m_window->findChild<QLabel *>(QStringLiteral("labelTrashNotice"));
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("1 Pulse Oximeter record moved to the trash."));
+    auto *undo = m_window->findChild<QPushButton *>(QStringLiteral("btnUndoDelete"));
+    QVERIFY(undo && undo->isVisible());
+    QVERIFY(undo->focusPolicy() & Qt::TabFocus);
+
+    // Ctrl+Z anywhere in the window brings it back.
+    QTest::keyClick(records, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(DbOperator::instance()->countChecks(snVexa, 2), 2);
+    QTRY_COMPARE(list()->model()->rowCount(), 2);
+    QVERIFY(!notice->isVisible());
+    // Nothing more to undo.
+    QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(DbOperator::instance()->countChecks(snVexa, 2), 2);
 }
 
 void TestAccessibility::firstStartShowsWhatToDo()

@@ -3,6 +3,7 @@
 #include "BrowserWindow.h"
 #include "CancelAtStep.h"
 #include "HolterDurationTable.h"
+#include "LanguageScope.h"
 
 #include "base/ConfigHelper.h"
 #include "device/widgets/DeviceWidget.h"
@@ -10,6 +11,7 @@
 #include "records/CheckHelper.h"
 #include "reports/widgets/ReportViewer.h"
 #include "store/DbOperator.h"
+#include "store/RecordTrash.h"
 #include "ui/CheckDispController.h"
 #include "ui/CheckListModel.h"
 #include "ui/MainWindow.h"
@@ -18,12 +20,14 @@
 #include "ui/ReviewSnapshot.h"
 #include "ui/SettingDlg.h"
 #include "ui/SoundPlay.h"
+#include "ui/TrashDlg.h"
 #include "ui/TreeModelHelper.h"
 #include "ui/TreeViewST.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/UiResources.h"
 #include "ui/items/CheckItemBase.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressDialog>
@@ -36,6 +40,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QWheelEvent>
@@ -65,6 +70,9 @@ private slots:
     void deleteButtonAsksAndDeletes_data();
     void deleteButtonAsksAndDeletes();
     void deleteKeyDeletesFiveSelected();
+    void undoBringsTheDeletionBackWhole();
+    void trashDialogRestoresAndDeletesForGood();
+    void expiredTrashDeletedAtStart();
     void lastRecordLeavesNoDataAndZero();
     void holterListDeletesLikeEveryList();
     void damagedHolterRecordingSaysWhy();
@@ -400,8 +408,8 @@ void TestBrowser::deleteButtonAsksAndDeletes()
     QTRY_COMPARE(DialogSeam::requests().size(), 1);
     const DialogSeam::Request request = DialogSeam::requests().first();
     QCOMPARE(request.title, QStringLiteral("Delete records"));
-    QCOMPARE(request.text, QStringLiteral("Delete the ECG Recorder record of 10:02:00AM Jun 1, "
-                                          "2016? This cannot be undone."));
+    QCOMPARE(request.text, QStringLiteral("Move the ECG Recorder record of 10:02:00AM Jun 1, "
+                                          "2016 to the trash?"));
     QCOMPARE(request.defaultButton, QMessageBox::No);
     if (escape) {
         QTRY_VERIFY(escape->answered());
@@ -414,7 +422,9 @@ void TestBrowser::deleteButtonAsksAndDeletes()
         QTRY_COMPARE(ecgNode.data().toString(), QStringLiteral("ECG Recorder  (2)"));
         QCOMPARE(m_window->controller()->model()->recordCount(), 2);
         QCOMPARE(m_window->controller()->model()->entry(0).checktime(), timeOf(1).toText());
-        QCOMPARE(rows(), (QVector<int>{0, 0}));
+        // Into the trash: hidden from the list, its rows and files kept for an Undo.
+        QCOMPARE(rows(), (QVector<int>{1, 0}));
+        QCOMPARE(rowsOf("tb_trash", flowid), 1);
     } else {
         // The answer was handled when it was asked for; anything it queued runs now.
         QCoreApplication::sendPostedEvents();
@@ -422,9 +432,7 @@ void TestBrowser::deleteButtonAsksAndDeletes()
         QCOMPARE(m_window->controller()->model()->recordCount(), 3);
         QCOMPARE(rows(), (QVector<int>{1, 1}));
     }
-    for (const QString &name : own)
-        QVERIFY2(QFile::exists(folder + name) != deleted, qPrintable(name));
-    for (const QString &name : others)
+    for (const QString &name : own + others)
         QVERIFY2(QFile::exists(folder + name), qPrintable(name));
 }
 
@@ -444,20 +452,145 @@ void TestBrowser::deleteKeyDeletesFiveSelected()
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(DialogSeam::requests().size(), 1);
     QCOMPARE(DialogSeam::requests().first().text,
-             QStringLiteral("Delete 5 selected records? This cannot be undone."));
+             QStringLiteral("Move 5 selected records to the trash?"));
     QCOMPARE(DialogSeam::requests().first().defaultButton, QMessageBox::No);
 
     QTRY_COMPARE(node(snVexa, 16, ann).data().toString(), QStringLiteral("Ann  (0)"));
     // Bob's records stay, in store and tree.
     QCOMPARE(node(snVexa, 16, snVexa + "Bob").data().toString(), QStringLiteral("Bob  (2)"));
     QCOMPARE(storeCount(snVexa, 16), 2);
-    for (int i = 50; i < 55; ++i) {
-        QVERIFY(!QFile::exists(recordPath(snVexa, timeOf(i))));
-        QVERIFY(!QFile::exists(recordPath(snVexa, timeOf(i), QStringLiteral(".wav"))));
+    // In the trash the files stay.
+    for (int i = 50; i < 56; ++i) {
+        QVERIFY(QFile::exists(recordPath(snVexa, timeOf(i))));
+        QVERIFY(QFile::exists(recordPath(snVexa, timeOf(i), QStringLiteral(".wav"))));
     }
-    QVERIFY(QFile::exists(recordPath(snVexa, timeOf(55))));
     QVERIFY(!m_window->controller()->hasRecords());
     QVERIFY(list->viewport()->findChild<NoDataWidget *>());
+}
+
+void TestBrowser::undoBringsTheDeletionBackWhole()
+{
+    openWindow();
+    const QString ann = snVexa + QStringLiteral("Ann");
+    select(node(snVexa, 16, ann));
+    QVERIFY(act::clickRow(list(), list()->model()->index(1, 0)));
+    QVERIFY(act::clickRow(list(), list()->model()->index(3, 0), Qt::ShiftModifier));
+    DialogSeam::queueAnswer(QMessageBox::Yes);
+    QTest::keyClick(list(), Qt::Key_Delete);
+    QTRY_COMPARE(node(snVexa, 16, ann).data().toString(), QStringLiteral("Ann  (2)"));
+    auto *notice = m_window->findChild<QLabel *>(QStringLiteral("labelTrashNotice"));
+    QCOMPARE(notice->text(), QStringLiteral("3 Daily Check records moved to the trash."));
+    QVERIFY(notice->isVisible());
+
+    // The Undo button of the message: the three come back, in tree, list and store.
+    auto *undo = m_window->findChild<QPushButton *>(QStringLiteral("btnUndoDelete"));
+    QVERIFY(act::pressButton(undo));
+    QTRY_COMPARE(node(snVexa, 16, ann).data().toString(), QStringLiteral("Ann  (5)"));
+    QCOMPARE(list()->model()->rowCount(), 5);
+    QCOMPARE(storeCount(snVexa, 16), 7);
+    QSqlQuery trash(DbOperator::instance()->connection());
+    QVERIFY(trash.exec("select count(*) from tb_trash") && trash.next());
+    QCOMPARE(trash.value(0).toInt(), 0);
+    QVERIFY(!notice->isVisible());
+    // The node shown before is shown again.
+    QCOMPARE(m_window->findChild<QTreeView *>(QStringLiteral("treeView"))->currentIndex(),
+             node(snVexa, 16, ann));
+}
+
+void TestBrowser::trashDialogRestoresAndDeletesForGood()
+{
+    // The program's English, with its singular forms.
+    const LanguageScope english(0);
+    QVERIFY(english.isLoaded());
+    openWindow();
+    // Two ECG records into the trash, one after the other.
+    select(node(snVexa, 1));
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(act::clickRow(list(), list()->model()->index(0, 0)));
+        DialogSeam::queueAnswer(QMessageBox::Yes);
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QTRY_COMPARE(node(snVexa, 1).data().toString(),
+                     QStringLiteral("ECG Recorder  (%1)").arg(2 - i));
+    }
+    const QString folder = dataDir() + QStringLiteral("/VX0001/");
+    const QByteArray keptWave = [&] {
+        QFile f(folder + "20160601100200");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!keptWave.isEmpty());
+
+    QAction *open = m_window->findChild<QAction *>(QStringLiteral("actionDeletedRecords"));
+    QVERIFY(open);
+    open->trigger();
+    auto *dialog = m_window->findChild<TrashDlg *>(QStringLiteral("TrashDlg"));
+    QVERIFY(dialog);
+    QTableWidget *table = dialog->table();
+    QCOMPARE(table->rowCount(), 2);
+    // Latest deletion first: the 10:01 record, then the 10:02 one.
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("10:01:00AM Jun 1, 2016"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("ECG Recorder"));
+    QCOMPARE(table->item(0, 2)->text(), snVexa);
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("10:02:00AM Jun 1, 2016"));
+    auto *restore = dialog->findChild<QPushButton *>(QStringLiteral("btnRestore"));
+    auto *forGood = dialog->findChild<QPushButton *>(QStringLiteral("btnDeleteForGood"));
+    QVERIFY(!restore->isEnabled() && !forGood->isEnabled());
+
+    table->selectRow(1);
+    QVERIFY(act::pressButton(restore));
+    QTRY_COMPARE(node(snVexa, 1).data().toString(), QStringLiteral("ECG Recorder  (2)"));
+    QCOMPARE(table->rowCount(), 1);
+
+    // Delete for good asks with the count; No keeps the record.
+    table->selectRow(0);
+    DialogSeam::queueAnswer(QMessageBox::No);
+    QVERIFY(act::pressButton(forGood));
+    QCOMPARE(DialogSeam::requests().last().text,
+             QStringLiteral("Delete 1 record for good? Its files are removed too, and a new "
+                            "download does not bring it back. This cannot be undone."));
+    QCOMPARE(DialogSeam::requests().last().defaultButton, QMessageBox::No);
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(QFile::exists(folder + "20160601100100"));
+    DialogSeam::queueAnswer(QMessageBox::Yes);
+    QVERIFY(act::pressButton(forGood));
+    QCOMPARE(table->rowCount(), 0);
+    const QStringList gone = {QStringLiteral("20160601100100VX0001")};
+    for (const char *table : {"tb_ecg", "tb_devCheck", "tb_trash"})
+        QCOMPARE(rowsOf(table, gone), 0);
+    QCOMPARE(rowsOf("tb_forgotten", gone), 1);
+    for (const char *suffix : {"", ".wav"})
+        QVERIFY(!QFile::exists(folder + "20160601100100" + suffix));
+    // The other records' files are as they were.
+    QFile kept(folder + "20160601100200");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), keptWave);
+    QVERIFY(QFile::exists(folder + "20160601100200.wav"));
+    QCOMPARE(node(snVexa, 1).data().toString(), QStringLiteral("ECG Recorder  (2)"));
+    dialog->close();
+}
+
+void TestBrowser::expiredTrashDeletedAtStart()
+{
+    // Deleted 40 and 10 days before the window opens; kept 30 days (the default).
+    const QDateTime start(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC);
+    QDateTime now = start.addDays(-40);
+    RecordTrash::setClock([&now] { return now; });
+    const auto restoreClock = qScopeGuard([] { RecordTrash::setClock(nullptr); });
+    const QString old = timeOf(1).toText() + snVexa;
+    const QString recent = timeOf(2).toText() + snVexa;
+    QVERIFY(RecordTrash().moveToTrash({old}) > 0);
+    now = start.addDays(-10);
+    QVERIFY(RecordTrash().moveToTrash({recent}) > 0);
+    now = start;
+    QVERIFY(QFile::exists(recordPath(snVexa, timeOf(1))));
+
+    openWindow();
+    QCOMPARE(rowsOf("tb_trash", {old}), 0);
+    QCOMPARE(rowsOf("tb_forgotten", {old}), 1);
+    QCOMPARE(rowsOf("tb_ecg", {old}), 0);
+    QVERIFY(!QFile::exists(recordPath(snVexa, timeOf(1))));
+    QCOMPARE(rowsOf("tb_trash", {recent}), 1);
+    QVERIFY(QFile::exists(recordPath(snVexa, timeOf(2))));
+    QCOMPARE(node(snVexa, 1).data().toString(), QStringLiteral("ECG Recorder  (1)"));
 }
 
 void TestBrowser::lastRecordLeavesNoDataAndZero()
@@ -537,8 +670,8 @@ void TestBrowser::holterListDeletesLikeEveryList()
     });
     QVERIFY(act::pressHoverButton(holter, "btnDelete"));
     QTRY_VERIFY(escape.answered());
-    QCOMPARE(shown, QStringLiteral("Delete the ECG Holter record of 10:00:00AM Jun 3, 2016? This "
-                                   "cannot be undone."));
+    QCOMPARE(shown, QStringLiteral("Move the ECG Holter record of 10:00:00AM Jun 3, 2016 to the "
+                                   "trash?"));
     QCoreApplication::sendPostedEvents();
     QCOMPARE(rowsOf("tb_holter", flowid), 1);
     QCOMPARE(rowsOf("tb_check", flowid), 1);
@@ -555,8 +688,8 @@ void TestBrowser::holterListDeletesLikeEveryList()
 
     DialogSeam::queueAnswer(QMessageBox::Yes);
     QVERIFY(act::pressHoverButton(holter, "btnDelete"));
-    QTRY_COMPARE(rowsOf("tb_holter", flowid), 0);
-    QCOMPARE(rowsOf("tb_check", flowid), 0);
+    QTRY_COMPARE(rowsOf("tb_devCheck", flowid), 0);
+    QCOMPARE(rowsOf("tb_trash", flowid), 1);
     QCOMPARE(DialogSeam::requests().last().title, QStringLiteral("Delete records"));
     QCOMPARE(DialogSeam::requests().last().text, shown);
     QTRY_COMPARE(node(snVexa, 512, ann.userid()).data().toString(), QStringLiteral("Ann  (0)"));
@@ -982,7 +1115,7 @@ void TestBrowser::failedDeleteKeepsEverything_data()
         const char *how = bulk ? "five selected" : "delete button";
         // The connection refuses every change.
         QTest::addRow("store locked by another program, %s", how) << "locked" << bulk;
-        // The record's own row is deleted, then the check list refuses its row.
+        // The record's trash row is written, then the check list refuses to give up its row.
         QTest::addRow("refused midway, %s", how) << "refused" << bulk;
     }
 }
@@ -1018,8 +1151,8 @@ void TestBrowser::failedDeleteKeepsEverything()
         QVERIFY(sql.exec(QStringLiteral("begin exclusive")));
     } else {
         QVERIFY2(
-            sql.exec(QStringLiteral("create trigger refuse_delete before delete on main.tb_check "
-                                    "begin select raise(abort, 'refused'); end")),
+            sql.exec(QStringLiteral("create trigger refuse_delete before delete on "
+                                    "main.tb_devCheck begin select raise(abort, 'refused'); end")),
             qPrintable(sql.lastError().text()));
     }
 
@@ -1048,6 +1181,7 @@ void TestBrowser::failedDeleteKeepsEverything()
     QCOMPARE(rowsOf("tb_dailycheck", flowids), 5);
     QCOMPARE(rowsOf("tb_check", flowids), 5);
     QCOMPARE(rowsOf("tb_devCheck", flowids), 5);
+    QCOMPARE(rowsOf("tb_trash", flowids), 0);
     QCOMPARE(node(snVexa, 16, ann).data().toString(), QStringLiteral("Ann  (5)"));
     QCOMPARE(list()->model()->rowCount(), 5);
     QVERIFY(!list()->viewport()->findChild<NoDataWidget *>());
@@ -1125,12 +1259,14 @@ void TestBrowser::bulkDeleteIsOneTransaction()
     QCOMPARE(DialogSeam::requests().size(), 1); // the question, no failure
     QCOMPARE(resets.size(), 1);
     QCOMPARE(removals.size(), 0);
-    QCOMPARE(rowsOf("tb_dailycheck", flowids), 0);
-    QCOMPARE(rowsOf("tb_check", flowids), 0);
+    // Into the trash whole: hidden, rows and files kept.
+    QCOMPARE(rowsOf("tb_dailycheck", flowids), count);
+    QCOMPARE(rowsOf("tb_check", flowids), count);
     QCOMPARE(rowsOf("tb_devCheck", flowids), 0);
+    QCOMPARE(rowsOf("tb_trash", flowids), count);
     for (int i = 0; i < count; i += 500) {
-        QVERIFY(!QFile::exists(recordPath(snVexa, timeOf(2000 + i))));
-        QVERIFY(!QFile::exists(recordPath(snVexa, timeOf(2000 + i), QStringLiteral(".wav"))));
+        QVERIFY(QFile::exists(recordPath(snVexa, timeOf(2000 + i))));
+        QVERIFY(QFile::exists(recordPath(snVexa, timeOf(2000 + i), QStringLiteral(".wav"))));
     }
     // Bob's two older records stay, in the list, the store, the tree and on disk.
     QCOMPARE(model->recordCount(), 2);
@@ -1148,18 +1284,18 @@ void TestBrowser::deletePromptIsOneSentence_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("prompt");
     QTest::newRow("english") << ":/translations/english.qm" << QLocale(QLocale::English)
-                             << "Delete the ECG Recorder record of 10:02:00AM Jun 1, 2016? This "
-                                "cannot be undone.";
+                             << "Move the ECG Recorder record of 10:02:00AM Jun 1, 2016 to the "
+                                "trash?";
     QTest::newRow("german") << ":/translations/german.qm"
                             << QLocale(QLocale::German, QLocale::Germany)
                             << QString::fromUtf8(
-                                   "EKG-Rekorder-Datensatz vom 01.06.2016 10:02:00 löschen? Das "
-                                   "kann nicht rückgängig gemacht werden.");
+                                   "EKG-Rekorder-Datensatz vom 01.06.2016 10:02:00 in den "
+                                   "Papierkorb verschieben?");
     QTest::newRow("turkish") << ":/translations/turkish.qm"
                              << QLocale(QLocale::Turkish, QLocale::Turkey)
                              << QString::fromUtf8(
-                                    "1 Haz 2016 10:02:00 tarihli EKG Kaydedici kaydı silinsin mi? "
-                                    "Bu işlem geri alınamaz.");
+                                    "1 Haz 2016 10:02:00 tarihli EKG Kaydedici kaydı çöp kutusuna "
+                                    "taşınsın mı?");
 }
 
 void TestBrowser::deletePromptIsOneSentence()

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QListWidgetItem>
 #include <QMap>
+#include <QMenu>
 
 namespace {
 const QSize kRowSizeHint(10, 100);
@@ -48,6 +49,14 @@ SyncDlg::SyncDlg(QWidget *parent, DeviceManager *manager)
     connect(m_manager, &DeviceManager::hasNewConnect, this, &SyncDlg::refreshDevList);
     connect(m_manager, &DeviceManager::deviceDownloadEnd, this, &SyncDlg::onDownloadEnd);
     connect(ui->listWidget, &QListWidget::itemDoubleClicked, this, &SyncDlg::onItemDoubleClicked);
+    ui->listWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->listWidget, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu *menu = monitorContextMenu(this);
+        if (!menu)
+            return;
+        menu->exec(ui->listWidget->viewport()->mapToGlobal(at));
+        delete menu;
+    });
     ui->labelNoMonitor->setVisible(ui->listWidget->count() == 0);
 }
 
@@ -136,7 +145,26 @@ void SyncDlg::showAccessHint()
         emit accessRefused(refused);
 }
 
-void SyncDlg::startSelectedDownload()
+QMenu *SyncDlg::monitorContextMenu(QWidget *parent)
+{
+    if (ui->listWidget->selectionModel()->selectedIndexes().isEmpty())
+        return nullptr;
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("monitorContextMenu"));
+    QAction *download =
+        menu->addAction(tr("&Download"), this, [this] { startSelectedDownload(false); });
+    download->setObjectName(QStringLiteral("actionDownload"));
+    download->setEnabled(!m_downloading);
+    QAction *again = menu->addAction(tr("Download deleted records &again"), this,
+                                     [this] { startSelectedDownload(true); });
+    again->setObjectName(QStringLiteral("actionDownloadDeleted"));
+    again->setToolTip(tr("Also brings back the records that were deleted for good. Records in "
+                         "the trash stay there."));
+    again->setEnabled(!m_downloading);
+    return menu;
+}
+
+void SyncDlg::startSelectedDownload(bool includeDeleted)
 {
     if (m_downloading)
         return;
@@ -170,6 +198,7 @@ void SyncDlg::startSelectedDownload()
         return;
     m_downloadLock = std::move(lock);
     m_downloading = true;
+    m_includeDeleted = includeDeleted;
     m_currentSerialNumber = sn;
 }
 
@@ -225,6 +254,7 @@ void SyncDlg::endDownload()
     m_downloadLock.reset();
     m_downloading = false;
     m_stopping = false;
+    m_includeDeleted = false;
     m_currentSerialNumber.clear();
 }
 
@@ -247,6 +277,7 @@ void SyncDlg::onDownloadEnd(QString path)
     // even when its last report had arrived.
     if (!path.isEmpty() && !m_stopping) {
         DownloadImporter importer(ConfigHelper::instance()->dataDir());
+        importer.setIncludeDeleted(m_includeDeleted);
         const QMap<int, int> before = storedCounts(m_currentSerialNumber);
         bool imported = false;
         // On a worker with its own store connection: the window keeps painting and its timers

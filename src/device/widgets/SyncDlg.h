@@ -8,6 +8,7 @@
 
 class DeviceManager;
 class DownloadDeviceWidget;
+class QMenu;
 class QListWidgetItem;
 class SyncStrategy;
 class WorkFolderLock;
@@ -41,6 +42,11 @@ public:
     QString currentSerialNumber() const { return m_currentSerialNumber; }
     // Check types that gained records in the last import, in the tree's order.
     QList<int> lastNewTypes() const { return m_lastNewTypes; }
+    // The context menu of the monitor list (owned by the caller): "Download"
+    // (actionDownload) and "Download deleted records again" (actionDownloadDeleted), which
+    // also brings back the records deleted for good (a record in the trash stays there).
+    // Null without a selected monitor.
+    QMenu *monitorContextMenu(QWidget *parent);
 
 signals:
     void downloadEnd(QString sn);
@@ -59,7 +65,8 @@ private slots:
     void onItemDoubleClicked(QListWidgetItem *item);
 
 private:
-    void startSelectedDownload();
+    // includeDeleted: records deleted for good come back too.
+    void startSelectedDownload(bool includeDeleted = false);
     void showAccessHint();
     DownloadDeviceWidget *rowWidget(const QString &sn) const;
     // Forgets the running download; a stopped one leaves no folder behind.
@@ -67,7 +74,8 @@ private:
 
     DeviceManager *m_manager;
     bool m_downloading = false;
-    bool m_stopping = false; // stopDownload() was called for the running download
+    bool m_stopping = false;       // stopDownload() was called for the running download
+    bool m_includeDeleted = false; // the running download brings back records deleted for good
     QString m_currentSerialNumber;
     QList<int> m_lastNewTypes;
     QStringList m_inaccessiblePaths;
