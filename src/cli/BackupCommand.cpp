@@ -20,9 +20,8 @@ int BackupCommand::run(const QStringList &args)
     QString error;
     if (!parseOptions(args, {}, &options, &positional, &error))
         return usageError(error);
-    if (positional.size() != 1)
-        return usageError(positional.isEmpty() ? QStringLiteral("no FILE given")
-                                               : QStringLiteral("more than one FILE given"));
+    if (!hasOneFile(positional, &error))
+        return usageError(error);
     if (!StoreLocation::server().isEmpty())
         return fail(QStringLiteral("the records are on a database server; back it up with the "
                                    "server's tools, or copy it into a data directory first"));

@@ -124,6 +124,15 @@ bool CliCommand::hasOneFlowId(const QStringList &positional, QString *error)
     return false;
 }
 
+bool CliCommand::hasOneFile(const QStringList &positional, QString *error)
+{
+    if (positional.size() == 1)
+        return true;
+    *error = positional.isEmpty() ? QStringLiteral("no FILE given")
+                                  : QStringLiteral("more than one FILE given");
+    return false;
+}
+
 QString CliCommand::escapedField(const QString &field)
 {
     QString out;

@@ -60,4 +60,6 @@ protected:
     // For commands on one record: true when positional holds exactly one FLOWID, else false
     // with *error saying what is wrong.
     static bool hasOneFlowId(const QStringList &positional, QString *error);
+    // The same for commands on one file: exactly one FILE.
+    static bool hasOneFile(const QStringList &positional, QString *error);
 };

@@ -21,9 +21,8 @@ int RestoreCommand::run(const QStringList &args)
     QString error;
     if (!parseOptions(args, {QStringLiteral("--data-dir")}, &options, &positional, &error))
         return usageError(error);
-    if (positional.size() != 1)
-        return usageError(positional.isEmpty() ? QStringLiteral("no FILE given")
-                                               : QStringLiteral("more than one FILE given"));
+    if (!hasOneFile(positional, &error))
+        return usageError(error);
     const QString dataDir = options.contains(QStringLiteral("--data-dir"))
                                 ? QDir(options.value(QStringLiteral("--data-dir"))).absolutePath()
                                 : ConfigHelper::instance()->dataDir();

@@ -89,25 +89,34 @@ bool RecordTrash::forParts(const QString &sql, const QStringList &keys, const QV
     return true;
 }
 
+QStringList RecordTrash::firstColumn(const QString &sql, const QVariantList &values, bool *ok)
+{
+    QString error;
+    QSqlQuery *query = m_store->execute(sql, values, &error);
+    if (ok)
+        *ok = query != nullptr;
+    if (!query) {
+        logFailure(error, sql);
+        return {};
+    }
+    QStringList result;
+    while (query->next())
+        result.append(query->value(0).toString());
+    query->finish();
+    return result;
+}
+
 QStringList RecordTrash::present(const QString &table, const QStringList &flowids)
 {
     QStringList found;
     for (int from = 0; from < flowids.size(); from += kKeysPerStatement) {
         const QStringList part = flowids.mid(from, kKeysPerStatement);
-        const QString sql = QStringLiteral("select flowid from %1 where flowid in %2")
-                                .arg(table, placeholders(part.size()));
         QVariantList values;
         for (const QString &key : part)
             values.append(key);
-        QString error;
-        QSqlQuery *query = m_store->execute(sql, values, &error);
-        if (!query) {
-            logFailure(error, sql);
-            return {};
-        }
-        while (query->next())
-            found.append(query->value(0).toString());
-        query->finish();
+        found += firstColumn(QStringLiteral("select flowid from %1 where flowid in %2")
+                                 .arg(table, placeholders(part.size())),
+                             values);
     }
     return found;
 }
@@ -173,18 +182,7 @@ bool RecordTrash::restore(const QStringList &flowids)
 
 QStringList RecordTrash::deletion(qint64 number)
 {
-    const QString sql = QStringLiteral("select flowid from tb_trash where batch = ?");
-    QString error;
-    QSqlQuery *query = m_store->execute(sql, {number}, &error);
-    if (!query) {
-        logFailure(error, sql);
-        return {};
-    }
-    QStringList keys;
-    while (query->next())
-        keys.append(query->value(0).toString());
-    query->finish();
-    return keys;
+    return firstColumn(QStringLiteral("select flowid from tb_trash where batch = ?"), {number});
 }
 
 qint64 RecordTrash::lastDeletion()
@@ -307,30 +305,20 @@ bool RecordTrash::deleteForGood(const QStringList &flowids)
     return true;
 }
 
-QStringList RecordTrash::olderThan(int days)
+QStringList RecordTrash::olderThan(int days, bool *ok)
 {
+    if (days <= 0)
+        return firstColumn(QStringLiteral("select flowid from tb_trash"), {}, ok);
     const qint64 before = now().addDays(-days).toSecsSinceEpoch();
-    const QString sql = days > 0 ? QStringLiteral("select flowid from tb_trash where deletedAt < ?")
-                                 : QStringLiteral("select flowid from tb_trash");
-    QString error;
-    QSqlQuery *query =
-        m_store->execute(sql, days > 0 ? QVariantList{before} : QVariantList{}, &error);
-    if (!query) {
-        logFailure(error, sql);
-        return {};
-    }
-    QStringList keys;
-    while (query->next())
-        keys.append(query->value(0).toString());
-    query->finish();
-    return keys;
+    return firstColumn(QStringLiteral("select flowid from tb_trash where deletedAt < ?"), {before},
+                       ok);
 }
 
 int RecordTrash::expire(int days)
 {
-    m_store->resetStatus();
-    const QStringList keys = olderThan(days);
-    if (!m_store->status().isOk())
+    bool read = false;
+    const QStringList keys = olderThan(days, &read);
+    if (!read)
         return -1;
     if (keys.isEmpty())
         return 0;
@@ -339,18 +327,7 @@ int RecordTrash::expire(int days)
 
 QStringList RecordTrash::forgotten()
 {
-    const QString sql = QStringLiteral("select flowid from tb_forgotten order by flowid");
-    QString error;
-    QSqlQuery *query = m_store->execute(sql, {}, &error);
-    if (!query) {
-        logFailure(error, sql);
-        return {};
-    }
-    QStringList keys;
-    while (query->next())
-        keys.append(query->value(0).toString());
-    query->finish();
-    return keys;
+    return firstColumn(QStringLiteral("select flowid from tb_forgotten order by flowid"), {});
 }
 
 bool RecordTrash::settleImport(const QString &sn, bool includeDeleted, QStringList *leftOut)
@@ -379,19 +356,12 @@ bool RecordTrash::settleImport(const QString &sn, bool includeDeleted, QStringLi
         query->finish();
         return transaction.commit();
     }
-    const QString sql =
+    bool read = false;
+    const QStringList keys = firstColumn(
         QStringLiteral("select F.flowid from tb_forgotten as F, tb_devCheck as D where F.sn = ? "
-                       "and D.flowid = F.flowid");
-    query = m_store->execute(sql, {sn}, &error);
-    if (!query) {
-        logFailure(error, sql);
-        return false;
-    }
-    QStringList keys;
-    while (query->next())
-        keys.append(query->value(0).toString());
-    query->finish();
-    if (!removeRows(keys))
+                       "and D.flowid = F.flowid"),
+        {sn}, &read);
+    if (!read || !removeRows(keys))
         return false;
     for (const QString &key : qAsConst(keys))
         leftOut->append(key.left(key.size() - sn.size()));

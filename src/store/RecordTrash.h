@@ -68,8 +68,9 @@ public:
     // server's store with the rows; in the record folder once the rows are gone) and their
     // place in the trash. Their keys are remembered. Keys not in the trash are left alone.
     bool deleteForGood(const QStringList &flowids);
-    // The records deleted before now() minus days (days 0: every record in the trash).
-    QStringList olderThan(int days);
+    // The records deleted before now() minus days (days 0: every record in the trash); *ok
+    // false when the read failed.
+    QStringList olderThan(int days, bool *ok = nullptr);
     // Deletes the records in the trash for longer than days for good; how many, -1 on failure.
     int expire(int days);
     // Keys deleted for good.
@@ -88,6 +89,9 @@ public:
 private:
     // Runs sql once per part of keys, with "(?, ...)" for %1 and before the keys.
     bool forParts(const QString &sql, const QStringList &keys, const QVariantList &before = {});
+    // The first column of the rows of sql, as text; empty, and *ok false, when it failed
+    // (logged).
+    QStringList firstColumn(const QString &sql, const QVariantList &values, bool *ok = nullptr);
     // Keys among flowids that are in table.
     QStringList present(const QString &table, const QStringList &flowids);
     // Removes the rows of keys from every table that holds a record's rows.
