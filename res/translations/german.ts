@@ -1283,7 +1283,7 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
     </message>
     <message>
         <source>Deleted &amp;records...</source>
-        <translation>Gelöschte &amp;Datensätze...</translation>
+        <translation>&amp;Gelöschte Datensätze...</translation>
     </message>
     <message>
         <source>&amp;Undo delete</source>

@@ -1278,7 +1278,7 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
     </message>
     <message>
         <source>Deleted &amp;records...</source>
-        <translation>Silinen &amp;kayıtlar...</translation>
+        <translation>&amp;Silinen kayıtlar...</translation>
     </message>
     <message>
         <source>&amp;Undo delete</source>
@@ -1301,7 +1301,7 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
     </message>
     <message>
         <source>&amp;Back up...</source>
-        <translation>&amp;Yedekle...</translation>
+        <translation>Yedek&amp;le...</translation>
     </message>
     <message>
         <source>Back up</source>

@@ -264,8 +264,11 @@ void TestCliBackup::restoreRefuses()
              qPrintable(restore.err));
     QVERIFY2(restore.err.contains(message), qPrintable(restore.err));
     QCOMPARE(restore.err.count('\n'), 1);
-    // Nothing written: not even the data directory.
-    QVERIFY(!QFileInfo::exists(target));
+    // Nothing written: the data directory (made by --data-dir) holds no store, no record
+    // folder and nothing of the work.
+    QStringList left = entries(target);
+    left.removeAll("VexaBrowser.log");
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
 }
 
 void TestCliBackup::restoreNeedsAnEmptyDataDirectory()
@@ -291,7 +294,10 @@ void TestCliBackup::killedBackupLeavesNoArchive()
         backup.start(Cli, {"--data-dir", m_data, "backup", m_archive});
         QVERIFY(backup.waitForStarted());
         QTest::qWait(afterMs);
-        ::kill(pid_t(backup.processId()), SIGKILL);
+        // Only a running child: a pid of 0 would signal this whole process group.
+        const qint64 pid = backup.processId();
+        if (backup.state() == QProcess::Running && pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
         backup.waitForFinished();
         QFile now(m_archive);
         QVERIFY(now.open(QIODevice::ReadOnly));

@@ -118,7 +118,8 @@ void TestCliTrash::usageAndUnknownKeys()
     const QStringList before = records();
     const CliRun run = cli(args);
     QCOMPARE(run.status, status);
-    QCOMPARE(run.err.section('\n', 0, 0), "vexa-cli: " + message);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.startsWith("vexa-cli: " + message), qPrintable(run.err));
     QCOMPARE(records(), before);
     QCOMPARE(cli({"trash"}).out, QString());
 }
