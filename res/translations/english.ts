@@ -1337,6 +1337,14 @@ Some records may be missing until it is; the log has the details.</translation>
         <source>No backup was written: %1</source>
         <translation>No backup was written: %1</translation>
     </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Last backup: %1</translation>
+    </message>
+    <message>
+        <source>No backup made yet</source>
+        <translation>No backup made yet</translation>
+    </message>
 </context>
 <context>
     <name>MonitorFile</name>

@@ -1337,6 +1337,14 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
         <source>No backup was written: %1</source>
         <translation>Es wurde keine Sicherung geschrieben: %1</translation>
     </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Letzte Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>No backup made yet</source>
+        <translation>Noch keine Sicherung</translation>
+    </message>
 </context>
 <context>
     <name>MonitorFile</name>

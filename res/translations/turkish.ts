@@ -1331,6 +1331,14 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
         <source>No backup was written: %1</source>
         <translation>Yedek yazılmadı: %1</translation>
     </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Son yedek: %1</translation>
+    </message>
+    <message>
+        <source>No backup made yet</source>
+        <translation>Henüz yedek alınmadı</translation>
+    </message>
 </context>
 <context>
     <name>MonitorFile</name>

@@ -2,6 +2,7 @@
 #include "ui_MainWindow.h"
 
 #include "base/ConfigHelper.h"
+#include "base/LastBackup.h"
 #include "base/TrashSetting.h"
 #include "device/widgets/SyncDlg.h"
 #include "export/FhirExport.h"
@@ -622,6 +623,23 @@ void MainWindow::setUpTrash()
     layout->addWidget(button);
     statusBar()->addWidget(m_trashNotice);
     m_trashNotice->hide();
+
+    auto *lastBackup = new QLabel(this);
+    lastBackup->setObjectName(QStringLiteral("labelLastBackup"));
+    statusBar()->addPermanentWidget(lastBackup);
+    showLastBackup();
+}
+
+void MainWindow::showLastBackup()
+{
+    auto *label = findChild<QLabel *>(QStringLiteral("labelLastBackup"));
+    if (!label)
+        return;
+    const QDateTime when = LastBackup::when();
+    label->setText(
+        when.isValid()
+            ? tr("Last backup: %1").arg(CheckHelper::dateTimeText(when.toLocalTime(), false))
+            : tr("No backup made yet"));
 }
 
 void MainWindow::onRecordsTrashed(qint64 deletion, int count, int checkType)
@@ -758,6 +776,9 @@ bool MainWindow::backUp()
     progress.close();
     if (written) {
         statusBar()->showMessage(tr("Backup written to %1.").arg(QDir::toNativeSeparators(file)));
+        // The reminder only: a config.ini that cannot be written is told by the settings.
+        LastBackup::set(QDateTime::currentDateTimeUtc());
+        showLastBackup();
         return true;
     }
     if (!cancelled)

@@ -84,6 +84,8 @@ private:
     void restoreGeometryFromConfig();
     // The menu entries and status bar message of the trash.
     void setUpTrash();
+    // The status bar's word on the last backup.
+    void showLastBackup();
     // Reads the tree and the list again, keeping the open nodes and the current one.
     void reloadRecords();
     // Tells the user why the record store could not be used (the store's status text).

@@ -6,6 +6,7 @@
 #include "LanguageScope.h"
 
 #include "base/ConfigHelper.h"
+#include "base/LastBackup.h"
 #include "device/widgets/DeviceWidget.h"
 #include "holter/widgets/HolterWidget.h"
 #include "records/CheckHelper.h"
@@ -30,6 +31,7 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +75,7 @@ private slots:
     void undoBringsTheDeletionBackWhole();
     void trashDialogRestoresAndDeletesForGood();
     void expiredTrashDeletedAtStart();
+    void backUpWritesAnArchiveAndTheReminder();
     void lastRecordLeavesNoDataAndZero();
     void holterListDeletesLikeEveryList();
     void damagedHolterRecordingSaysWhy();
@@ -591,6 +594,31 @@ void TestBrowser::expiredTrashDeletedAtStart()
     QCOMPARE(rowsOf("tb_trash", {recent}), 1);
     QVERIFY(QFile::exists(recordPath(snVexa, timeOf(2))));
     QCOMPARE(node(snVexa, 1).data().toString(), QStringLiteral("ECG Recorder  (1)"));
+}
+
+void TestBrowser::backUpWritesAnArchiveAndTheReminder()
+{
+    QVERIFY(LastBackup::set(QDateTime()));
+    openWindow();
+    auto *label = m_window->findChild<QLabel *>(QStringLiteral("labelLastBackup"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("No backup made yet"));
+
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("records.tar"));
+    DialogSeam::queueFileName(file);
+    QVERIFY(m_window->backUp());
+    QProcess tar;
+    tar.start(QStringLiteral("tar"), {QStringLiteral("-tf"), file});
+    QVERIFY(tar.waitForFinished(60000));
+    QCOMPARE(tar.exitCode(), 0);
+    const QStringList names =
+        QString::fromUtf8(tar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(names.first(), QStringLiteral("db_vexa.db"));
+    QCOMPARE(names.last(), QStringLiteral("manifest.json"));
+    QVERIFY(names.contains(QStringLiteral("records/VX0001/20160601100200.wav")));
+    QVERIFY(LastBackup::when().isValid());
+    QVERIFY2(label->text().startsWith(QStringLiteral("Last backup: ")), qPrintable(label->text()));
 }
 
 void TestBrowser::lastRecordLeavesNoDataAndZero()
