@@ -238,7 +238,7 @@ bool StoreBackup::write(const QString &dataDir, const QString &file, const Setti
         archive_entry_set_mtime(entry.get(), now, 0);
         return archive_write_header(archive.get(), entry.get()) == ARCHIVE_OK;
     };
-    QByteArray buffer;
+    QByteArray buffer(kChunk, Qt::Uninitialized);
     for (const Member &member : qAsConst(members)) {
         QCryptographicHash hash(QCryptographicHash::Sha256);
         if (member.path.isEmpty()) {
@@ -267,21 +267,20 @@ bool StoreBackup::write(const QString &dataDir, const QString &file, const Setti
             }
             qint64 left = size;
             while (left > 0) {
-                buffer = in.read(std::min<qint64>(left, kChunk));
-                if (buffer.isEmpty()) {
+                const qint64 n = in.read(buffer.data(), std::min<qint64>(left, kChunk));
+                if (n <= 0) {
                     *error =
                         QStringLiteral("%1 cannot be read: %2").arg(member.path, in.errorString());
                     return false;
                 }
-                if (archive_write_data(archive.get(), buffer.constData(), size_t(buffer.size())) !=
-                    buffer.size()) {
+                if (archive_write_data(archive.get(), buffer.constData(), size_t(n)) != n) {
                     *error = QStringLiteral("%1 cannot be written: %2")
                                  .arg(file, archiveError(archive.get()));
                     return false;
                 }
-                hash.addData(buffer);
-                left -= buffer.size();
-                done += buffer.size();
+                hash.addData(buffer.constData(), int(n));
+                left -= n;
+                done += n;
                 if (progress && !progress(done, total)) {
                     *error = QStringLiteral("cancelled");
                     return false;
@@ -393,6 +392,7 @@ bool StoreBackup::restore(const QString &file, const QString &dataDir, const Pro
     QHash<QString, QPair<qint64, QString>> found; // name: size, SHA-256
     const qint64 total = source.size();
     QByteArray buffer(kChunk, Qt::Uninitialized);
+    QSet<QString> madeFolders;
     for (;;) {
         struct archive_entry *entry = nullptr;
         const int r = archive_read_next_header(archive.get(), &entry);
@@ -421,9 +421,13 @@ bool StoreBackup::restore(const QString &file, const QString &dataDir, const Pro
             return false;
         }
         const QString target = work->filePath(name);
+        // Each folder is made once (0700), not looked at again for each of its files.
+        const QString folder = QFileInfo(target).path();
+        const bool folderReady = madeFolders.contains(folder) || OwnerOnly::makeDir(folder);
+        if (folderReady)
+            madeFolders.insert(folder);
         QFile out(target);
-        if (!OwnerOnly::makeDir(QFileInfo(target).path()) || !OwnerOnly::createFile(target) ||
-            !out.open(QIODevice::WriteOnly)) {
+        if (!folderReady || !OwnerOnly::createFile(target) || !out.open(QIODevice::WriteOnly)) {
             *error = QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString());
             return false;
         }
