@@ -186,3 +186,28 @@ create table if not exists tb_forgotten (
     checkType int,
     forgottenAt bigint
 );
+
+create table if not exists tb_person (
+    personid integer primary key autoincrement,
+    name varchar(64),
+    birthday varchar(10),
+    sex tinyint
+);
+
+create table if not exists tb_personlink (
+    sn varchar(20),
+    userid varchar(42),
+    personid integer,
+    primary key (sn, userid)
+);
+
+create table if not exists tb_personrecord (
+    flowid varchar(40) primary key,
+    personid integer
+);
+
+create table if not exists tb_persondistinct (
+    personid integer,
+    otherid integer,
+    primary key (personid, otherid)
+);

@@ -198,3 +198,28 @@ create table if not exists tb_forgotten (
     checkType bigint,
     forgottenAt bigint
 );
+
+create table if not exists tb_person (
+    personid bigserial primary key,
+    name text,
+    birthday text,
+    sex bigint
+);
+
+create table if not exists tb_personlink (
+    sn text,
+    userid text,
+    personid bigint,
+    primary key (sn, userid)
+);
+
+create table if not exists tb_personrecord (
+    flowid text primary key,
+    personid bigint
+);
+
+create table if not exists tb_persondistinct (
+    personid bigint,
+    otherid bigint,
+    primary key (personid, otherid)
+);

@@ -62,4 +62,7 @@ protected:
     static bool hasOneFlowId(const QStringList &positional, QString *error);
     // The same for commands on one file: exactly one FILE.
     static bool hasOneFile(const QStringList &positional, QString *error);
+    // A field of one tab-separated output line: backslash, tab, CR and LF written as \\, \t,
+    // \r and \n, so that one item is one line and its fields are split at real tabs only.
+    static QString escapedField(const QString &field);
 };

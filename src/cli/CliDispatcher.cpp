@@ -11,12 +11,14 @@
 #include "cli/ExportCommand.h"
 #include "cli/HolterReportCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/PeopleCommand.h"
 #include "cli/RecordsCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/RestoreCommand.h"
 #include "cli/SleepReportCommand.h"
 #include "cli/StoreCommand.h"
 #include "cli/TrashCommand.h"
+#include "cli/SummaryCommand.h"
 #include "cli/TrendsCommand.h"
 #include "records/CheckHelper.h"
 #include "records/CheckType.h"
@@ -48,6 +50,8 @@ CliDispatcher CliDispatcher::withAllCommands()
     dispatcher.add(std::make_unique<TrashCommand>());
     dispatcher.add(std::make_unique<BackupCommand>());
     dispatcher.add(std::make_unique<RestoreCommand>());
+    dispatcher.add(std::make_unique<PeopleCommand>());
+    dispatcher.add(std::make_unique<SummaryCommand>());
     return dispatcher;
 }
 

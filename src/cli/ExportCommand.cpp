@@ -1,6 +1,7 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/EcgReportSource.h"
+#include "cli/PersonArgument.h"
 #include "cli/StoredRecordKey.h"
 #include "export/EcgEdfBuilder.h"
 #include "export/EdfEquipment.h"
@@ -34,12 +35,17 @@ int ExportCommand::run(const QStringList &args)
     const QString user = QStringLiteral("--user");
     const QString from = QStringLiteral("--from");
     const QString to = QStringLiteral("--to");
+    const QString person = QStringLiteral("--person");
     QMap<QString, QString> options;
     QStringList positional;
     QString error;
-    if (!parseOptions(args, {edf, csv, type, sn, fhir, user, from, to}, &options, &positional,
-                      &error))
+    if (!parseOptions(args, {edf, csv, type, sn, fhir, user, from, to, person}, &options,
+                      &positional, &error))
         return usageError(error);
+    if (options.contains(person) &&
+        (options.contains(sn) || options.contains(user) || options.contains(edf)))
+        return usageError(QStringLiteral("--person goes with --csv or --fhir, without --sn and "
+                                         "--user"));
     if (int(options.contains(edf)) + int(options.contains(csv)) + int(options.contains(fhir)) != 1)
         return usageError(QStringLiteral("give either FLOWID --edf FILE, --type CODE --csv FILE "
                                          "or --fhir FILE --sn SN"));
@@ -52,8 +58,8 @@ int ExportCommand::run(const QStringList &args)
             return usageError(QStringLiteral("--fhir takes no FLOWID and no --type"));
         if (options.value(fhir).isEmpty())
             return usageError(QStringLiteral("empty output file name"));
-        if (options.value(sn).isEmpty())
-            return usageError(QStringLiteral("--fhir needs --sn SN"));
+        if (options.value(sn).isEmpty() && !options.contains(person))
+            return usageError(QStringLiteral("--fhir needs --sn SN or --person P"));
         QDate days[2];
         const QString dayOptions[2] = {from, to};
         for (int i = 0; i < 2; ++i) {
@@ -66,6 +72,8 @@ int ExportCommand::run(const QStringList &args)
         }
         if (days[0].isValid() && days[1].isValid() && days[0] > days[1])
             return usageError(QStringLiteral("--from is later than --to"));
+        if (options.contains(person))
+            return exportPersonFhir(options.value(person), days[0], days[1], options.value(fhir));
         return exportFhir(options.value(sn), options.value(user), days[0], days[1],
                           options.value(fhir));
     }
@@ -87,6 +95,8 @@ int ExportCommand::run(const QStringList &args)
         return usageError(QStringLiteral("unknown check type %1").arg(options.value(type)));
     if (options.value(csv).isEmpty())
         return usageError(QStringLiteral("empty output file name"));
+    if (options.contains(person))
+        return exportPersonCsv(checkType, options.value(person), options.value(csv));
     return exportCsv(checkType, options.value(sn), options.value(csv));
 }
 
@@ -152,6 +162,34 @@ int ExportCommand::exportCsv(int checkType, const QString &sn, const QString &pa
     QString error;
     if (!list.table().write(path, &error))
         return fail(error);
+    return Success;
+}
+
+int ExportCommand::exportPersonCsv(int checkType, const QString &key, const QString &path)
+{
+    Person person;
+    QString error;
+    if (!PersonArgument::find(key, &person, &error))
+        return fail(error);
+    RecordListCsv list(checkType);
+    if (!list.appendPerson(person))
+        return fail(DbOperator::instance()->status().text());
+    if (!list.table().write(path, &error))
+        return fail(error);
+    return Success;
+}
+
+int ExportCommand::exportPersonFhir(const QString &key, const QDate &from, const QDate &to,
+                                    const QString &path)
+{
+    Person person;
+    QString error;
+    if (!PersonArgument::find(key, &person, &error))
+        return fail(error);
+    FhirBundle::Counts counts;
+    if (!FhirExport::writePerson(path, person, from, to, &counts, &error))
+        return fail(error);
+    out() << FhirExport::summary(counts) << Qt::endl;
     return Success;
 }
 

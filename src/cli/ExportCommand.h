@@ -11,6 +11,8 @@
 // export --fhir FILE --sn SN [--user ID] [--from YYYY-MM-DD] [--to YYYY-MM-DD]: the records of a
 // monitor (or of one person on it, of a range of days) as a FHIR R4 Bundle (FhirExport); the
 // closing line on stdout counts what it holds and what was left out.
+// With --person P (a person's number or exact name) instead of --sn and --user, --csv and
+// --fhir take that person's records across monitors (one Patient, one Device per monitor).
 class ExportCommand : public CliCommand
 {
 public:
@@ -18,8 +20,8 @@ public:
     QString synopsis() const override
     {
         return QStringLiteral(
-            "export FLOWID --edf FILE | export --type CODE [--sn SN] --csv FILE | "
-            "export --fhir FILE --sn SN [--user ID] [--from YYYY-MM-DD] "
+            "export FLOWID --edf FILE | export --type CODE [--sn SN | --person P] --csv FILE | "
+            "export --fhir FILE (--sn SN [--user ID] | --person P) [--from YYYY-MM-DD] "
             "[--to YYYY-MM-DD]");
     }
     QString summary() const override;
@@ -28,6 +30,9 @@ public:
 private:
     int exportEdf(const QString &flowid, const QString &path);
     int exportCsv(int checkType, const QString &sn, const QString &path);
+    int exportPersonCsv(int checkType, const QString &key, const QString &path);
+    int exportPersonFhir(const QString &key, const QDate &from, const QDate &to,
+                         const QString &path);
     int exportFhir(const QString &sn, const QString &userid, const QDate &from, const QDate &to,
                    const QString &path);
 };

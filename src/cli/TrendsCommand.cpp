@@ -1,6 +1,7 @@
 #include "cli/TrendsCommand.h"
 
 #include "base/ConfigHelper.h"
+#include "cli/PersonArgument.h"
 #include "export/TrendCsv.h"
 #include "records/DevFilter.h"
 #include "reports/paint/TrendReportContent.h"
@@ -41,13 +42,18 @@ int TrendsCommand::run(const QStringList &args)
     const QString toOption = QStringLiteral("--to");
     const QString csv = QStringLiteral("--csv");
     const QString pdf = QStringLiteral("--pdf");
+    const QString personOption = QStringLiteral("--person");
     QMap<QString, QString> options;
     QString error;
-    if (!parseOptionsOnly(args, {snOption, userOption, fromOption, toOption, csv, pdf}, &options,
-                          &error))
+    if (!parseOptionsOnly(args,
+                          {snOption, userOption, fromOption, toOption, csv, pdf, personOption},
+                          &options, &error))
         return usageError(error);
-    if (!options.contains(snOption) || options.value(snOption).isEmpty())
-        return usageError(QStringLiteral("--sn SN is required"));
+    const bool ofPerson = options.contains(personOption);
+    if (ofPerson && (options.contains(snOption) || options.contains(userOption)))
+        return usageError(QStringLiteral("--person goes without --sn and --user"));
+    if (!ofPerson && (!options.contains(snOption) || options.value(snOption).isEmpty()))
+        return usageError(QStringLiteral("--sn SN or --person P is required"));
     if (options.contains(csv) == options.contains(pdf))
         return usageError(QStringLiteral("give one of --csv FILE or --pdf FILE"));
     const QString target = options.value(options.contains(csv) ? csv : pdf);
@@ -79,7 +85,11 @@ int TrendsCommand::run(const QStringList &args)
     store->resetStatus();
     if (!store->openDatabase())
         return fail(store->status().text());
-    if (!store->deviceExists(sn))
+    Person person;
+    if (ofPerson) {
+        if (!PersonArgument::find(options.value(personOption), &person, &error))
+            return fail(error);
+    } else if (!store->deviceExists(sn))
         return fail(store->status().isOk() ? QStringLiteral("no monitor %1 in the store").arg(sn)
                                            : store->status().text());
     if (options.contains(userOption)) {
@@ -94,8 +104,12 @@ int TrendsCommand::run(const QStringList &args)
     }
 
     TrendSource source;
-    if (!source.load(sn, userid, ConfigHelper::instance()->tempUnit(),
-                     ConfigHelper::instance()->dataDir()))
+    const bool loaded = ofPerson
+                            ? source.loadPerson(person.id, ConfigHelper::instance()->tempUnit(),
+                                                ConfigHelper::instance()->dataDir())
+                            : source.load(sn, userid, ConfigHelper::instance()->tempUnit(),
+                                          ConfigHelper::instance()->dataDir());
+    if (!loaded)
         return fail(store->status().text());
     const QDateTime from = firstDay.isValid() ? QDateTime(firstDay, QTime(0, 0)) : QDateTime();
     const QDateTime to =
@@ -109,17 +123,27 @@ int TrendsCommand::run(const QStringList &args)
             return fail(error);
         return Success;
     }
-    const QString person = userid.isEmpty()
-                               ? QCoreApplication::translate("TrendsWindow", "No person")
-                               : TrendSource::personLabel(userid);
-    const QString device = DevFilter::modelName(store->queryDevice(sn).hwMajor());
+    const QString personName = ofPerson ? person.name
+                               : userid.isEmpty()
+                                   ? QCoreApplication::translate("TrendsWindow", "No person")
+                                   : TrendSource::personLabel(userid);
+    QString device;
+    if (ofPerson) {
+        QStringList models;
+        for (const MonitorPerson &link : person.links)
+            models.append(DevFilter::modelName(store->queryDevice(link.sn).hwMajor()));
+        models.removeDuplicates();
+        device = models.join(QStringLiteral(", "));
+    } else {
+        device = DevFilter::modelName(store->queryDevice(sn).hwMajor());
+    }
     // The axis spans the chosen days, or the readings where a side is open.
     const QDateTime axisFrom =
         from.isValid() ? from : QDateTime(source.oldest().date(), QTime(0, 0));
     const QDateTime axisTo =
         to.isValid() ? to : QDateTime(source.newest().date(), QTime(23, 59, 59, 999));
-    const TrendReportData data =
-        TrendReportContent::build(source, axisFrom, axisTo, person, device, QDate::currentDate());
+    const TrendReportData data = TrendReportContent::build(source, axisFrom, axisTo, personName,
+                                                           device, QDate::currentDate());
     if (!TrendReportOutput::writePdf(target, data, &error))
         return fail(error.isEmpty() ? QStringLiteral("cannot write %1").arg(target) : error);
     return Success;

@@ -11,7 +11,7 @@ public:
     QString name() const override { return QStringLiteral("trends"); }
     QString synopsis() const override
     {
-        return QStringLiteral("trends --sn SN [--user USERID] [--from YYYY-MM-DD] "
+        return QStringLiteral("trends (--sn SN [--user USERID] | --person P) [--from YYYY-MM-DD] "
                               "[--to YYYY-MM-DD] (--csv FILE | --pdf FILE)");
     }
     QString summary() const override;

@@ -205,23 +205,39 @@ struct FhirBundle::Context
     QJsonArray note;
 };
 
-FhirBundle::FhirBundle(const DeviceRecord &device) : m_sn(device.sn())
+FhirBundle::FhirBundle(const DeviceRecord &device)
 {
-    m_deviceUrl = urn(QStringLiteral("device/") + m_sn);
-    m_device = {{QStringLiteral("resourceType"), QStringLiteral("Device")},
-                {QStringLiteral("id"), m_deviceUrl.mid(9)},
-                {QStringLiteral("serialNumber"), m_sn}};
+    addDevice(device);
+}
+
+void FhirBundle::addDevice(const DeviceRecord &device)
+{
+    const QString sn = device.sn();
+    const QString url = urn(QStringLiteral("device/") + sn);
+    if (m_devices.contains(url))
+        return;
+    QJsonObject resource{{QStringLiteral("resourceType"), QStringLiteral("Device")},
+                         {QStringLiteral("id"), url.mid(9)},
+                         {QStringLiteral("serialNumber"), sn}};
     const QString model = DevFilter::modelName(device.hwMajor());
     if (!model.isEmpty()) {
-        m_device.insert(
+        resource.insert(
             QStringLiteral("deviceName"),
             QJsonArray{QJsonObject{{QStringLiteral("name"), model},
                                    {QStringLiteral("type"), QStringLiteral("model-name")}}});
     }
-    m_device.insert(
+    resource.insert(
         QStringLiteral("version"),
         QJsonArray{QJsonObject{
             {QStringLiteral("value"), DeviceFileBlock::versionText(quint32(device.appVer()))}}});
+    m_deviceOrder.append(url);
+    m_devices.insert(url, resource);
+}
+
+void FhirBundle::setPerson(const QString &key, const CheckUser &person)
+{
+    m_personKey = key;
+    m_person = person;
 }
 
 QString FhirBundle::urn(const QString &name)
@@ -242,17 +258,20 @@ QString FhirBundle::dateTimeText(const QDateTime &dateTime)
 QString FhirBundle::patientReference(const StoredRecord &record)
 {
     // Keyed by the record's owner, so that a person whose row is missing still gets a Patient
-    // of their own (without a name) rather than joining the monitor's records.
+    // of their own (without a name) rather than joining the monitor's records. A person of
+    // the program is one Patient whatever monitor the record comes from.
     const QString owner = record.entry.userid();
-    const bool person = !owner.isEmpty() && owner != QLatin1String(NO_USER_ID);
-    const QString url = urn(person ? QStringLiteral("patient/") + owner
-                                   : QStringLiteral("patient/device/") + record.sn);
+    const bool ofPerson = !m_personKey.isEmpty();
+    const bool person = ofPerson || (!owner.isEmpty() && owner != QLatin1String(NO_USER_ID));
+    const QString url = urn(ofPerson ? QStringLiteral("person/") + m_personKey
+                            : person ? QStringLiteral("patient/") + owner
+                                     : QStringLiteral("patient/device/") + record.sn);
     if (m_patients.contains(url))
         return url;
     QJsonObject patient{{QStringLiteral("resourceType"), QStringLiteral("Patient")},
                         {QStringLiteral("id"), url.mid(9)}};
     if (person) {
-        const CheckUser &user = record.person;
+        const CheckUser &user = ofPerson ? m_person : record.person;
         if (!user.medicalid().isEmpty()) {
             patient.insert(QStringLiteral("identifier"),
                            QJsonArray{QJsonObject{
@@ -363,8 +382,9 @@ void FhirBundle::addObservation(const Context &c, const QString &key, QJsonObjec
     observation.insert(QStringLiteral("status"), QStringLiteral("final"));
     observation.insert(QStringLiteral("subject"),
                        QJsonObject{{QStringLiteral("reference"), c.patientUrl}});
-    observation.insert(QStringLiteral("device"),
-                       QJsonObject{{QStringLiteral("reference"), m_deviceUrl}});
+    observation.insert(
+        QStringLiteral("device"),
+        QJsonObject{{QStringLiteral("reference"), urn(QStringLiteral("device/") + c.record.sn)}});
     if (!c.effectiveKey.isEmpty())
         observation.insert(c.effectiveKey, c.effective);
     if (!c.note.isEmpty())
@@ -626,8 +646,10 @@ QJsonObject FhirBundle::toJson(const QDateTime &timestamp) const
         entries.append(QJsonObject{{QStringLiteral("fullUrl"), url},
                                    {QStringLiteral("resource"), m_patients.value(url)}});
     }
-    entries.append(QJsonObject{{QStringLiteral("fullUrl"), m_deviceUrl},
-                               {QStringLiteral("resource"), m_device}});
+    for (const QString &url : m_deviceOrder) {
+        entries.append(QJsonObject{{QStringLiteral("fullUrl"), url},
+                                   {QStringLiteral("resource"), m_devices.value(url)}});
+    }
     for (const QJsonValue &observation : m_observations)
         entries.append(observation);
     return {{QStringLiteral("resourceType"), QStringLiteral("Bundle")},

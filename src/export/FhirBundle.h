@@ -11,9 +11,10 @@
 
 class DeviceRecord;
 
-// The records of one monitor as an HL7 FHIR R4 Bundle of type "collection": one Patient per
-// person (records bound to the monitor get a Patient without a name, identified by the
-// monitor's serial number), one Device for the monitor, and one Observation per value the
+// The records of one monitor (or of one person across monitors) as an HL7 FHIR R4 Bundle of
+// type "collection": one Patient per person (records bound to the monitor get a Patient
+// without a name, identified by the monitor's serial number; a person of the program is one
+// Patient), one Device per monitor, and one Observation per value the
 // record's list item shows, coded with LOINC and UCUM units (see README, "FHIR export").
 // A value the list item shows as "--" gets no Observation and is counted.
 //
@@ -34,7 +35,13 @@ public:
         int unreadable = 0;
     };
 
+    FhirBundle() = default;
     explicit FhirBundle(const DeviceRecord &device);
+    // Another monitor whose records the Bundle holds (one Device each).
+    void addDevice(const DeviceRecord &device);
+    // Every record is of this person of the program (one Patient, key a name unique to them),
+    // whatever monitor person or monitor it comes from.
+    void setPerson(const QString &key, const CheckUser &person);
 
     // Adds the Observations of one record (and its Patient when it is the person's first).
     void addRecord(const StoredRecord &record);
@@ -69,9 +76,11 @@ private:
     void addPedometer(const Context &c, const PedoRecord &record);
     void addBodyTemperature(const Context &c, int tenthsCelsius);
 
-    QString m_sn;
-    QString m_deviceUrl;
-    QJsonObject m_device;
+    // Devices by fullUrl, in the order they were added.
+    QStringList m_deviceOrder;
+    QHash<QString, QJsonObject> m_devices;
+    QString m_personKey;
+    CheckUser m_person;
     // Patients by fullUrl, in the order they were met.
     QStringList m_patientOrder;
     QHash<QString, QJsonObject> m_patients;

@@ -51,11 +51,55 @@ bool FhirExport::write(const QString &path, const QString &sn, const QString &us
                      : QStringLiteral("no records of %1 in the store").arg(whose);
         return false;
     }
+    FhirBundle bundle(device);
+    return finish(bundle, records, path, counts, error);
+}
+
+bool FhirExport::writePerson(const QString &path, const Person &person, const QDate &from,
+                             const QDate &to, FhirBundle::Counts *counts, QString *error)
+{
+    QString ignored;
+    if (!error)
+        error = &ignored;
+    DbOperator *store = DbOperator::instance();
+    store->resetStatus();
+    QVector<StoredRecord> records;
+    StoredRecords reader;
+    QStringList monitors;
+    for (const MonitorPerson &link : person.links)
+        monitors.append(link.sn);
+    if (reader.readPerson(person, StoredRecords::AllTypes, &records, from, to)) {
+        for (const StoredRecord &record : qAsConst(records))
+            monitors.append(record.sn);
+    }
+    monitors.removeDuplicates();
+    if (store->status().isOk() && records.isEmpty()) {
+        *error = from.isValid() || to.isValid()
+                     ? QStringLiteral("no records of %1 in the range").arg(person.name)
+                     : QStringLiteral("no records of %1 in the store").arg(person.name);
+        return false;
+    }
+    FhirBundle bundle;
+    for (const QString &sn : qAsConst(monitors)) {
+        const DeviceRecord device = store->queryDevice(sn);
+        if (!device.isEmpty())
+            bundle.addDevice(device);
+    }
+    if (!store->status().isOk()) {
+        *error = QStringLiteral("cannot read the store: %1").arg(store->status().text());
+        return false;
+    }
+    bundle.setPerson(QString::number(person.id), StoredRecords::personUser(person));
+    return finish(bundle, records, path, counts, error);
+}
+
+bool FhirExport::finish(FhirBundle &bundle, QVector<StoredRecord> records, const QString &path,
+                        FhirBundle::Counts *counts, QString *error)
+{
     // Oldest first; records of the same second in check-type order.
     std::stable_sort(
         records.begin(), records.end(),
         [](const StoredRecord &a, const StoredRecord &b) { return a.checktime() < b.checktime(); });
-    FhirBundle bundle(device);
     for (const StoredRecord &record : records)
         bundle.addRecord(record);
 

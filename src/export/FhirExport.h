@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/FhirBundle.h"
+#include "store/Person.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -22,7 +23,17 @@ public:
                       const QDate &from, const QDate &to, FhirBundle::Counts *counts,
                       QString *error);
 
+    // The records of a person of the program across monitors (People): one Patient, one
+    // Device per monitor of the person's links and records. Errors as write().
+    static bool writePerson(const QString &path, const Person &person, const QDate &from,
+                            const QDate &to, FhirBundle::Counts *counts, QString *error);
+
     // What the export held, for the closing message: records, Observations and the values
     // left out.
     static QString summary(const FhirBundle::Counts &counts);
+
+private:
+    // Adds records oldest first and writes the Bundle.
+    static bool finish(FhirBundle &bundle, QVector<StoredRecord> records, const QString &path,
+                       FhirBundle::Counts *counts, QString *error);
 };

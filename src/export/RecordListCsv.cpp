@@ -104,6 +104,16 @@ bool RecordListCsv::appendStored(const QString &sn, const QString &userid)
     return true;
 }
 
+bool RecordListCsv::appendPerson(const Person &person)
+{
+    QVector<StoredRecord> records;
+    if (!m_store.readPerson(person, m_checkType, &records))
+        return false;
+    for (const StoredRecord &record : qAsConst(records))
+        append(record.sn, record.entry, record.person);
+    return true;
+}
+
 void RecordListCsv::append(const QString &sn, const CheckEntry &entry, const CheckUser &person)
 {
     m_rows.append({entry.checktime(), values(sn, entry, person)});

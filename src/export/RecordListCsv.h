@@ -27,6 +27,8 @@ public:
     // Adds the stored records of sn and the type (of one person when userid is not empty).
     // False when the store cannot be read.
     bool appendStored(const QString &sn, const QString &userid = QString());
+    // Adds the records of the type of a person of the program across monitors (People).
+    bool appendPerson(const Person &person);
     // Adds one record of device sn; person may be empty for device-bound records.
     void append(const QString &sn, const CheckEntry &entry, const CheckUser &person);
 

@@ -2,6 +2,7 @@
 
 #include "export/StoredRecord.h"
 #include "records/WaveHeaders.h"
+#include "store/Person.h"
 
 #include <QDate>
 #include <QHash>
@@ -24,6 +25,15 @@ public:
     // False when the store cannot be read (DbOperator::status() says why).
     bool read(const QString &sn, int typeMask, const QString &userid, QVector<StoredRecord> *out,
               const QDate &from = QDate(), const QDate &to = QDate());
+
+    // Appends the records of a person of the program (People) whose check type is in typeMask:
+    // those of the monitor persons linked to them and those assigned to them, across
+    // monitors, each carrying the person (personUser()). Days as read(). False when the store
+    // cannot be read.
+    bool readPerson(const Person &person, int typeMask, QVector<StoredRecord> *out,
+                    const QDate &from = QDate(), const QDate &to = QDate());
+    // A person of the program as the exports' person: name, sex, birth date.
+    static CheckUser personUser(const Person &person);
 
     // The wave file of an ECG-bearing record (ECG Recorder, Daily Check, Spot Check): false
     // when it is missing or shorter than its header.

@@ -2,6 +2,7 @@
 
 #include "base/ConfigHelper.h"
 #include "store/DbTransaction.h"
+#include "store/PersonAdoption.h"
 #include "store/RecordColumns.h"
 #include "store/StoreLocation.h"
 
@@ -814,6 +815,16 @@ bool DbOperator::insertUsers(const QString &sn, const QVector<CheckUser> &users)
     if (!execRows(QStringLiteral("insert or replace into tb_devUser (sn, userid) values "), 2,
                   users.size(), linkRow, &sql, &error)) {
         logFailure(QStringLiteral("insert into tb_devUser failed. error message: "), error, sql);
+        return false;
+    }
+    // A monitor person seen for the first time becomes a person of the program's own.
+    QSqlDatabase db = connection();
+    QSqlError adoptError;
+    if (!PersonAdoption::run(db, sn, &adoptError)) {
+        logFailure(QStringLiteral("insert into tb_personlink failed. error message: "),
+                   adoptError.text(), QStringLiteral("insert into tb_person"));
+        reportFailure(adoptError);
+        transaction.rollback();
         return false;
     }
     if (!transaction.commit())

@@ -196,6 +196,7 @@ StoreStatus PostgresSchema::prepare(QSqlDatabase &db, const QString &location)
     done = now >= 0;
     if (done && now < StoreSchema::CurrentVersion) {
         done = addMissing(db, tables, present, &error) &&
+               StoreSchema::upgradeRows(db, now, &error) &&
                query.exec(QStringLiteral("delete from vexa_schema")) &&
                query.exec(QStringLiteral("insert into vexa_schema (version) values (%1)")
                               .arg(StoreSchema::CurrentVersion));

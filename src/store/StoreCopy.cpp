@@ -31,6 +31,19 @@ bool count(QSqlDatabase &db, const QString &table, qint64 *rows, QString *error)
     *rows = query.value(0).toLongLong();
     return true;
 }
+// People copied with their numbers: the server's next new person takes the number after the
+// highest.
+bool followNumbers(QSqlDatabase &target, QString *error)
+{
+    QSqlQuery query(target);
+    if (!query.exec(
+            QStringLiteral("select setval(pg_get_serial_sequence('tb_person', 'personid'), "
+                           "coalesce((select max(personid) from tb_person), 0) + 1, false)"))) {
+        *error = query.lastError().text();
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 bool StoreCopy::run()
@@ -131,6 +144,9 @@ bool StoreCopy::copyTable(const PostgresEngine &engine, QSqlDatabase &source, QS
     if (!count(target, table, &counts.server, &m_error))
         return false;
     counts.added = counts.server - before;
+    if (table.compare(QLatin1String("tb_person"), Qt::CaseInsensitive) == 0 &&
+        !followNumbers(target, &m_error))
+        return false;
     if (counts.server < counts.local) {
         m_error = QStringLiteral("%1: %2 rows here, %3 on the server")
                       .arg(table)

@@ -1,5 +1,6 @@
 #include "store/StoreSchema.h"
 
+#include "store/PersonAdoption.h"
 #include "store/SchemaScript.h"
 
 #include <QFile>
@@ -147,6 +148,13 @@ bool addMissing(QSqlDatabase &db, const QVector<Table> &tables, const QStringLis
 
 } // namespace
 
+bool StoreSchema::upgradeRows(QSqlDatabase &db, int from, QSqlError *error)
+{
+    if (from < 3 && !PersonAdoption::run(db, QString(), error))
+        return false;
+    return true;
+}
+
 StoreStatus StoreSchema::prepare(QSqlDatabase &db, const QString &path)
 {
     QVariant value;
@@ -186,8 +194,9 @@ StoreStatus StoreSchema::prepare(QSqlDatabase &db, const QString &path)
         return failure(query.lastError(), path);
     bool done = readValue(db, QStringLiteral("pragma user_version"), &value, &error);
     if (done && value.toInt() < CurrentVersion) {
+        const int from = value.toInt();
         present = storedTables(db, &error, &done);
-        done = done && addMissing(db, tables, present, &error) &&
+        done = done && addMissing(db, tables, present, &error) && upgradeRows(db, from, &error) &&
                query.exec(QStringLiteral("pragma user_version = %1").arg(CurrentVersion));
         if (!done && !error.isValid())
             error = query.lastError();

@@ -14,13 +14,18 @@
 //     tables that are not this store's; a refused file is not written to;
 //   - at the current version, changes nothing;
 //   - at an earlier version (an empty file included), adds the missing tables and columns
-//     of the schema script and sets the current version, in one transaction; nothing is
-//     removed.
+//     of the schema script, runs the steps of the versions in between and sets the current
+//     version, in one transaction; nothing is removed.
+// Steps: 3 gives every monitor person a person of the program's own (PersonAdoption).
 class StoreSchema
 {
 public:
-    // 1: versions kept; 2: the trash (tb_trash) and the keys deleted for good (tb_forgotten).
-    static constexpr int CurrentVersion = 2;
+    // 1: versions kept; 2: the trash (tb_trash) and the keys deleted for good (tb_forgotten); 3: the
+    // program's people (tb_person, tb_personlink, tb_personrecord, tb_persondistinct).
+    static constexpr int CurrentVersion = 3;
 
     static StoreStatus prepare(QSqlDatabase &db, const QString &path);
+    // The rows an upgrade from version `from` adds once the tables are there; on either
+    // engine, inside the upgrade's transaction.
+    static bool upgradeRows(QSqlDatabase &db, int from, QSqlError *error);
 };

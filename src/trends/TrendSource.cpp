@@ -3,6 +3,7 @@
 #include "records/CheckType.h"
 #include "records/CheckUser.h"
 #include "store/DbOperator.h"
+#include "store/People.h"
 #include "store/RecordFiles.h"
 
 #include <QDir>
@@ -66,28 +67,96 @@ const QVector<int> PersonTypes = {CheckType::Pedo, CheckType::Daily, CheckType::
 
 } // namespace
 
-bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
-                       const QString &dataDir)
+void TrendSource::begin(bool celsius, const QString &dataDir)
 {
-    m_sn = sn;
-    m_userid = userid;
     m_celsius = celsius;
     m_dataDir = dataDir;
     m_files.clear();
     m_filesListed = false;
+    m_filesSn.clear();
     m_clock = TrendClock();
     m_series.clear();
+    m_steps.clear();
     for (const TrendQuantity::Id id : TrendQuantity::all())
         m_series.append(TrendSeries(id));
+}
 
+void TrendSource::finish()
+{
+    for (const TrendReading &day : qAsConst(m_steps))
+        m_series[TrendQuantity::Steps].append(day);
+    m_steps.clear();
+    for (TrendSeries &series : m_series)
+        series.sort();
+}
+
+bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
+                       const QString &dataDir)
+{
+    m_userid = userid;
+    m_personId = -1;
+    begin(celsius, dataDir);
+    DbOperator::instance()->resetStatus();
+    const QString owner = userid.isEmpty() ? QString::fromLatin1(NO_USER_ID) : userid;
+    const QVector<int> types = userid.isEmpty() ? DeviceTypes + PersonTypes : PersonTypes;
+    if (!read(sn, owner, types, nullptr))
+        return false;
+    m_sn = sn;
+    finish();
+    return true;
+}
+
+bool TrendSource::loadPerson(qint64 personId, bool celsius, const QString &dataDir)
+{
+    m_userid.clear();
+    m_personId = personId;
+    begin(celsius, dataDir);
     DbOperator *store = DbOperator::instance();
     store->resetStatus();
-    const QString owner = userid.isEmpty() ? QString::fromLatin1(NO_USER_ID) : userid;
-    QVector<int> types = PersonTypes;
-    if (userid.isEmpty())
-        types = DeviceTypes + PersonTypes;
+    People people;
+    const Person person = people.person(personId);
+    const QVector<PersonRecord> records = people.records(personId);
+    if (!store->status().isOk())
+        return false;
+    // The readings of each linked monitor person, then the records assigned to the person,
+    // monitor by monitor (read by kind, kept by key).
+    for (const MonitorPerson &link : person.links) {
+        if (!read(link.sn, link.userid, PersonTypes, nullptr))
+            return false;
+    }
+    QMap<QString, QSet<QString>> assigned; // checktimes by monitor
+    QMap<QString, QSet<int>> assignedTypes;
+    for (const PersonRecord &r : records) {
+        if (r.assigned) {
+            assigned[r.sn].insert(r.checktime);
+            assignedTypes[r.sn].insert(r.checkType);
+        }
+    }
+    for (auto it = assigned.constBegin(); it != assigned.constEnd(); ++it) {
+        QVector<int> types;
+        for (const int type : DeviceTypes) {
+            if (assignedTypes.value(it.key()).contains(type))
+                types.append(type);
+        }
+        if (!read(it.key(), QString::fromLatin1(NO_USER_ID), types, &it.value()))
+            return false;
+    }
+    m_sn = person.links.isEmpty() ? QString() : person.links.first().sn;
+    finish();
+    return true;
+}
 
-    QMap<QDate, TrendReading> steps; // per calendar day
+bool TrendSource::read(const QString &sn, const QString &owner, const QVector<int> &types,
+                       const QSet<QString> *only)
+{
+    DbOperator *store = DbOperator::instance();
+    m_sn = sn; // the wave files read below are this monitor's
+    if (m_filesSn != sn) {
+        m_files.clear();
+        m_filesListed = false;
+        m_filesSn = sn;
+    }
+    QMap<QDate, TrendReading> &steps = m_steps; // per calendar day
     for (const int type : types) {
         // Each reading: its time from the record's time text; records whose text is no
         // valid local time are left out.
@@ -105,11 +174,11 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
         const auto read = [&](auto empty, const QStringList &columns, auto visit) {
             using Record = decltype(empty);
             const QString whose = CheckType::isUserBound(type) ? owner : QString();
-            return store->visitRecords<Record>(sn, whose, columns,
-                                               [&](const QString &text, const Record &r) {
-                                                   if (timed(text))
-                                                       visit(r);
-                                               });
+            return store->visitRecords<Record>(
+                sn, whose, columns, [&](const QString &text, const Record &r) {
+                    if ((!only || only->contains(text)) && timed(text))
+                        visit(r);
+                });
         };
 
         bool ok = true;
@@ -142,7 +211,7 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
                 const qint16 temp = r.temp;
                 // Object temperatures are not the person's.
                 if (r.target == 0 && !notMeasured(temp))
-                    put(TrendQuantity::Temperature, temperature(temp, celsius));
+                    put(TrendQuantity::Temperature, temperature(temp, m_celsius));
             });
             break;
         case CheckType::Pedo:
@@ -183,7 +252,7 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
                     put(TrendQuantity::Spo2, r.Oxi);
                 const quint16 temp = r.temp;
                 if (!notMeasured(temp))
-                    put(TrendQuantity::Temperature, temperature(qint16(temp), celsius));
+                    put(TrendQuantity::Temperature, temperature(qint16(temp), m_celsius));
             });
             break;
         case CheckType::Ecg:
@@ -228,10 +297,6 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
         if (!ok || !store->status().isOk())
             return false;
     }
-    for (const TrendReading &day : steps)
-        m_series[TrendQuantity::Steps].append(day);
-    for (TrendSeries &series : m_series)
-        series.sort();
     return true;
 }
 

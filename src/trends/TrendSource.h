@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -28,9 +29,14 @@ public:
     // records of no person. Temperatures in Celsius or Fahrenheit; dataDir holds the
     // monitor's record files. False when the store could not be read.
     bool load(const QString &sn, const QString &userid, bool celsius, const QString &dataDir);
+    // Reads the readings of a person of the program across monitors: those of the monitor
+    // persons linked to them and of the records assigned to them (People).
+    bool loadPerson(qint64 personId, bool celsius, const QString &dataDir);
 
     QString sn() const { return m_sn; }
     QString userid() const { return m_userid; }
+    // The person of loadPerson(); -1 after load().
+    qint64 personId() const { return m_personId; }
     bool celsius() const { return m_celsius; }
     const TrendSeries &series(TrendQuantity::Id id) const { return m_series.at(id); }
     const QVector<TrendSeries> &allSeries() const { return m_series; }
@@ -47,15 +53,24 @@ public:
     static QString personLabel(const QString &userid);
 
 private:
+    void begin(bool celsius, const QString &dataDir);
+    // Adds the readings of the types' records of owner on monitor sn (the monitor's own for
+    // NO_USER_ID); of only the records of the time texts in only when it is given.
+    bool read(const QString &sn, const QString &owner, const QVector<int> &types,
+              const QSet<QString> *only);
+    void finish();
     // Heart rate in the header of a record's ECG wave file; -1 without a readable header.
     int ecgHeartRate(const QString &checktime);
 
     QString m_sn;
     QString m_userid;
+    qint64 m_personId = -1;
     bool m_celsius = true;
     QString m_dataDir;
     QVector<TrendSeries> m_series;
     QSet<QString> m_files; // file names in the monitor's folder, listed on first need
     bool m_filesListed = false;
+    QString m_filesSn;                 // the monitor of m_files
+    QMap<QDate, TrendReading> m_steps; // per calendar day, while reading
     TrendClock m_clock;
 };

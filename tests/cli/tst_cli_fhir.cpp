@@ -149,6 +149,7 @@ private slots:
     void sentinelsGiveNoObservation();
     void personAndDays();
     void fullUrlsAreStable();
+    void personAcrossMonitors();
     void usageErrors_data();
     void usageErrors();
     void failures_data();
@@ -728,6 +729,74 @@ void TestCliFhir::fullUrlsAreStable()
         QCOMPARE(url.at(9 + 14), QLatin1Char('5'));
 }
 
+void TestCliFhir::personAcrossMonitors()
+{
+    // Ann also has a monitor FH2 (a blood pressure reading there); linked to the person of
+    // FH1's Ann, with FH1's ECG assigned to her: one Patient, one Device per monitor.
+    DbOperator *store = DbOperator::instance();
+    DeviceFileBlock device;
+    device.hwMajor = 3;
+    device.setSerialNumber("FH2");
+    QVERIFY(store->insertDevice(device));
+    CheckUser ann;
+    ann.setUserid(QStringLiteral("FH2ann"));
+    ann.setName(QStringLiteral("Lee, Ann \u00e9"));
+    ann.setSex(1);
+    ann.setBirthday(QDate(1970, 3, 4));
+    ann.setIsEmpty(false);
+    QVERIFY(store->insertUsers(QStringLiteral("FH2"), {ann}));
+    NibpRecord nibp;
+    nibp.recordTime = RecordTime::fromText(QStringLiteral("20260209070000"));
+    nibp.sys = 130;
+    nibp.dia = 80;
+    nibp.pr = 66;
+    QVERIFY(store->insertNibp(QStringLiteral("FH2"), QStringLiteral("FH2ann"), {nibp}));
+    // People: 1 Ann of FH1, 2 Bob, 3 Ann of FH2.
+    QCOMPARE(cli({"people", "link", "1", "FH2ann"}).status, 0);
+    QCOMPARE(cli({"people", "assign", "1", "20260201090000FH1"}).status, 0);
+
+    const QString path = m_dir.filePath(QStringLiteral("person.json"));
+    const CliRun run = cli({"export", "--fhir", path, "--person", "1"});
+    QCOMPARE(run.status, 0);
+    m_written << path;
+    const QJsonObject bundle = readJson(path);
+    const QJsonArray patients = resources(bundle, QStringLiteral("Patient"));
+    QCOMPARE(patients.size(), 1);
+    const QJsonObject patient = patients.first().toObject();
+    QCOMPARE(patient.value(QStringLiteral("name")).toArray().first().toObject().value("text"),
+             QJsonValue(QStringLiteral("Lee, Ann \u00e9")));
+    QCOMPARE(patient.value(QStringLiteral("birthDate")).toString(), QStringLiteral("1970-03-04"));
+    QCOMPARE(patient.value(QStringLiteral("gender")).toString(), QStringLiteral("female"));
+    QStringList serials;
+    QHash<QString, QString> deviceOf; // Device id by serial number
+    for (const QJsonValue &d : resources(bundle, QStringLiteral("Device"))) {
+        serials << d.toObject().value(QStringLiteral("serialNumber")).toString();
+        deviceOf.insert(serials.last(), d.toObject().value(QStringLiteral("id")).toString());
+    }
+    serials.sort();
+    QCOMPARE(serials, QStringList({"FH1", "FH2"}));
+
+    // Her readings of FH1 (7, as her export of FH1 has), of FH2 (pressure and pulse) and the
+    // ECG's, each of the one Patient and of the monitor it was taken on.
+    const int ecg = observationsAt(m_bundle, QStringLiteral("2026-02-01T09:00:00+01:00")).size();
+    QVERIFY(ecg > 0);
+    const QJsonArray observations = resources(bundle, QStringLiteral("Observation"));
+    QCOMPARE(observations.size(), 7 + 2 + ecg);
+    const QString subject = QStringLiteral("urn:uuid:") + patient.value("id").toString();
+    for (const QJsonValue &o : observations) {
+        const QJsonObject observation = o.toObject();
+        QCOMPARE(observation.value("subject").toObject().value("reference").toString(), subject);
+        const bool second = effectiveOf(observation).startsWith(QLatin1String("2026-02-09"));
+        QCOMPARE(observation.value("device").toObject().value("reference").toString(),
+                 QStringLiteral("urn:uuid:") + deviceOf.value(second ? "FH2" : "FH1"));
+    }
+
+    const CliRun unknown = cli({"export", "--fhir", path + "x", "--person", "Zed"});
+    QCOMPARE(unknown.status, 1);
+    QCOMPARE(unknown.err, QStringLiteral("vexa-cli: There is no person Zed.\n"));
+    QVERIFY(!QFile::exists(path + "x"));
+}
+
 void TestCliFhir::usageErrors_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -740,6 +809,8 @@ void TestCliFhir::usageErrors_data()
         "--fhir", "a.json", "--sn", "FH1", "--from", "2026-02-03", "--to", "2026-02-02"};
     QTest::newRow("a person with the CSV export")
         << QStringList{"--type", "1", "--csv", "a.csv", "--user", "FH1ann"};
+    QTest::newRow("a person and a monitor")
+        << QStringList{"--fhir", "a.json", "--sn", "FH1", "--person", "1"};
     QTest::newRow("FHIR and CSV") << QStringList{"--fhir", "a.json", "--sn",
                                                  "FH1",    "--csv",  "b.csv"};
 }
@@ -811,8 +882,8 @@ bool TestCliFhir::validate(const QStringList &files, QString *report) const
 
 void TestCliFhir::filesMatchTheSchema()
 {
-    // monitor, ann, days, again
-    QCOMPARE(m_written.size(), 4);
+    // monitor, ann, days, again, person
+    QCOMPARE(m_written.size(), 5);
     QString report;
     // No skip: without Node.js or the schema this check fails.
     QVERIFY2(validate(m_written, &report), qPrintable(report));

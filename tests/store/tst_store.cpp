@@ -37,6 +37,9 @@ const QStringList kTables = {"tb_device",      "tb_devCheck",   "tb_user",
                              "tb_quenby",      "tb_nibp",       "tb_pedo",
                              "tb_holter",      "tb_reportuser", "tb_trash",
                              "tb_forgotten"};
+// The people of the program (version 3), after the trash's tables.
+const QStringList kPeopleTables = {"tb_person", "tb_personlink", "tb_personrecord",
+                                   "tb_persondistinct"};
 
 const QString kSn = QStringLiteral("VX0001");
 
@@ -196,9 +199,9 @@ int TestStore::rows(const QString &table, const QString &where)
 int TestStore::storeTables()
 {
     if (!StoreEngineUnderTest::postgres())
-        return rows("sqlite_master", "type = 'table'");
+        return rows("sqlite_master", "type = 'table' and name not like 'sqlite%'");
     QStringList names;
-    for (const QString &table : kTables)
+    for (const QString &table : kTables + kPeopleTables)
         names << "'" + table.toLower() + "'";
     return rows("information_schema.tables",
                 "table_schema = current_schema() and table_name in (" + names.join(',') + ")");
@@ -252,10 +255,10 @@ void TestStore::schemaHasItsTablesInOrder()
     QSqlQuery query(m_db->connection());
     if (StoreEngineUnderTest::postgres()) {
         // The same tables, and the version in a table of its own.
-        QCOMPARE(storeTables(), 19);
+        QCOMPARE(storeTables(), 23);
         QVERIFY(query.exec("select version from vexa_schema"));
         QVERIFY(query.next());
-        QCOMPARE(query.value(0).toInt(), 2);
+        QCOMPARE(query.value(0).toInt(), 3);
         QVERIFY(!query.next());
         return;
     }
@@ -263,18 +266,27 @@ void TestStore::schemaHasItsTablesInOrder()
     QStringList names;
     while (query.next())
         names << query.value(0).toString();
-    QCOMPARE(names, kTables);
+    // SQLite keeps the last person number in sqlite_sequence, made with tb_person.
+    const QStringList expected =
+        kTables + QStringList{"tb_person", "sqlite_sequence"} + kPeopleTables.mid(1);
+    QCOMPARE(names, expected);
+    QVERIFY(query.exec("pragma user_version"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 3);
 
     QFile script(SchemaScript::resourcePath());
     QVERIFY(script.open(QIODevice::ReadOnly));
     const QByteArray bytes = script.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList statements = SchemaScript::statements(QString::fromUtf8(bytes));
-    QCOMPARE(statements.size(), 19);
+    QCOMPARE(statements.size(), 23);
     for (int i = 0; i < 19; ++i) {
         const QString create = i == 16 ? "create table " : "create table if not exists ";
         QVERIFY(statements.at(i).trimmed().startsWith(create + kTables.at(i)));
     }
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(statements.at(19 + i).trimmed().startsWith("create table if not exists " +
+                                                           kPeopleTables.at(i) + " ("));
 }
 
 void TestStore::schemaStatements_data()
@@ -306,7 +318,7 @@ void TestStore::secondStartKeepsRows()
     QVERIFY(m_db->deviceExists(kSn));
     QVERIFY(m_db->userExists(kSn + "Ann"));
     QCOMPARE(m_db->queryChecks(kSn, CheckType::Ecg, QString()).size(), 1);
-    QCOMPARE(storeTables(), 19);
+    QCOMPARE(storeTables(), 23);
     // The writers' prepared statements of the closed connection are not reused.
     QVERIFY(m_db->insertEcg(kSn, {record<EcgRecord>(2, 1)}));
     QCOMPARE(m_db->countChecks(kSn, CheckType::Ecg), 2);
@@ -322,7 +334,7 @@ void TestStore::reopenInAnotherDirectory()
     ConfigHelper::instance()->setDataDirOverride(other.path());
     QVERIFY(m_db->openDatabase());
     QVERIFY(QFile::exists(other.path() + "/db_vexa.db"));
-    QCOMPARE(rows("sqlite_master", "type = 'table'"), 19);
+    QCOMPARE(rows("sqlite_master", "type = 'table' and name not like 'sqlite%'"), 23);
     QVERIFY(!m_db->deviceExists(kSn));
     m_db->closeDatabase();
     ConfigHelper::instance()->setDataDirOverride(m_dir.path());
@@ -967,7 +979,7 @@ void TestStore::quotesStoredIntact()
     const QVector<DeviceUserEntry> users = m_db->listDeviceUsers(storedSn, CheckType::Spot, 1);
     QCOMPARE(users.size(), 1);
     QCOMPARE(users.at(0).label, text);
-    QCOMPARE(storeTables(), 19);
+    QCOMPARE(storeTables(), 23);
 }
 
 void TestStore::serverCopyText_data()

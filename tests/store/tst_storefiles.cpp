@@ -265,11 +265,12 @@ void TestStoreFiles::openStoreFile()
             locker.reset();
             QCOMPARE(filesBelow(dir), before);
         } else {
-            QCOMPARE(scalar(dir + "/db_vexa.db", "pragma user_version").toInt(), 2);
+            QCOMPARE(scalar(dir + "/db_vexa.db", "pragma user_version").toInt(), 3);
             QCOMPARE(scalar(dir + "/db_vexa.db",
-                            "select count(*) from sqlite_master where type = 'table'")
+                            "select count(*) from sqlite_master where type = 'table' and name "
+                            "not like 'sqlite%'")
                          .toInt(),
-                     19);
+                     23);
             store->closeDatabase();
         }
     }

@@ -164,4 +164,27 @@ inline bool fill(const QString &dataDir)
            store->insertSlm(Sn, records({night}));
 }
 
+// A second monitor, TR2, with Ann on it too (user id TR2Ann, a person of her own until
+// linked): blood pressure 2026-03-06 08:00 140/90 70 (morning) and 20:00 120/80 66 (evening),
+// and an oximeter reading of the monitor, 2026-03-06 09:00 SpO2 93 pulse 71.
+inline const QString Sn2 = QStringLiteral("TR2");
+
+inline bool fillSecond()
+{
+    DbOperator *store = DbOperator::instance();
+    DeviceFileBlock device;
+    device.hwMajor = 3;
+    device.setSerialNumber(Sn2.toLatin1());
+    OxiRecord oxi;
+    oxi.recordTime = at("20260306090000");
+    oxi.spo2 = 93;
+    oxi.PR = 71;
+    return store->insertDevice(device) &&
+           store->insertUsers(Sn2, {person(Sn2 + QStringLiteral("Ann"), QStringLiteral("Ann"))}) &&
+           store->insertNibp(Sn2, Sn2 + QStringLiteral("Ann"),
+                             records({nibp("20260306080000", 140, 90, 70),
+                                      nibp("20260306200000", 120, 80, 66)})) &&
+           store->insertOxi(Sn2, records({oxi}));
+}
+
 } // namespace trendfixture

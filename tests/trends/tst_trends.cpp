@@ -70,6 +70,7 @@ private slots:
     void cliFailures_data();
     void cliFailures();
     void cliCsvThatCannotBeWrittenLeavesNoFile();
+    void cliPersonAcrossMonitors();
 
 private:
     CliRun cli(const QStringList &args) const
@@ -89,6 +90,7 @@ void TestTrends::initTestCase()
     ConfigHelper::instance()->setDataDirOverride(dataDir());
     QVERIFY(DbOperator::instance()->openDatabase());
     QVERIFY(fill(dataDir()));
+    QVERIFY(fillSecond());
 }
 
 void TestTrends::statisticsOfAPerson_data()
@@ -625,6 +627,51 @@ void TestTrends::cliCsvThatCannotBeWrittenLeavesNoFile()
     const CliRun pdf = cli({"trends", "--sn", Sn, "--user", Ann, "--pdf", file + "/t.pdf"});
     QCOMPARE(pdf.status, 1);
     QVERIFY(!QFile::exists(path));
+}
+
+void TestTrends::cliPersonAcrossMonitors()
+{
+    // Ann of TR2 joined to Ann of TR1 (person 1), and TR2's oximeter reading given to her:
+    // her statistics over both monitors, worked out by hand from the readings of TR1 (see
+    // TrendFixture.h) and the three of TR2.
+    const QString path = m_dir.filePath(QStringLiteral("person.csv"));
+    QCOMPARE(cli({"people", "link", "1", "TR2Ann"}).status, 0);
+    QCOMPARE(cli({"people", "assign", "1", "20260306090000TR2"}).status, 0);
+    for (const QString &person : {QStringLiteral("1"), QStringLiteral("Ann")}) {
+        QFile::remove(path);
+        const CliRun run = cli({"trends", "--person", person, "--csv", path});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(readFile(path),
+                 CsvHeader +
+                     "Systolic pressure,mmHg,9,130.1,12.6,110,150,2026-03-02T03:59:00,"
+                     "2026-03-06T20:00:00\r\n"
+                     "Systolic pressure (morning),mmHg,3,130.0,10.0,120,140,2026-03-02T04:00:00,"
+                     "2026-03-06T08:00:00\r\n"
+                     "Systolic pressure (evening),mmHg,3,127.0,8.2,120,136,2026-03-02T18:00:00,"
+                     "2026-03-06T20:00:00\r\n"
+                     "Diastolic pressure,mmHg,9,83.6,7.6,70,95,2026-03-02T03:59:00,"
+                     "2026-03-06T20:00:00\r\n"
+                     "Diastolic pressure (morning),mmHg,3,82.7,6.4,78,90,2026-03-02T04:00:00,"
+                     "2026-03-06T08:00:00\r\n"
+                     "Diastolic pressure (evening),mmHg,3,83.0,2.6,80,85,2026-03-02T18:00:00,"
+                     "2026-03-06T20:00:00\r\n"
+                     "Pulse rate,/min,10,68.7,5.4,60,80,2026-03-02T03:59:00,2026-03-06T20:00:00\r\n"
+                     "Heart rate,/min,1,72.0,,72,72,2026-03-04T07:30:00,2026-03-04T07:30:00\r\n"
+                     "SpO2,%,2,95.0,2.8,93,97,2026-03-04T07:30:00,2026-03-06T09:00:00\r\n"
+                     "Steps,/day,1,7500.0,,7500,7500,2026-03-03T08:05:00,"
+                     "2026-03-03T08:05:00\r\n");
+    }
+    // The trend report of the person names her and both monitors' model.
+    const QString pdf = m_dir.filePath(QStringLiteral("person.pdf"));
+    QCOMPARE(cli({"trends", "--person", "Ann", "--pdf", pdf}).status, 0);
+    QVERIFY(pdfPageTexts(pdf).join(QLatin1Char(' ')).contains(QStringLiteral("Ann")));
+
+    const CliRun unknown = cli({"trends", "--person", "Eve", "--csv", path});
+    QCOMPARE(unknown.status, 1);
+    QCOMPARE(unknown.err, QStringLiteral("vexa-cli: There is no person Eve.\n"));
+    const CliRun both = cli({"trends", "--person", "1", "--sn", Sn, "--csv", path});
+    QCOMPARE(both.status, 2);
 }
 
 QTEST_MAIN(TestTrends)

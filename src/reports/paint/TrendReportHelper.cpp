@@ -22,7 +22,6 @@ constexpr double MaxChartHeight = 60.0;
 constexpr double ChartTitleHeight = 5.0;
 constexpr double ScaleWidth = 13.0; // value labels left of a chart
 constexpr double TimeHeight = 5.0;  // time labels under a chart
-constexpr double RowHeight = 4.6;   // statistics table
 constexpr double TableGap = 4.0;    // last chart to table
 constexpr double PointRadius = 0.6; // one reading: a dot that a printer still prints
 

@@ -24,16 +24,21 @@ public:
     // Pages needed for a number of charts (at least one).
     static int pagesFor(int charts);
 
+    // One chart of the data into box, on its time axis; the statistics table (rows of
+    // RowHeight mm, then the pressure line) into box. Other reports that hold the trends
+    // paint them through these, with this painter's painter and scale set.
+    void paintChart(const TrendChartData &chart, const QRectF &box);
+    void paintTable(const QRectF &box);
+    static constexpr double RowHeight = 4.6; // mm
+
 private:
     double paintHeader(const QRectF &content);
     struct ChartPlot;
-    void paintChart(const TrendChartData &chart, const QRectF &box);
     // The chart's parts: title and legend above the plot; grid, value and time labels
     // and frame; reference lines, readings and their means.
     void paintChartTitle(const TrendChartData &chart, const QRectF &box);
     void paintGrid(const ChartPlot &at, const QRectF &box);
     void paintCurves(const TrendChartData &chart, const ChartPlot &at);
-    void paintTable(const QRectF &box);
     // Time-axis labels: a date at a few round positions between xMin and xMax.
     QVector<QPair<double, QString>> timeTicks() const;
 

@@ -1,0 +1,65 @@
+#include "cli/SummaryCommand.h"
+
+#include "base/ConfigHelper.h"
+#include "cli/PersonArgument.h"
+#include "reports/SummarySource.h"
+#include "reports/paint/SummaryReportContent.h"
+#include "reports/paint/SummaryReportOutput.h"
+#include "store/DbOperator.h"
+#include "trends/TrendSource.h"
+
+#include <QMap>
+#include <QTranslator>
+
+QString SummaryCommand::summary() const
+{
+    return QStringLiteral("the summary for the doctor of a person's records over a range of "
+                          "days, as PDF");
+}
+
+int SummaryCommand::run(const QStringList &args)
+{
+    const QString personOption = QStringLiteral("--person");
+    const QString fromOption = QStringLiteral("--from");
+    const QString toOption = QStringLiteral("--to");
+    const QString pdf = QStringLiteral("--pdf");
+    QMap<QString, QString> options;
+    QString error;
+    if (!parseOptionsOnly(args, {personOption, fromOption, toOption, pdf}, &options, &error))
+        return usageError(error);
+    if (options.value(personOption).isEmpty())
+        return usageError(QStringLiteral("--person P is required"));
+    if (options.value(pdf).isEmpty())
+        return usageError(QStringLiteral("--pdf FILE is required"));
+    QDate days[2];
+    const QString dayOptions[2] = {fromOption, toOption};
+    for (int i = 0; i < 2; ++i) {
+        if (!options.contains(dayOptions[i]))
+            continue;
+        days[i] = QDate::fromString(options.value(dayOptions[i]), Qt::ISODate);
+        if (!days[i].isValid() || options.value(dayOptions[i]).size() != 10)
+            return usageError(QStringLiteral("%1 takes a date YYYY-MM-DD, not \"%2\"")
+                                  .arg(dayOptions[i], options.value(dayOptions[i])));
+    }
+    if (days[0].isValid() && days[1].isValid() && days[0] > days[1])
+        return usageError(QStringLiteral("--from is later than --to"));
+
+    QTranslator translator;
+    useConfiguredLanguage(&translator);
+    Person person;
+    if (!PersonArgument::find(options.value(personOption), &person, &error))
+        return fail(error);
+    SummaryData data;
+    if (!SummarySource::load(person.id, days[0], days[1], &data, &error))
+        return fail(error);
+    TrendSource readings;
+    if (!readings.loadPerson(person.id, ConfigHelper::instance()->tempUnit(),
+                             ConfigHelper::instance()->dataDir()))
+        return fail(DbOperator::instance()->status().text());
+    const SummaryReportData content =
+        SummaryReportContent::build(data, readings, QDate::currentDate());
+    const QString target = options.value(pdf);
+    if (!SummaryReportOutput::writePdf(target, content, &error))
+        return fail(error.isEmpty() ? QStringLiteral("cannot write %1").arg(target) : error);
+    return Success;
+}

@@ -1,0 +1,181 @@
+#include "reports/SummarySource.h"
+
+#include "holter/HolterReport.h"
+#include "holter/StoredHolter.h"
+#include "records/CheckHelper.h"
+#include "records/CheckType.h"
+#include "records/DevFilter.h"
+#include "records/MonitorFile.h"
+#include "records/WaveFile.h"
+#include "reports/EcgDiagnosis.h"
+#include "store/DbOperator.h"
+#include "store/People.h"
+#include "store/RecordFiles.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int StripSamples = 2500; // ten seconds at 250 samples per second
+
+QDateTime timeOf(const QString &checktime)
+{
+    return QDateTime::fromString(checktime, QStringLiteral("yyyyMMddHHmmss"));
+}
+
+// The ECG values of one record from its wave file: heart rate, verdict, and the strip of a
+// verdict that is not normal.
+void readEcg(const QString &sn, const CheckEntry &entry, SummaryEcg *ecg)
+{
+    QByteArray bytes;
+    QString why;
+    const bool file = MonitorFile::read(RecordFiles::path(sn, entry.checktime()), &bytes, &why);
+    QVector<qint16> samples;
+    if (ecg->checkType == CheckType::DailyTactis) {
+        const DailyTactisRecord *r = entry.get<DailyTactisRecord>();
+        if (r && r->HR >= 29 && r->HR <= 254)
+            ecg->heartRate = r->HR;
+        HeartCheckWaveHeader header;
+        if (file && WaveFile::parseHeartCheck(bytes, &header, &samples)) {
+            ecg->verdict = EcgDiagnosis::text(header.diagnosis);
+            ecg->normal = header.diagnosis == 0;
+        }
+    } else {
+        EcgWaveHeader header;
+        if (file && WaveFile::parseEcg(bytes, &header, &samples)) {
+            if (header.hr >= 28 && header.hr <= 255)
+                ecg->heartRate = header.hr;
+            int result = header.result;
+            if (const SpotRecord *spot = entry.get<SpotRecord>())
+                result = spot->ECGResult;
+            ecg->verdict = CheckHelper::ecgVerdictText(result, 2);
+            ecg->normal = result == 0;
+        }
+    }
+    if (ecg->verdict.isEmpty()) {
+        ecg->verdict = QCoreApplication::translate("SummarySource", "No wave file");
+        ecg->normal = true; // nothing to show
+    }
+    if (!ecg->normal)
+        ecg->strip = samples.mid(0, StripSamples);
+}
+
+} // namespace
+
+bool SummarySource::load(qint64 personId, const QDate &from, const QDate &to, SummaryData *data,
+                         QString *error)
+{
+    DbOperator *store = DbOperator::instance();
+    store->resetStatus();
+    People people;
+    data->person = people.person(personId);
+    if (!data->person.isValid()) {
+        *error = people.error().isEmpty()
+                     ? QCoreApplication::translate("People", "There is no person %1.").arg(personId)
+                     : people.error();
+        return false;
+    }
+    data->from = from;
+    data->to = to;
+    const QString first = from.isValid() ? from.toString(QStringLiteral("yyyyMMdd")) : QString();
+    const QString last = to.isValid() ? to.toString(QStringLiteral("yyyyMMdd")) : QString();
+    QHash<QString, QSet<QString>> wanted; // checktimes by monitor and type
+    QStringList monitors;
+    for (const MonitorPerson &link : data->person.links)
+        monitors.append(link.sn);
+    for (const PersonRecord &r : people.records(personId)) {
+        monitors.append(r.sn);
+        const QString day = r.checktime.left(8);
+        if ((!first.isEmpty() && day < first) || (!last.isEmpty() && day > last))
+            continue;
+        wanted[r.sn + QLatin1Char('/') + QString::number(r.checkType)].insert(r.checktime);
+    }
+    if (!store->status().isOk()) {
+        *error = store->status().text();
+        return false;
+    }
+    monitors.removeDuplicates();
+    std::sort(monitors.begin(), monitors.end());
+    for (const QString &sn : qAsConst(monitors)) {
+        const DeviceRecord device = store->queryDevice(sn);
+        const QString model = DevFilter::modelName(device.hwMajor());
+        data->monitors.append(model.isEmpty() ? sn : model + QLatin1Char(' ') + sn);
+    }
+
+    for (const QString &sn : qAsConst(monitors)) {
+        for (const int type : {CheckType::Ecg, CheckType::Daily, CheckType::Spot,
+                               CheckType::DailyTactis, CheckType::Slm, CheckType::Holter}) {
+            const QSet<QString> times = wanted.value(sn + QLatin1Char('/') + QString::number(type));
+            if (times.isEmpty())
+                continue;
+            const QVector<CheckEntry> entries = store->queryChecks(sn, type, QString());
+            if (!store->status().isOk()) {
+                *error = store->status().text();
+                return false;
+            }
+            for (const CheckEntry &entry : entries) {
+                if (!times.contains(entry.checktime()))
+                    continue;
+                const QDateTime time = timeOf(entry.checktime());
+                if (type == CheckType::Slm) {
+                    const SlmRecord *r = entry.get<SlmRecord>();
+                    SummaryNight night;
+                    night.start = time;
+                    night.seconds = r->totalTime;
+                    if (r->lowOxiCount != 0xFFFF)
+                        night.drops = r->lowOxiCount;
+                    if (r->lowOxiTime != 0xFFFF)
+                        night.secondsBelow90 = r->lowOxiTime;
+                    if (r->lowestOxi >= 67 && r->lowestOxi <= 100)
+                        night.lowest = r->lowestOxi;
+                    if (r->averageOxi >= 67 && r->averageOxi <= 100)
+                        night.average = r->averageOxi;
+                    data->nights.append(night);
+                } else if (type == CheckType::Holter) {
+                    SummaryHolter holter;
+                    holter.start = time;
+                    if (const HolterEntry *h = entry.get<HolterEntry>())
+                        holter.seconds = h->duration;
+                    HolterReport report;
+                    if (StoredHolter::load(&report, sn, entry.checktime())) {
+                        const HolterHeader &h = report.header();
+                        const auto known = [](quint16 v) { return v != 65535 && v != 9999; };
+                        holter.seconds = report.durationSeconds();
+                        holter.minHr = known(h.minHr) ? h.minHr : -1;
+                        holter.meanHr = known(h.avgHr) ? h.avgHr : -1;
+                        holter.maxHr = known(h.maxHr) ? h.maxHr : -1;
+                        holter.pvcs = known(h.pvcCount) ? h.pvcCount : -1;
+                        holter.pauses = report.pauseCount();
+                        int minutes = 0;
+                        int irregular = 0;
+                        for (const HolterMinute &m : report.minutes()) {
+                            if (!m.hasFlags())
+                                continue;
+                            ++minutes;
+                            irregular += m.irregular() ? 1 : 0;
+                        }
+                        holter.irregularShare = minutes > 0 ? double(irregular) / minutes : 0.0;
+                    }
+                    data->holters.append(holter);
+                } else {
+                    SummaryEcg ecg;
+                    ecg.time = time;
+                    ecg.checkType = type;
+                    readEcg(sn, entry, &ecg);
+                    data->ecgs.append(ecg);
+                }
+            }
+        }
+    }
+    std::sort(data->ecgs.begin(), data->ecgs.end(),
+              [](const SummaryEcg &a, const SummaryEcg &b) { return a.time < b.time; });
+    std::sort(data->nights.begin(), data->nights.end(),
+              [](const SummaryNight &a, const SummaryNight &b) { return a.start < b.start; });
+    std::sort(data->holters.begin(), data->holters.end(),
+              [](const SummaryHolter &a, const SummaryHolter &b) { return a.start < b.start; });
+    return true;
+}
