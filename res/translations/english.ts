@@ -1511,6 +1511,41 @@ Some records may be missing until it is; the log has the details.</translation>
     </message>
 </context>
 <context>
+    <name>People</name>
+    <message>
+        <source>There is no person %1.</source>
+        <translation>There is no person %1.</translation>
+    </message>
+    <message>
+        <source>Several people are named %1; give the person&apos;s number.</source>
+        <translation>Several people are named %1; give the person&apos;s number.</translation>
+    </message>
+    <message>
+        <source>No monitor person has the user id %1.</source>
+        <translation>No monitor person has the user id %1.</translation>
+    </message>
+    <message>
+        <source>The user id %1 is not linked to person %2.</source>
+        <translation>The user id %1 is not linked to person %2.</translation>
+    </message>
+    <message>
+        <source>Person %1 has no other monitor person or record to keep.</source>
+        <translation>Person %1 has no other monitor person or record to keep.</translation>
+    </message>
+    <message>
+        <source>There is no record %1.</source>
+        <translation>There is no record %1.</translation>
+    </message>
+    <message>
+        <source>Record %1 belongs to a monitor person; link that person instead.</source>
+        <translation>Record %1 belongs to a monitor person; link that person instead.</translation>
+    </message>
+    <message>
+        <source>Record %1 is not assigned to anyone.</source>
+        <translation>Record %1 is not assigned to anyone.</translation>
+    </message>
+</context>
+<context>
     <name>RecordDeletion</name>
     <message>
         <source>Deleting records...</source>
@@ -2640,6 +2675,167 @@ They apply until the program ends.</translation>
     <message>
         <source>Save the changes?</source>
         <translation>Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryReportContent</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Date of birth:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Monitors:</source>
+        <translation>Monitors:</translation>
+    </message>
+    <message>
+        <source>Made on:</source>
+        <translation>Made on:</translation>
+    </message>
+    <message>
+        <source>No readings in this period.</source>
+        <translation>No readings in this period.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Heart rate</source>
+        <translation>Heart rate</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>No ECG recordings in this period.</source>
+        <translation>No ECG recordings in this period.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Drops below 90%</source>
+        <translation>Drops below 90%</translation>
+    </message>
+    <message>
+        <source>Time below 90%</source>
+        <translation>Time below 90%</translation>
+    </message>
+    <message>
+        <source>Drops per hour</source>
+        <translation>Drops per hour</translation>
+    </message>
+    <message>
+        <source>Lowest SpO2</source>
+        <translation>Lowest SpO2</translation>
+    </message>
+    <message>
+        <source>Average SpO2</source>
+        <translation>Average SpO2</translation>
+    </message>
+    <message>
+        <source>No nights in this period.</source>
+        <translation>No nights in this period.</translation>
+    </message>
+    <message>
+        <source>Lowest HR</source>
+        <translation>Lowest HR</translation>
+    </message>
+    <message>
+        <source>Mean HR</source>
+        <translation>Mean HR</translation>
+    </message>
+    <message>
+        <source>Highest HR</source>
+        <translation>Highest HR</translation>
+    </message>
+    <message>
+        <source>PVCs</source>
+        <translation>PVCs</translation>
+    </message>
+    <message>
+        <source>Pauses</source>
+        <translation>Pauses</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Irregular R-R</translation>
+    </message>
+    <message>
+        <source>No Holter recordings in this period.</source>
+        <translation>No Holter recordings in this period.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryReportHelper</name>
+    <message>
+        <source>Readings</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>ECG recordings</source>
+        <translation>ECG recordings</translation>
+    </message>
+    <message>
+        <source>Nights</source>
+        <translation>Nights</translation>
+    </message>
+    <message>
+        <source>Holter recordings</source>
+        <translation>Holter recordings</translation>
+    </message>
+    <message>
+        <source>Summary for the doctor</source>
+        <translation>Summary for the doctor</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Made on %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>25 mm/s, 10 mm/mV</source>
+        <translation>25 mm/s, 10 mm/mV</translation>
+    </message>
+</context>
+<context>
+    <name>SummarySource</name>
+    <message>
+        <source>No wave file</source>
+        <translation>No wave file</translation>
     </message>
 </context>
 <context>

@@ -1511,6 +1511,41 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
     </message>
 </context>
 <context>
+    <name>People</name>
+    <message>
+        <source>There is no person %1.</source>
+        <translation>Es gibt keine Person %1.</translation>
+    </message>
+    <message>
+        <source>Several people are named %1; give the person&apos;s number.</source>
+        <translation>Mehrere Personen heißen %1; geben Sie die Nummer der Person an.</translation>
+    </message>
+    <message>
+        <source>No monitor person has the user id %1.</source>
+        <translation>Keine Person eines Geräts hat die Benutzerkennung %1.</translation>
+    </message>
+    <message>
+        <source>The user id %1 is not linked to person %2.</source>
+        <translation>Die Benutzerkennung %1 ist nicht mit Person %2 verknüpft.</translation>
+    </message>
+    <message>
+        <source>Person %1 has no other monitor person or record to keep.</source>
+        <translation>Person %1 hätte danach keine andere Geräteperson und keinen Datensatz mehr.</translation>
+    </message>
+    <message>
+        <source>There is no record %1.</source>
+        <translation>Es gibt keinen Datensatz %1.</translation>
+    </message>
+    <message>
+        <source>Record %1 belongs to a monitor person; link that person instead.</source>
+        <translation>Datensatz %1 gehört zu einer Person des Geräts; verknüpfen Sie stattdessen diese Person.</translation>
+    </message>
+    <message>
+        <source>Record %1 is not assigned to anyone.</source>
+        <translation>Datensatz %1 ist niemandem zugeordnet.</translation>
+    </message>
+</context>
+<context>
     <name>RecordDeletion</name>
     <message>
         <source>Deleting records...</source>
@@ -2640,6 +2675,167 @@ Sie gelten bis zum Ende des Programms.</translation>
     <message>
         <source>Save the changes?</source>
         <translation>Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryReportContent</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Zeitraum:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Monitors:</source>
+        <translation>Geräte:</translation>
+    </message>
+    <message>
+        <source>Made on:</source>
+        <translation>Erstellt am:</translation>
+    </message>
+    <message>
+        <source>No readings in this period.</source>
+        <translation>Keine Messwerte in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Heart rate</source>
+        <translation>Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>No ECG recordings in this period.</source>
+        <translation>Keine EKG-Aufzeichnungen in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Drops below 90%</source>
+        <translation>Abfälle unter 90%</translation>
+    </message>
+    <message>
+        <source>Time below 90%</source>
+        <translation>Zeit unter 90%</translation>
+    </message>
+    <message>
+        <source>Drops per hour</source>
+        <translation>Abfälle pro Stunde</translation>
+    </message>
+    <message>
+        <source>Lowest SpO2</source>
+        <translation>Niedrigste SpO2</translation>
+    </message>
+    <message>
+        <source>Average SpO2</source>
+        <translation>Mittlere SpO2</translation>
+    </message>
+    <message>
+        <source>No nights in this period.</source>
+        <translation>Keine Nächte in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Lowest HR</source>
+        <translation>Niedrigste HF</translation>
+    </message>
+    <message>
+        <source>Mean HR</source>
+        <translation>Mittlere HF</translation>
+    </message>
+    <message>
+        <source>Highest HR</source>
+        <translation>Höchste HF</translation>
+    </message>
+    <message>
+        <source>PVCs</source>
+        <translation>VES</translation>
+    </message>
+    <message>
+        <source>Pauses</source>
+        <translation>Pausen</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Unregelmäßige R-R</translation>
+    </message>
+    <message>
+        <source>No Holter recordings in this period.</source>
+        <translation>Keine Holter-Aufzeichnungen in diesem Zeitraum.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryReportHelper</name>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>ECG recordings</source>
+        <translation>EKG-Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>Nights</source>
+        <translation>Nächte</translation>
+    </message>
+    <message>
+        <source>Holter recordings</source>
+        <translation>Holter-Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>Summary for the doctor</source>
+        <translation>Zusammenfassung für den Arzt</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>25 mm/s, 10 mm/mV</source>
+        <translation>25 mm/s, 10 mm/mV</translation>
+    </message>
+</context>
+<context>
+    <name>SummarySource</name>
+    <message>
+        <source>No wave file</source>
+        <translation>Keine Wellendatei</translation>
     </message>
 </context>
 <context>

@@ -1505,6 +1505,41 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
     </message>
 </context>
 <context>
+    <name>People</name>
+    <message>
+        <source>There is no person %1.</source>
+        <translation>%1 adında ya da numaralı bir kişi yok.</translation>
+    </message>
+    <message>
+        <source>Several people are named %1; give the person&apos;s number.</source>
+        <translation>Birden fazla kişinin adı %1; kişinin numarasını verin.</translation>
+    </message>
+    <message>
+        <source>No monitor person has the user id %1.</source>
+        <translation>Hiçbir cihaz kişisinin kullanıcı kimliği %1 değil.</translation>
+    </message>
+    <message>
+        <source>The user id %1 is not linked to person %2.</source>
+        <translation>%1 kullanıcı kimliği %2 kişisine bağlı değil.</translation>
+    </message>
+    <message>
+        <source>Person %1 has no other monitor person or record to keep.</source>
+        <translation>%1 kişisinin başka cihaz kişisi ya da kaydı kalmaz.</translation>
+    </message>
+    <message>
+        <source>There is no record %1.</source>
+        <translation>%1 kaydı yok.</translation>
+    </message>
+    <message>
+        <source>Record %1 belongs to a monitor person; link that person instead.</source>
+        <translation>%1 kaydı bir cihaz kişisine ait; bunun yerine o kişiyi bağlayın.</translation>
+    </message>
+    <message>
+        <source>Record %1 is not assigned to anyone.</source>
+        <translation>%1 kaydı kimseye atanmamış.</translation>
+    </message>
+</context>
+<context>
     <name>RecordDeletion</name>
     <message>
         <source>Deleting records...</source>
@@ -2630,6 +2665,167 @@ Program kapanana kadar geçerlidir.</translation>
     <message>
         <source>Save the changes?</source>
         <translation>Değişiklikler kaydedilsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryReportContent</name>
+    <message>
+        <source>Name:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Doğum tarihi:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Dönem:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Monitors:</source>
+        <translation>Cihazlar:</translation>
+    </message>
+    <message>
+        <source>Made on:</source>
+        <translation>Oluşturulma tarihi:</translation>
+    </message>
+    <message>
+        <source>No readings in this period.</source>
+        <translation>Bu dönemde ölçüm yok.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zaman</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Heart rate</source>
+        <translation>Kalp hızı</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>No ECG recordings in this period.</source>
+        <translation>Bu dönemde EKG kaydı yok.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Drops below 90%</source>
+        <translation>%90 altı düşüşler</translation>
+    </message>
+    <message>
+        <source>Time below 90%</source>
+        <translation>%90 altında süre</translation>
+    </message>
+    <message>
+        <source>Drops per hour</source>
+        <translation>Saatlik düşüş</translation>
+    </message>
+    <message>
+        <source>Lowest SpO2</source>
+        <translation>En düşük SpO2</translation>
+    </message>
+    <message>
+        <source>Average SpO2</source>
+        <translation>Ortalama SpO2</translation>
+    </message>
+    <message>
+        <source>No nights in this period.</source>
+        <translation>Bu dönemde gece kaydı yok.</translation>
+    </message>
+    <message>
+        <source>Lowest HR</source>
+        <translation>En düşük KH</translation>
+    </message>
+    <message>
+        <source>Mean HR</source>
+        <translation>Ortalama KH</translation>
+    </message>
+    <message>
+        <source>Highest HR</source>
+        <translation>En yüksek KH</translation>
+    </message>
+    <message>
+        <source>PVCs</source>
+        <translation>PVC</translation>
+    </message>
+    <message>
+        <source>Pauses</source>
+        <translation>Duraklamalar</translation>
+    </message>
+    <message>
+        <source>Irregular R-R</source>
+        <translation>Düzensiz R-R</translation>
+    </message>
+    <message>
+        <source>No Holter recordings in this period.</source>
+        <translation>Bu dönemde Holter kaydı yok.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryReportHelper</name>
+    <message>
+        <source>Readings</source>
+        <translation>Ölçümler</translation>
+    </message>
+    <message>
+        <source>ECG recordings</source>
+        <translation>EKG kayıtları</translation>
+    </message>
+    <message>
+        <source>Nights</source>
+        <translation>Geceler</translation>
+    </message>
+    <message>
+        <source>Holter recordings</source>
+        <translation>Holter kayıtları</translation>
+    </message>
+    <message>
+        <source>Summary for the doctor</source>
+        <translation>Doktor için özet</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Oluşturulma: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>25 mm/s, 10 mm/mV</source>
+        <translation>25 mm/s, 10 mm/mV</translation>
+    </message>
+</context>
+<context>
+    <name>SummarySource</name>
+    <message>
+        <source>No wave file</source>
+        <translation>Dalga dosyası yok</translation>
     </message>
 </context>
 <context>

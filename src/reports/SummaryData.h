@@ -49,8 +49,9 @@ struct SummaryHolter
 };
 
 // What the summary for the doctor holds of a person's records over a period, besides the
-// trends: the person, the days, the monitors ("model serial number") and the recordings,
-// each list oldest first.
+// trends: the person, the days (an open end: the day of the first or last record; invalid
+// without records), the monitors ("model serial number") and the recordings, each list
+// oldest first.
 struct SummaryData
 {
     Person person;

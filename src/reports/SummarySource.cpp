@@ -87,13 +87,22 @@ bool SummarySource::load(qint64 personId, const QDate &from, const QDate &to, Su
     QStringList monitors;
     for (const MonitorPerson &link : data->person.links)
         monitors.append(link.sn);
+    QString oldest;
+    QString newest;
     for (const PersonRecord &r : people.records(personId)) {
         monitors.append(r.sn);
         const QString day = r.checktime.left(8);
         if ((!first.isEmpty() && day < first) || (!last.isEmpty() && day > last))
             continue;
         wanted[r.sn + QLatin1Char('/') + QString::number(r.checkType)].insert(r.checktime);
+        oldest = oldest.isEmpty() ? day : std::min(oldest, day);
+        newest = std::max(newest, day);
     }
+    // An open end of the period is the day of the first or last record in it.
+    if (!from.isValid())
+        data->from = QDate::fromString(oldest, QStringLiteral("yyyyMMdd"));
+    if (!to.isValid())
+        data->to = QDate::fromString(newest, QStringLiteral("yyyyMMdd"));
     if (!store->status().isOk()) {
         *error = store->status().text();
         return false;

@@ -3,7 +3,6 @@
 // from the fixture below, the strip only for the ECG whose verdict is not normal, the line of
 // an empty section and the page numbers.
 #include "../cli/CliRun.h"
-#include "PdfText.h"
 
 #include "base/ConfigHelper.h"
 #include "base/Resources.h"
@@ -15,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -148,7 +148,16 @@ QStringList TestSummary::summary(const QString &name, const QStringList &args)
         qWarning().noquote() << run.err;
         return {};
     }
-    return pdfPageTexts(path);
+    // The text as laid out on the page, so a table reads row by row.
+    QProcess p;
+    p.start("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
+    p.waitForFinished(-1);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &page : pages)
+        page = page.simplified();
+    return pages;
 }
 
 void TestSummary::sectionsAndFigures()
@@ -164,6 +173,8 @@ void TestSummary::sectionsAndFigures()
     // The person, the period and the monitors.
     QVERIFY2(all.contains("Sex: Female"), qPrintable(all));
     QVERIFY(all.contains("Monitors: Vexa Plus SUM1, Vexa Plus SUM2"));
+    // Without --from and --to: from the first record to the last (locale's short form).
+    QVERIFY(all.contains("Period: 3/2/26 to 3/3/26"));
     // Readings: two of each pressure, mean of 140 and 130, sample SD sqrt(50) = 7.1.
     QVERIFY(all.contains("Readings"));
     QVERIFY(all.contains("Systolic pressure mmHg 2 135.0 7.1 130 140"));

@@ -41,9 +41,9 @@ SummaryReportData SummaryReportContent::build(const SummaryData &data, const Tre
                                    : QStringLiteral("--")});
     out.fields.append({tr("Sex:"), sex.isEmpty() ? QStringLiteral("--") : sex});
     const QString from = data.from.isValid() ? locale.toString(data.from, QLocale::ShortFormat)
-                                             : tr("the first record");
+                                             : QStringLiteral("--");
     const QString to =
-        data.to.isValid() ? locale.toString(data.to, QLocale::ShortFormat) : tr("the last record");
+        data.to.isValid() ? locale.toString(data.to, QLocale::ShortFormat) : QStringLiteral("--");
     out.fields.append({tr("Period:"), tr("%1 to %2").arg(from, to)});
     out.fields.append({tr("Monitors:"), data.monitors.isEmpty()
                                             ? QStringLiteral("--")

@@ -22,6 +22,7 @@ constexpr double RowHeight = TrendReportHelper::RowHeight;
 constexpr double ChartHeight = 52.0;
 // A strip: caption, then two rows of five seconds (125 mm at 25 mm/s), 20 mm high
 // (+-1 mV at 10 mm/mV).
+constexpr double StripTop = 2.0; // above the caption
 constexpr double StripCaption = 5.0;
 constexpr double StripRow = 20.0;
 constexpr double StripGap = 4.0;
@@ -92,7 +93,8 @@ void SummaryReportHelper::layout()
     };
     table(tr("ECG recordings"), m_data.ecgs);
     for (int i = 0; i < m_data.strips.size(); ++i)
-        blocks.append({Kind::Strip, StripCaption + 2 * StripRow + StripGap, i, nullptr, QString()});
+        blocks.append({Kind::Strip, StripTop + StripCaption + 2 * StripRow + StripGap, i, nullptr,
+                       QString()});
     table(tr("Nights"), m_data.nights);
     table(tr("Holter recordings"), m_data.holters);
 
@@ -238,15 +240,15 @@ void SummaryReportHelper::paintStrip(const SummaryStrip &strip, const QRectF &bo
     QPainter &p = *m_painter;
     p.setPen(m_textPen);
     p.setFont(m_textFont);
-    const QRectF caption(box.left(), box.top(), box.width(), mm(StripCaption));
+    const QRectF caption(box.left(), box.top() + mm(StripTop), box.width(), mm(StripCaption));
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, strip.caption);
     p.drawText(caption, Qt::AlignRight | Qt::AlignVCenter, tr("25 mm/s, 10 mm/mV"));
 
     const int perRow = StripSeconds * EcgSignal::SamplesPerSecond;
     const double width = StripSeconds * MmPerSecond;
     for (int row = 0; row < 2; ++row) {
-        const QRectF area(box.left(), box.top() + mm(StripCaption + row * StripRow), mm(width),
-                          mm(StripRow));
+        const QRectF area(box.left(), box.top() + mm(StripTop + StripCaption + row * StripRow),
+                          mm(width), mm(StripRow));
         // Grid: 1 mm lines, every fifth stronger.
         for (int i = 0; i <= int(width); ++i) {
             p.setPen(i % 5 == 0 ? m_mediumPen : m_finePen);
