@@ -11,6 +11,7 @@
 #include "../support/BenchTools.h"
 
 #include "base/ConfigHelper.h"
+#include "base/Resources.h"
 #include "records/CheckRecords.h"
 #include "records/CheckUser.h"
 #include "records/DeviceFileBlock.h"
@@ -130,6 +131,7 @@ bool fillStore(const QString &dataDir, const QString &holterFile)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    vexa::initCoreResources();
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     QTemporaryDir dir;
     const QString dataDir = dir.filePath(QStringLiteral("data"));

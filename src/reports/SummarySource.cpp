@@ -1,10 +1,10 @@
 #include "reports/SummarySource.h"
 
-#include "holter/HolterReport.h"
-#include "holter/StoredHolter.h"
+#include "holter/HolterMinute.h"
 #include "records/CheckHelper.h"
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
+#include "records/HolterHeader.h"
 #include "records/MonitorFile.h"
 #include "records/WaveFile.h"
 #include "reports/EcgDiagnosis.h"
@@ -13,10 +13,12 @@
 #include "store/RecordFiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -62,6 +64,52 @@ void readEcg(const QString &sn, const CheckEntry &entry, SummaryEcg *ecg)
     }
     if (!ecg->normal)
         ecg->strip = samples.mid(0, StripSamples);
+}
+
+// The statistics of a Holter recording from its header and minute summaries; the wave is
+// not read. False for a file that cannot be read or whose layout does not hold (the wave's
+// end is not the file's, or the header claims more minutes than lie before the wave): such a
+// recording is damaged and shows no values.
+bool readHolter(const QString &path, SummaryHolter *holter)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    HolterHeader header;
+    if (!header.fromBytes(file.read(HolterHeader::Size)) ||
+        quint64(header.waveOffset) + header.waveLength != quint64(file.size()))
+        return false;
+    const qint64 claimed = header.duration / 60;
+    const qint64 held = header.waveOffset > quint32(HolterHeader::Size)
+                            ? (qint64(header.waveOffset) - HolterHeader::Size) / HolterMinute::Size
+                            : 0;
+    if (claimed > held)
+        return false;
+    const QByteArray bytes = file.read(claimed * HolterMinute::Size);
+    if (bytes.size() != claimed * HolterMinute::Size)
+        return false;
+    const auto known = [](quint16 v) { return v != 65535 && v != 9999; };
+    holter->seconds = header.duration;
+    holter->minHr = known(header.minHr) ? header.minHr : -1;
+    holter->meanHr = known(header.avgHr) ? header.avgHr : -1;
+    holter->maxHr = known(header.maxHr) ? header.maxHr : -1;
+    holter->pvcs = known(header.pvcCount) ? header.pvcCount : -1;
+    int minutes = 0;
+    int irregular = 0;
+    int pauses = 0;
+    for (qint64 i = 0; i < claimed; ++i) {
+        HolterMinute m;
+        std::memcpy(static_cast<void *>(&m), bytes.constData() + i * HolterMinute::Size,
+                    HolterMinute::Size);
+        pauses += m.flags != HolterMinute::NoData && (m.flags & HolterMinute::PauseFlag) ? 1 : 0;
+        if (!m.hasFlags())
+            continue;
+        ++minutes;
+        irregular += m.irregular() ? 1 : 0;
+    }
+    holter->pauses = pauses;
+    holter->irregularShare = minutes > 0 ? double(irregular) / minutes : 0.0;
+    return true;
 }
 
 } // namespace
@@ -149,26 +197,7 @@ bool SummarySource::load(qint64 personId, const QDate &from, const QDate &to, Su
                     holter.start = time;
                     if (const HolterEntry *h = entry.get<HolterEntry>())
                         holter.seconds = h->duration;
-                    HolterReport report;
-                    if (StoredHolter::load(&report, sn, entry.checktime())) {
-                        const HolterHeader &h = report.header();
-                        const auto known = [](quint16 v) { return v != 65535 && v != 9999; };
-                        holter.seconds = report.durationSeconds();
-                        holter.minHr = known(h.minHr) ? h.minHr : -1;
-                        holter.meanHr = known(h.avgHr) ? h.avgHr : -1;
-                        holter.maxHr = known(h.maxHr) ? h.maxHr : -1;
-                        holter.pvcs = known(h.pvcCount) ? h.pvcCount : -1;
-                        holter.pauses = report.pauseCount();
-                        int minutes = 0;
-                        int irregular = 0;
-                        for (const HolterMinute &m : report.minutes()) {
-                            if (!m.hasFlags())
-                                continue;
-                            ++minutes;
-                            irregular += m.irregular() ? 1 : 0;
-                        }
-                        holter.irregularShare = minutes > 0 ? double(irregular) / minutes : 0.0;
-                    }
+                    readHolter(RecordFiles::path(sn, entry.checktime()), &holter);
                     data->holters.append(holter);
                 } else {
                     SummaryEcg ecg;

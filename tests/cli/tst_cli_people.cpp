@@ -12,6 +12,14 @@ namespace {
 const QString kCli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
 const QDateTime kStart(QDate(2026, 3, 2), QTime(8, 0));
 
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class TestCliPeople : public QObject
@@ -108,6 +116,22 @@ void TestCliPeople::listLinkAssignAndDownloadAgain()
     QCOMPARE(cli({"people", "link", "1", "FAM2Anna"}).status, 0);
     QCOMPARE(cli({"people", "assign", "1", m_night}).status, 0);
     QCOMPARE(cli({"people"}).out, linked);
+
+    // Her blood pressure across both monitors as one CSV table, oldest first; the ECG she
+    // was given as the ECG table's one row.
+    const QString csv = m_dir.filePath("anna.csv");
+    QCOMPARE(cli({"export", "--type", "128", "--person", "Anna", "--csv", csv}).status, 0);
+    QStringList rows = readLines(csv);
+    QCOMPARE(rows.size(), 4);
+    QVERIFY(rows.at(1).startsWith("2026-03-02T08:00:00,FAM1,"));
+    QVERIFY(rows.at(2).startsWith("2026-03-03T08:00:00,FAM1,"));
+    QVERIFY(rows.at(3).startsWith("2026-03-04T08:00:00,FAM2,"));
+    for (int i = 1; i < rows.size(); ++i)
+        QVERIFY2(rows.at(i).contains(",Anna,"), qPrintable(rows.at(i)));
+    QCOMPARE(cli({"export", "--type", "1", "--person", "1", "--csv", csv}).status, 0);
+    rows = readLines(csv);
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows.at(1).startsWith("2026-03-02T09:00:00,FAM1,"));
 }
 
 void TestCliPeople::refusals_data()

@@ -3,6 +3,7 @@
 // from the fixture below, the strip only for the ECG whose verdict is not normal, the line of
 // an empty section and the page numbers.
 #include "../cli/CliRun.h"
+#include "../holter/HolterFileBuilder.h"
 
 #include "base/ConfigHelper.h"
 #include "base/Resources.h"
@@ -32,7 +33,9 @@ const QString Cli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
 //   SUM2 ECG   2026-03-03 09:00  heart rate 112, verdict bit 1 (not normal): strip shown
 //   SUM2 night 2026-03-02 23:00  8 h, 12 drops (1.5 per hour), 750 s below 90 %,
 //                                lowest 85, average 94
-//   no Holter recording
+//   SUM2 Anna  2026-03-05 07:00  a Holter recording of 3 minutes: lowest, mean and highest
+//                                heart rate 50, 71, 120, 7 PVCs, a pause in the second
+//                                minute, irregular R-R in the third (1 of 3 minutes, 33 %)
 bool fill(const QString &dataDir)
 {
     DbOperator *store = DbOperator::instance();
@@ -95,7 +98,25 @@ bool fill(const QString &dataDir)
     night.averageOxi = 94;
     QVector<SlmRecord> nights;
     nights.append(night);
-    return store->insertEcg("SUM2", ecgs) && store->insertSlm("SUM2", nights);
+    HolterFileBuilder holter = HolterFileBuilder::plainMinutes(3);
+    holter.year = 2026;
+    holter.month = 3;
+    holter.day = 5;
+    holter.hour = 7;
+    holter.minHr = 50;
+    holter.avgHr = 71;
+    holter.maxHr = 120;
+    holter.pvcCount = 7;
+    holter.minutes[1].flags = 0x4000; // a pause over 3 s
+    holter.minutes[2].flags = 0x800;  // irregular R-R
+    const QByteArray holterBytes = holter.bytes();
+    QFile holterFile(dataDir + "/SUM2/20260305070000");
+    if (!holterFile.open(QIODevice::WriteOnly) ||
+        holterFile.write(holterBytes) != holterBytes.size())
+        return false;
+    anna.setUserid(QStringLiteral("SUM2Anna"));
+    return store->insertEcg("SUM2", ecgs) && store->insertSlm("SUM2", nights) &&
+           store->insertHolter("SUM2", anna, QStringLiteral("20260305070000"), 180);
 }
 
 } // namespace
@@ -174,7 +195,7 @@ void TestSummary::sectionsAndFigures()
     QVERIFY2(all.contains("Sex: Female"), qPrintable(all));
     QVERIFY(all.contains("Monitors: Vexa Plus SUM1, Vexa Plus SUM2"));
     // Without --from and --to: from the first record to the last (locale's short form).
-    QVERIFY(all.contains("Period: 3/2/26 to 3/3/26"));
+    QVERIFY(all.contains("Period: 3/2/26 to 3/5/26"));
     // Readings: two of each pressure, mean of 140 and 130, sample SD sqrt(50) = 7.1.
     QVERIFY(all.contains("Readings"));
     QVERIFY(all.contains("Systolic pressure mmHg 2 135.0 7.1 130 140"));
@@ -188,8 +209,16 @@ void TestSummary::sectionsAndFigures()
     // Nights: 8 h, 12 drops, 1.5 per hour, 12 min 30 s below 90 %.
     QVERIFY(all.contains("Nights"));
     QVERIFY(all.contains("08:00:00 12 00:12:30 1.5"));
-    // No Holter recording: one line says so.
-    QVERIFY(all.contains("Holter recordings No Holter recordings in this period."));
+    // Holter: 3 minutes, 50/71/120, 7 PVCs, 1 pause, irregular R-R in 1 of 3 minutes.
+    QVERIFY(all.contains("Holter recordings Start Duration Lowest HR Mean HR Highest HR PVCs "
+                         "Pauses Irregular R-R"));
+    QVERIFY(all.contains("00:03:00 50/min 71/min 120/min 7 1 33%"));
+
+    // Up to the day before the recording: one line says there is none.
+    const QString before = summary("before.pdf", {"--person", "1", "--to", "2026-03-04"}).join(' ');
+    QVERIFY(before.contains("Period: 3/2/26 to 3/4/26"));
+    QVERIFY(before.contains("Holter recordings No Holter recordings in this period."));
+    QVERIFY(before.contains("112/min"));
 }
 
 void TestSummary::periodWithoutRecordings()
@@ -213,12 +242,15 @@ void TestSummary::german()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[General]\nlanguage=2\n");
     file.close();
-    const QStringList pages = summary("anna-de.pdf", {"--person", "1"});
+    const QStringList pages = summary("anna-de.pdf", {"--person", "1", "--to", "2026-03-04"});
     QFile::remove(config);
     QVERIFY(!pages.isEmpty());
     const QString all = pages.join(' ');
     QVERIFY2(all.contains("Zusammenfassung f\u00fcr den Arzt"), qPrintable(all));
     QVERIFY(all.contains(QString("Seite 1 von %1").arg(pages.size())));
+    QVERIFY(all.contains("Zeitraum: 02.03.26 bis 04.03.26"));
+    QVERIFY(all.contains("Geschlecht: Weiblich"));
+    QVERIFY(all.contains("EKG-Aufzeichnungen Zeit Art Herzfrequenz Befund"));
     QVERIFY(all.contains("Keine Holter-Aufzeichnungen in diesem Zeitraum."));
 }
 
