@@ -4,6 +4,7 @@
 #include "base/LanguageChoice.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLocale>
 #include <QMap>
 #include <QTextStream>
@@ -156,4 +157,27 @@ QString CliCommand::escapedField(const QString &field)
         }
     }
     return out;
+}
+
+bool CliCommand::parseDays(const QMap<QString, QString> &options, QDate *from, QDate *to,
+                           QString *error)
+{
+    const QString names[2] = {QStringLiteral("--from"), QStringLiteral("--to")};
+    QDate *days[2] = {from, to};
+    for (int i = 0; i < 2; ++i) {
+        *days[i] = QDate();
+        if (!options.contains(names[i]))
+            continue;
+        const QString text = options.value(names[i]);
+        *days[i] = QDate::fromString(text, Qt::ISODate);
+        if (!days[i]->isValid() || text.size() != 10) {
+            *error = QStringLiteral("%1 takes a date YYYY-MM-DD, not \"%2\"").arg(names[i], text);
+            return false;
+        }
+    }
+    if (from->isValid() && to->isValid() && *from > *to) {
+        *error = QStringLiteral("--from is later than --to");
+        return false;
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDate;
 class QTextStream;
 class QTranslator;
 
@@ -62,6 +63,10 @@ protected:
     static bool hasOneFlowId(const QStringList &positional, QString *error);
     // The same for commands on one file: exactly one FILE.
     static bool hasOneFile(const QStringList &positional, QString *error);
+    // The days of --from and --to (YYYY-MM-DD each; an option not given leaves its day
+    // invalid). False with *error (a usage error) for another form or from after to.
+    static bool parseDays(const QMap<QString, QString> &options, QDate *from, QDate *to,
+                          QString *error);
     // A field of one tab-separated output line: backslash, tab, CR and LF written as \\, \t,
     // \r and \n, so that one item is one line and its fields are split at real tabs only.
     static QString escapedField(const QString &field);

@@ -32,17 +32,8 @@ int SummaryCommand::run(const QStringList &args)
     if (options.value(pdf).isEmpty())
         return usageError(QStringLiteral("--pdf FILE is required"));
     QDate days[2];
-    const QString dayOptions[2] = {fromOption, toOption};
-    for (int i = 0; i < 2; ++i) {
-        if (!options.contains(dayOptions[i]))
-            continue;
-        days[i] = QDate::fromString(options.value(dayOptions[i]), Qt::ISODate);
-        if (!days[i].isValid() || options.value(dayOptions[i]).size() != 10)
-            return usageError(QStringLiteral("%1 takes a date YYYY-MM-DD, not \"%2\"")
-                                  .arg(dayOptions[i], options.value(dayOptions[i])));
-    }
-    if (days[0].isValid() && days[1].isValid() && days[0] > days[1])
-        return usageError(QStringLiteral("--from is later than --to"));
+    if (!parseDays(options, &days[0], &days[1], &error))
+        return usageError(error);
 
     QTranslator translator;
     useConfiguredLanguage(&translator);

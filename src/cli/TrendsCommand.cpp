@@ -128,11 +128,15 @@ int TrendsCommand::run(const QStringList &args)
                                    ? QCoreApplication::translate("TrendsWindow", "No person")
                                    : TrendSource::personLabel(userid);
     QString device;
+    QStringList serials; // of a person: every linked monitor
     if (ofPerson) {
         QStringList models;
-        for (const MonitorPerson &link : person.links)
+        for (const MonitorPerson &link : person.links) {
             models.append(DevFilter::modelName(store->queryDevice(link.sn).hwMajor()));
+            serials.append(link.sn);
+        }
         models.removeDuplicates();
+        serials.removeDuplicates();
         device = models.join(QStringLiteral(", "));
     } else {
         device = DevFilter::modelName(store->queryDevice(sn).hwMajor());
@@ -142,8 +146,10 @@ int TrendsCommand::run(const QStringList &args)
         from.isValid() ? from : QDateTime(source.oldest().date(), QTime(0, 0));
     const QDateTime axisTo =
         to.isValid() ? to : QDateTime(source.newest().date(), QTime(23, 59, 59, 999));
-    const TrendReportData data = TrendReportContent::build(source, axisFrom, axisTo, personName,
-                                                           device, QDate::currentDate());
+    TrendReportData data = TrendReportContent::build(source, axisFrom, axisTo, personName, device,
+                                                     QDate::currentDate());
+    if (ofPerson)
+        data.sn = serials.join(QStringLiteral(", "));
     if (!TrendReportOutput::writePdf(target, data, &error))
         return fail(error.isEmpty() ? QStringLiteral("cannot write %1").arg(target) : error);
     return Success;

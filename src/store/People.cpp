@@ -239,219 +239,209 @@ bool People::exists(qint64 id, bool *ok)
     return *ok && !rows.isEmpty() && rows.first().at(0).toInt() > 0;
 }
 
-People::Result People::link(qint64 id, const QStringList &userids)
+People::Result People::change(const QVector<qint64> &ids, const std::function<Result()> &work)
 {
     m_error.clear();
-    DbOperator::instance()->resetStatus();
+    DbOperator *store = DbOperator::instance();
+    store->resetStatus();
     DbTransaction transaction;
     bool ok = transaction.isActive();
-    if (ok && !exists(id, &ok) && ok)
-        return fail(UnknownPerson, tr("There is no person %1.").arg(id));
-    QSet<qint64> former;
-    for (int i = 0; ok && i < userids.size(); ++i) {
-        QVector<QVariantList> monitors;
-        ok = select(QStringLiteral("select sn from tb_devUser where userid = ? order by sn"),
-                    {userids.at(i)}, &monitors);
-        if (ok && monitors.isEmpty())
-            return fail(UnknownUser,
-                        tr("No monitor person has the user id %1.").arg(userids.at(i)));
-        for (int m = 0; ok && m < monitors.size(); ++m) {
-            const QString sn = monitors.at(m).at(0).toString();
-            const qint64 before = personOf(sn, userids.at(i));
-            if (before == id)
-                continue;
-            if (before >= 0)
-                former.insert(before);
-            ok = run(QStringLiteral("delete from tb_personlink where sn = ? and userid = ?"),
-                     {sn, userids.at(i)}) &&
-                 run(QStringLiteral(
-                         "insert into tb_personlink (sn, userid, personid) values (?, ?, ?)"),
-                     {sn, userids.at(i), id});
+    for (const qint64 id : ids) {
+        if (ok && !exists(id, &ok) && ok)
+            return fail(UnknownPerson, tr("There is no person %1.").arg(id));
+    }
+    if (ok) {
+        const Result result = work();
+        if (result != Done && result != Failed)
+            return result; // refused, m_error says why; rolled back
+        if (result == Done && transaction.commit())
+            return Done;
+    }
+    return fail(Failed, store->status().text());
+}
+
+People::Result People::link(qint64 id, const QStringList &userids)
+{
+    return change({id}, [&] {
+        QSet<qint64> former;
+        for (const QString &userid : userids) {
+            QVector<QVariantList> monitors;
+            if (!select(QStringLiteral("select sn from tb_devUser where userid = ? order by sn"),
+                        {userid}, &monitors))
+                return Failed;
+            if (monitors.isEmpty())
+                return fail(UnknownUser, tr("No monitor person has the user id %1.").arg(userid));
+            for (const QVariantList &monitor : qAsConst(monitors)) {
+                const QString sn = monitor.at(0).toString();
+                const qint64 before = personOf(sn, userid);
+                if (before == id)
+                    continue;
+                if (before >= 0)
+                    former.insert(before);
+                if (!run(QStringLiteral("delete from tb_personlink where sn = ? and userid = ?"),
+                         {sn, userid}) ||
+                    !run(QStringLiteral("insert into tb_personlink (sn, userid, personid) values "
+                                        "(?, ?, ?)"),
+                         {sn, userid, id}))
+                    return Failed;
+            }
         }
-    }
-    // A former person left with no monitor person and no record goes.
-    for (const qint64 old : qAsConst(former)) {
-        QVector<QVariantList> rows;
-        ok = ok && select(QStringLiteral(
-                              "select (select count(*) from tb_personlink where personid = ?) + "
-                              "(select count(*) from tb_personrecord where personid = ?)"),
-                          {old, old}, &rows);
-        if (ok && !rows.isEmpty() && rows.first().at(0).toInt() == 0)
-            ok = run(QStringLiteral("delete from tb_persondistinct where personid = ? or otherid "
-                                    "= ?"),
-                     {old, old}) &&
-                 run(QStringLiteral("delete from tb_person where personid = ?"), {old});
-    }
-    if (ok && transaction.commit())
+        // A former person left with no monitor person and no record goes.
+        for (const qint64 old : qAsConst(former)) {
+            QVector<QVariantList> rows;
+            if (!select(QStringLiteral(
+                            "select (select count(*) from tb_personlink where personid = ?) + "
+                            "(select count(*) from tb_personrecord where personid = ?)"),
+                        {old, old}, &rows))
+                return Failed;
+            if (rows.first().at(0).toInt() == 0 && !remove(old))
+                return Failed;
+        }
         return Done;
-    return fail(Failed, DbOperator::instance()->status().text());
+    });
+}
+
+bool People::remove(qint64 id)
+{
+    return run(QStringLiteral("delete from tb_persondistinct where personid = ? or otherid = ?"),
+               {id, id}) &&
+           run(QStringLiteral("delete from tb_person where personid = ?"), {id});
 }
 
 People::Result People::unlink(qint64 id, const QStringList &userids)
 {
-    m_error.clear();
-    DbOperator::instance()->resetStatus();
-    DbTransaction transaction;
-    bool ok = transaction.isActive();
-    if (ok && !exists(id, &ok) && ok)
-        return fail(UnknownPerson, tr("There is no person %1.").arg(id));
-    QVector<QVariantList> owned;
-    ok = ok && select(QStringLiteral("select sn, userid from tb_personlink where personid = ?"),
-                      {id}, &owned);
-    QVector<QVariantList> assigned;
-    ok = ok && select(QStringLiteral("select count(*) from tb_personrecord where personid = ?"),
-                      {id}, &assigned);
-    QVector<MonitorPerson> leaving;
-    for (int i = 0; ok && i < userids.size(); ++i) {
-        QVector<QVariantList> known;
-        ok = select(QStringLiteral("select count(*) from tb_devUser where userid = ?"),
-                    {userids.at(i)}, &known);
-        if (ok && known.first().at(0).toInt() == 0)
-            return fail(UnknownUser,
-                        tr("No monitor person has the user id %1.").arg(userids.at(i)));
-        bool mine = false;
-        for (const QVariantList &row : qAsConst(owned)) {
-            if (row.at(1).toString() == userids.at(i)) {
-                leaving.append({row.at(0).toString(), row.at(1).toString()});
-                mine = true;
+    return change({id}, [&] {
+        QVector<QVariantList> owned;
+        QVector<QVariantList> assigned;
+        if (!select(QStringLiteral("select sn, userid from tb_personlink where personid = ?"), {id},
+                    &owned) ||
+            !select(QStringLiteral("select count(*) from tb_personrecord where personid = ?"), {id},
+                    &assigned))
+            return Failed;
+        QVector<MonitorPerson> leaving;
+        for (const QString &userid : userids) {
+            QVector<QVariantList> known;
+            if (!select(QStringLiteral("select count(*) from tb_devUser where userid = ?"),
+                        {userid}, &known))
+                return Failed;
+            if (known.first().at(0).toInt() == 0)
+                return fail(UnknownUser, tr("No monitor person has the user id %1.").arg(userid));
+            bool mine = false;
+            for (const QVariantList &row : qAsConst(owned)) {
+                if (row.at(1).toString() == userid) {
+                    leaving.append({row.at(0).toString(), userid});
+                    mine = true;
+                }
             }
+            if (!mine)
+                return fail(NotLinked,
+                            tr("The user id %1 is not linked to person %2.").arg(userid).arg(id));
         }
-        if (ok && !mine)
-            return fail(
-                NotLinked,
-                tr("The user id %1 is not linked to person %2.").arg(userids.at(i)).arg(id));
-    }
-    if (ok && leaving.size() >= owned.size() && assigned.first().at(0).toInt() == 0)
-        return fail(LastLink,
-                    tr("Person %1 has no other monitor person or record to keep.").arg(id));
-    for (int i = 0; ok && i < leaving.size(); ++i) {
-        QVector<QVariantList> user;
-        ok = select(QStringLiteral("select name, medicalid, birthday, sex from tb_user where "
-                                   "userid = ?"),
-                    {leaving.at(i).userid}, &user);
-        if (!ok)
-            break;
-        QString name;
-        QString birthday;
-        int sex = 2;
-        if (!user.isEmpty()) {
-            name = user.first().at(0).toString().trimmed();
-            if (name.isEmpty())
-                name = user.first().at(1).toString().trimmed();
-            birthday = user.first().at(2).toString();
-            sex = user.first().at(3).toInt();
+        if (leaving.size() >= owned.size() && assigned.first().at(0).toInt() == 0)
+            return fail(LastLink,
+                        tr("Person %1 has no other monitor person or record to keep.").arg(id));
+        for (const MonitorPerson &m : qAsConst(leaving)) {
+            QVector<QVariantList> user;
+            if (!select(QStringLiteral("select name, medicalid, birthday, sex from tb_user where "
+                                       "userid = ?"),
+                        {m.userid}, &user))
+                return Failed;
+            QString name;
+            QString birthday;
+            int sex = 2;
+            if (!user.isEmpty()) {
+                name = user.first().at(0).toString().trimmed();
+                if (name.isEmpty())
+                    name = user.first().at(1).toString().trimmed();
+                birthday = user.first().at(2).toString();
+                sex = user.first().at(3).toInt();
+            }
+            QSqlDatabase db = DbOperator::instance()->connection();
+            QSqlError error;
+            const qint64 own = PersonAdoption::createPerson(db, name, birthday, sex, &error);
+            if (own < 0) {
+                DbOperator::instance()->reportFailure(error);
+                return Failed;
+            }
+            if (!run(QStringLiteral(
+                         "update tb_personlink set personid = ? where sn = ? and userid = ?"),
+                     {own, m.sn, m.userid}) ||
+                !run(QStringLiteral(
+                         "insert into tb_persondistinct (personid, otherid) values (?, ?)"),
+                     {qMin(id, own), qMax(id, own)}))
+                return Failed;
         }
-        QSqlDatabase db = DbOperator::instance()->connection();
-        QSqlError error;
-        const qint64 own = PersonAdoption::createPerson(db, name, birthday, sex, &error);
-        if (own < 0) {
-            DbOperator::instance()->reportFailure(error);
-            ok = false;
-            break;
-        }
-        ok =
-            run(QStringLiteral("update tb_personlink set personid = ? where sn = ? and userid = ?"),
-                {own, leaving.at(i).sn, leaving.at(i).userid}) &&
-            run(QStringLiteral("insert into tb_persondistinct (personid, otherid) values (?, ?)"),
-                {qMin(id, own), qMax(id, own)});
-    }
-    if (ok && transaction.commit())
         return Done;
-    return fail(Failed, DbOperator::instance()->status().text());
+    });
 }
 
 People::Result People::merge(qint64 from, qint64 into)
 {
-    m_error.clear();
-    DbOperator::instance()->resetStatus();
-    DbTransaction transaction;
-    bool ok = transaction.isActive();
-    for (const qint64 id : {from, into}) {
-        if (ok && !exists(id, &ok) && ok)
-            return fail(UnknownPerson, tr("There is no person %1.").arg(id));
-    }
-    if (from == into)
-        return Done;
-    ok = ok &&
-         run(QStringLiteral("update tb_personlink set personid = ? where personid = ?"),
-             {into, from}) &&
-         run(QStringLiteral("update tb_personrecord set personid = ? where personid = ?"),
-             {into, from}) &&
-         run(QStringLiteral("delete from tb_persondistinct where personid = ? or otherid = ?"),
-             {from, from}) &&
-         run(QStringLiteral("delete from tb_person where personid = ?"), {from});
-    if (ok && transaction.commit())
-        return Done;
-    return fail(Failed, DbOperator::instance()->status().text());
+    return change({from, into}, [&] {
+        if (from == into)
+            return Done;
+        const bool ok =
+            run(QStringLiteral("update tb_personlink set personid = ? where personid = ?"),
+                {into, from}) &&
+            run(QStringLiteral("update tb_personrecord set personid = ? where personid = ?"),
+                {into, from}) &&
+            remove(from);
+        return ok ? Done : Failed;
+    });
 }
 
 People::Result People::keepApart(qint64 a, qint64 b)
 {
-    m_error.clear();
-    DbOperator::instance()->resetStatus();
-    DbTransaction transaction;
-    bool ok = transaction.isActive();
-    for (const qint64 id : {a, b}) {
-        if (ok && !exists(id, &ok) && ok)
-            return fail(UnknownPerson, tr("There is no person %1.").arg(id));
-    }
-    ok = ok &&
-         run(QStringLiteral("delete from tb_persondistinct where personid = ? and otherid = ?"),
-             {qMin(a, b), qMax(a, b)}) &&
-         run(QStringLiteral("insert into tb_persondistinct (personid, otherid) values (?, ?)"),
-             {qMin(a, b), qMax(a, b)});
-    if (ok && transaction.commit())
-        return Done;
-    return fail(Failed, DbOperator::instance()->status().text());
+    return change({a, b}, [&] {
+        const bool ok =
+            run(QStringLiteral("delete from tb_persondistinct where personid = ? and otherid = ?"),
+                {qMin(a, b), qMax(a, b)}) &&
+            run(QStringLiteral("insert into tb_persondistinct (personid, otherid) values (?, ?)"),
+                {qMin(a, b), qMax(a, b)});
+        return ok ? Done : Failed;
+    });
 }
 
 People::Result People::assign(qint64 id, const QStringList &flowids)
 {
-    m_error.clear();
-    DbOperator::instance()->resetStatus();
-    DbTransaction transaction;
-    bool ok = transaction.isActive();
-    if (ok && !exists(id, &ok) && ok)
-        return fail(UnknownPerson, tr("There is no person %1.").arg(id));
-    for (int i = 0; ok && i < flowids.size(); ++i) {
-        QVector<QVariantList> rows;
-        ok = select(QStringLiteral("select checkType from tb_devCheck where flowid = ?"),
-                    {flowids.at(i)}, &rows);
-        if (ok && rows.isEmpty())
-            return fail(UnknownRecord, tr("There is no record %1.").arg(flowids.at(i)));
-        if (ok && CheckType::isUserBound(rows.first().at(0).toInt()))
-            return fail(PersonalRecord,
-                        tr("Record %1 belongs to a monitor person; link that person instead.")
-                            .arg(flowids.at(i)));
-        ok = ok &&
-             run(QStringLiteral("delete from tb_personrecord where flowid = ?"), {flowids.at(i)}) &&
-             run(QStringLiteral("insert into tb_personrecord (flowid, personid) values (?, ?)"),
-                 {flowids.at(i), id});
-    }
-    if (ok && transaction.commit())
+    return change({id}, [&] {
+        for (const QString &flowid : flowids) {
+            QVector<QVariantList> rows;
+            if (!select(QStringLiteral("select checkType from tb_devCheck where flowid = ?"),
+                        {flowid}, &rows))
+                return Failed;
+            if (rows.isEmpty())
+                return fail(UnknownRecord, tr("There is no record %1.").arg(flowid));
+            if (CheckType::isUserBound(rows.first().at(0).toInt()))
+                return fail(PersonalRecord,
+                            tr("Record %1 belongs to a monitor person; link that person instead.")
+                                .arg(flowid));
+            if (!run(QStringLiteral("delete from tb_personrecord where flowid = ?"), {flowid}) ||
+                !run(QStringLiteral("insert into tb_personrecord (flowid, personid) values (?, ?)"),
+                     {flowid, id}))
+                return Failed;
+        }
         return Done;
-    return fail(Failed, DbOperator::instance()->status().text());
+    });
 }
 
 People::Result People::unassign(const QStringList &flowids)
 {
-    m_error.clear();
-    DbOperator::instance()->resetStatus();
-    DbTransaction transaction;
-    bool ok = transaction.isActive();
-    for (int i = 0; ok && i < flowids.size(); ++i) {
-        QVector<QVariantList> rows;
-        ok = select(QStringLiteral("select (select count(*) from tb_devCheck where flowid = ?), "
-                                   "(select count(*) from tb_personrecord where flowid = ?)"),
-                    {flowids.at(i), flowids.at(i)}, &rows);
-        if (ok && rows.first().at(0).toInt() == 0)
-            return fail(UnknownRecord, tr("There is no record %1.").arg(flowids.at(i)));
-        if (ok && rows.first().at(1).toInt() == 0)
-            return fail(NotAssigned, tr("Record %1 is not assigned to anyone.").arg(flowids.at(i)));
-        ok = ok &&
-             run(QStringLiteral("delete from tb_personrecord where flowid = ?"), {flowids.at(i)});
-    }
-    if (ok && transaction.commit())
+    return change({}, [&] {
+        for (const QString &flowid : flowids) {
+            QVector<QVariantList> rows;
+            if (!select(QStringLiteral("select (select count(*) from tb_devCheck where flowid = "
+                                       "?), (select count(*) from tb_personrecord where "
+                                       "flowid = ?)"),
+                        {flowid, flowid}, &rows))
+                return Failed;
+            if (rows.first().at(0).toInt() == 0)
+                return fail(UnknownRecord, tr("There is no record %1.").arg(flowid));
+            if (rows.first().at(1).toInt() == 0)
+                return fail(NotAssigned, tr("Record %1 is not assigned to anyone.").arg(flowid));
+            if (!run(QStringLiteral("delete from tb_personrecord where flowid = ?"), {flowid}))
+                return Failed;
+        }
         return Done;
-    return fail(Failed, DbOperator::instance()->status().text());
+    });
 }

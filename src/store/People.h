@@ -7,12 +7,15 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // The program's people in the record store: each links monitor persons (serial number + user
 // id) and owns the device-bound records assigned to them. A monitor person seen for the first
 // time becomes a person of their own (PersonAdoption); a person of the same name and birth
 // date is offered, never linked without being asked. Links and assignments are rows of the
 // store (tb_personlink, tb_personrecord), so they survive new downloads, data-directory moves
-// and both engines.
+// and both engines. Only stored records count: an assignment stays when its record is
+// deleted, so a record brought back keeps its person.
 //
 // Every change runs in one transaction of the calling thread's store connection; a failure
 // changes nothing and leaves its words in error().
@@ -68,6 +71,11 @@ public:
 private:
     Result fail(Result result, const QString &words);
     bool exists(qint64 id, bool *ok);
+    // Runs work in one transaction once the people ids are known to exist: Done commits,
+    // anything else rolls back (Failed with the store's words, a refusal with its own).
+    Result change(const QVector<qint64> &ids, const std::function<Result()> &work);
+    // Removes a person and what is remembered about them (inside a change).
+    bool remove(qint64 id);
 
     QString m_error;
 };

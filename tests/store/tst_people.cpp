@@ -6,6 +6,7 @@
 #include "base/Resources.h"
 #include "store/DbOperator.h"
 #include "store/People.h"
+#include "store/StoreCopy.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -61,6 +62,7 @@ private slots:
     void unlinkGivesAPersonOfTheirOwnNotOfferedAgain();
     void reimportKeepsLinksAndAssignments();
     void upgradeOfTheVersionBeforePeople();
+    void copyToAServerKeepsPeople();
 
 private:
     // Two monitors of one family: Anna and Ben on DEMO1 (blood pressure of both, an ECG and
@@ -333,6 +335,39 @@ void TestPeople::upgradeOfTheVersionBeforePeople()
     // New people after the upgrade take new numbers on either engine.
     QVERIFY(m_db->insertUsers("DEMO2", {user("DEMO2", "Carl", QDate(1990, 1, 1))}));
     QCOMPARE(scalar("select count(distinct personid) from tb_personlink"), QString("4"));
+}
+
+void TestPeople::copyToAServerKeepsPeople()
+{
+    if (StoreEngineUnderTest::postgres())
+        QSKIP("the copy goes from the local file to a server");
+    family();
+    const qint64 anna = personOf("DEMO1", "Anna");
+    People people;
+    QCOMPARE(people.link(anna, {"DEMO2Anna"}), People::Done);
+    QCOMPARE(people.assign(anna, {"20260303090000DEMO1"}), People::Done);
+    const QString linkSql =
+        "select sn || ' ' || userid || ' ' || personid from tb_personlink order by sn, userid";
+    const QString local = scalar(linkSql);
+
+    QString error;
+    const QString uri = StoreEngineUnderTest::createDatabase("vexa_people_copy", &error);
+    QVERIFY2(!uri.isEmpty(), qPrintable(error));
+    StoreCopy copy(uri);
+    QVERIFY2(copy.run(), qPrintable(copy.error()));
+    PgCluster &server = StoreEngineUnderTest::cluster();
+    QString rows;
+    QVERIFY(server.psql(linkSql, "vexa_people_copy", &rows));
+    QCOMPARE(rows.trimmed().split('\n').join('|'), local);
+    QVERIFY(server.psql("select flowid || ' ' || personid from tb_personrecord", "vexa_people_copy",
+                        &rows));
+    QCOMPARE(rows.trimmed(), QString("20260303090000DEMO1 %1").arg(anna));
+    // A person made on the server afterwards takes a number no copied person has.
+    QVERIFY(server.psql("insert into tb_person (name) values ('New') returning personid",
+                        "vexa_people_copy", &rows));
+    QVERIFY2(rows.trimmed().section('\n', 0, 0).toLongLong() >
+                 scalar("select max(personid) from tb_person").toLongLong(),
+             qPrintable(rows));
 }
 
 QTEST_GUILESS_MAIN(TestPeople)
