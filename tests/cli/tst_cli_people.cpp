@@ -165,7 +165,8 @@ void TestCliPeople::refusals()
     const QString before = cli({"people"}).out;
     const CliRun run = cli(QStringList{"people"} + args);
     QCOMPARE(run.status, status);
-    QCOMPARE(run.err.section('\n', 0, 0), "vexa-cli: " + message);
+    // A usage error goes on to name the command's usage on the same line.
+    QVERIFY2(run.err.startsWith("vexa-cli: " + message), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
     QCOMPARE(cli({"people"}).out, before);
 }

@@ -278,7 +278,7 @@ void TestSummary::failures()
     QFETCH(QString, message);
     const CliRun run = cli(QStringList{"summary"} + args);
     QCOMPARE(run.status, status);
-    QCOMPARE(run.err.section('\n', 0, 0), message);
+    QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
     QVERIFY(!QFile::exists(m_dir.filePath("run/x.pdf")));
 }
 
