@@ -67,7 +67,4 @@ protected:
     // invalid). False with *error (a usage error) for another form or from after to.
     static bool parseDays(const QMap<QString, QString> &options, QDate *from, QDate *to,
                           QString *error);
-    // A field of one tab-separated output line: backslash, tab, CR and LF written as \\, \t,
-    // \r and \n, so that one item is one line and its fields are split at real tabs only.
-    static QString escapedField(const QString &field);
 };
