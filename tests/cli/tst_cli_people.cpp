@@ -132,6 +132,12 @@ void TestCliPeople::listLinkAssignAndDownloadAgain()
     rows = readLines(csv);
     QCOMPARE(rows.size(), 2);
     QVERIFY(rows.at(1).startsWith("2026-03-02T09:00:00,FAM1,"));
+
+    // Her ECG in the trash counts no more; restored, it is hers again.
+    QCOMPARE(cli({"delete", m_ecg}).status, 0);
+    QCOMPARE(cli({"people"}).out.section('\n', 0, 0), QString("1\tAnna\tFAM1Anna,FAM2Anna\t4"));
+    QCOMPARE(cli({"trash", "--restore", m_ecg}).status, 0);
+    QCOMPARE(cli({"people"}).out, linked);
 }
 
 void TestCliPeople::refusals_data()
