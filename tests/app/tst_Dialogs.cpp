@@ -1,3 +1,4 @@
+#include "ProgramStyleScope.h"
 #include "base/ConfigHelper.h"
 #include "ui/MainWindow.h"
 #include "ui/common/DialogSeam.h"
@@ -173,13 +174,8 @@ void TestDialogs::realMessageBoxReturnsPressedButton()
 // is shown whole.
 void TestDialogs::messageTextStandsBesideItsIcon()
 {
-    QFile qss(QStringLiteral(":/res/qss/qsstest.qss"));
-    QVERIFY(qss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
-    struct Restore
-    {
-        ~Restore() { qApp->setStyleSheet(QString()); }
-    } restore;
+    const ProgramStyleScope style;
+    QVERIFY(style.isLoaded());
     // A path about 300 pixels long: longer than any fixed minimum, short enough for the box.
     QLabel probe;
     probe.ensurePolished();

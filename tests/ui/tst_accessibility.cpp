@@ -1,6 +1,7 @@
 #include "BrowserFixture.h"
 #include "BrowserWindow.h"
 #include "LanguageScope.h"
+#include "ProgramStyleScope.h"
 #include "UserActions.h"
 
 #include "../holter/HolterFileBuilder.h"
@@ -551,9 +552,8 @@ void TestAccessibility::shortcutListShowsBothColumnsWhole()
 {
     QFETCH(int, language);
     const LanguageScope scope(language);
-    QFile qss(QStringLiteral(":/res/qss/qsstest.qss"));
-    QVERIFY(qss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    const ProgramStyleScope style;
+    QVERIFY(style.isLoaded());
     ShortcutHelpDlg help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
@@ -565,7 +565,6 @@ void TestAccessibility::shortcutListShowsBothColumnsWhole()
         help.width() < QGuiApplication::primaryScreen()->availableGeometry().width() - 16;
     const bool scrolls = table->horizontalScrollBar()->isVisible();
     const int shown = table->viewport()->width();
-    qApp->setStyleSheet(QString());
     // Where the screen has room (1366 pixels have it), no text is cut and nothing scrolls
     // sideways; on a narrower screen the window is as wide as the screen allows.
     if (roomy) {
@@ -585,13 +584,8 @@ void TestAccessibility::settingsFieldsAreWhole()
 {
     QFETCH(int, language);
     const LanguageScope scope(language);
-    QFile qss(QStringLiteral(":/res/qss/qsstest.qss"));
-    QVERIFY(qss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
-    struct Restore
-    {
-        ~Restore() { qApp->setStyleSheet(QString()); }
-    } restore;
+    const ProgramStyleScope style;
+    QVERIFY(style.isLoaded());
     SettingDlg settings;
     settings.setAttribute(Qt::WA_DeleteOnClose, false);
     settings.show();
@@ -873,9 +867,8 @@ void TestAccessibility::languageScreenshots()
     QFETCH(int, language);
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).toLower();
     const LanguageScope scope(language);
-    QFile qss(QStringLiteral(":/res/qss/qsstest.qss"));
-    QVERIFY(qss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    const ProgramStyleScope style;
+    QVERIFY(style.isLoaded());
     const auto save = [&](QWidget *w, const QString &name) {
         QCoreApplication::processEvents();
         QVERIFY(w->grab().save(dir + QLatin1Char('/') + name + QLatin1Char('-') + tag +
@@ -926,7 +919,6 @@ void TestAccessibility::languageScreenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     save(&box, QStringLiteral("message"));
     box.close();
-    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -251,10 +251,13 @@ void TestBatchOutput::nothingReportableIsTold()
     openWindow();
     select(node(sn, checkType, userid));
     auto *list = m_window->findChild<MyListWidget *>(QStringLiteral("listWidget"));
-    if (selectAll)
+    if (selectAll) {
         QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
-    else
+    } else {
+        // The list selects its first record; a Ctrl+click on it leaves nothing selected.
+        QVERIFY(act::clickRow(list, list->model()->index(0, 0), Qt::ControlModifier));
         QVERIFY(list->selectionModel()->selectedRows().isEmpty());
+    }
     DialogSeam::queueAnswer(QMessageBox::Ok);
     click(print ? "btnPrint" : "btnPDF");
     // No file or print dialog: one message says what to do.

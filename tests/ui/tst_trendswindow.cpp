@@ -1,4 +1,5 @@
 #include "../support/LanguageScope.h"
+#include "../support/ProgramStyleScope.h"
 #include "../trends/TrendFixture.h"
 #include "BrowserWindow.h"
 
@@ -50,6 +51,13 @@ QVector<double> values(const QVector<TrendReading> &readings)
         v.append(r.value);
     std::sort(v.begin(), v.end());
     return v;
+}
+
+// The value axis of a chart.
+QtCharts::QValueAxis *valueAxis(TrendChartView *chart)
+{
+    const QList<QtCharts::QAbstractAxis *> axes = chart->chart()->axes(Qt::Vertical);
+    return axes.isEmpty() ? nullptr : qobject_cast<QtCharts::QValueAxis *>(axes.first());
 }
 
 } // namespace
@@ -559,9 +567,8 @@ void TestTrendsWindow::saveFailureNamesPathAndReason()
 
 void TestTrendsWindow::activeRangeLooksPressed()
 {
-    QFile qss(QStringLiteral(":/res/qss/qsstest.qss"));
-    QVERIFY(qss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    const ProgramStyleScope style;
+    QVERIFY(style.isLoaded());
     TrendsWindow *w =
         openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
     QVERIFY(w);
@@ -574,7 +581,6 @@ void TestTrendsWindow::activeRangeLooksPressed()
     };
     const QColor pressed = face(on);
     const QColor plain = face(off);
-    qApp->setStyleSheet(QString());
     QVERIFY(pressed != plain);
     // Darker than the plain face: pressed in, as a held button looks.
     QVERIFY2(pressed.lightness() + 40 < plain.lightness(),
@@ -588,9 +594,7 @@ void TestTrendsWindow::spo2AxisEndsAt100()
     QVERIFY(w);
     auto *chart = w->findChild<TrendChartView *>(QStringLiteral("chartSpo2"));
     QVERIFY(chart);
-    QtCharts::QValueAxis *axis = nullptr;
-    for (QtCharts::QAbstractAxis *a : chart->chart()->axes(Qt::Vertical))
-        axis = qobject_cast<QtCharts::QValueAxis *>(a);
+    QtCharts::QValueAxis *axis = valueAxis(chart);
     QVERIFY(axis);
     QVERIFY2(axis->max() <= 100.0, qPrintable(QString::number(axis->max())));
     // And the report's chart of the same readings.
@@ -609,9 +613,7 @@ void TestTrendsWindow::axisLabelsDiffer()
     QVERIFY(w);
     auto *chart = w->findChild<TrendChartView *>(QStringLiteral("chartPulseRate"));
     QVERIFY(chart);
-    QtCharts::QValueAxis *axis = nullptr;
-    for (QtCharts::QAbstractAxis *a : chart->chart()->axes(Qt::Vertical))
-        axis = qobject_cast<QtCharts::QValueAxis *>(a);
+    QtCharts::QValueAxis *axis = valueAxis(chart);
     QVERIFY(axis);
     QStringList labels;
     const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
