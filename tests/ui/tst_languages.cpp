@@ -79,14 +79,13 @@ void TestLanguages::browserSpeaksTheLanguage_data()
                                    "SpO2 < 90 %: 3 Entsättigungen, Gesamtzeit: 00:10:00")
                             << QString::fromUtf8("Durchschnitt: 95\u00a0%")
                             << QString::fromUtf8("Langzeit-EKG-Datensatz vom 03.02.2024 14:05:33 "
-                                                 "löschen? Das kann nicht rückgängig gemacht "
-                                                 "werden.")
+                                                 "in den Papierkorb verschieben?")
                             << QStringLiteral("Gesamtzeit: 1 Std. 1 Min.");
     QTest::newRow("Turkish")
         << 1 << "turkish" << QString::fromUtf8("SpO2 <%90: 3 desatürasyon, toplam süre: 00:10:00")
         << QString::fromUtf8("Ortalama: %95")
-        << QString::fromUtf8("3 Şub 2024 14:05:33 tarihli EKG Holter kaydı silinsin mi? Bu "
-                             "işlem geri alınamaz.")
+        << QString::fromUtf8("3 Şub 2024 14:05:33 tarihli EKG Holter kaydı çöp kutusuna "
+                             "taşınsın mı?")
         << QString::fromUtf8("Toplam Süre: 1 sa 1 dk");
 }
 
