@@ -64,14 +64,19 @@ QString LocaleFormats::quantity(double value, int decimals, const QString &unit)
     return decimal(value, decimals) + unitSpace() + unit;
 }
 
+int LocaleFormats::fahrenheitTenths(int tenthsCelsius)
+{
+    // Truncated towards zero as the monitors' own displays do.
+    return int(std::trunc(9.0 * tenthsCelsius / 5.0)) + 320;
+}
+
 QString LocaleFormats::temperature(int tenthsCelsius, bool celsius) const
 {
     if (celsius) {
         const QString unit = m_ownForms ? QStringLiteral("\u00b0C") : QStringLiteral("\u2103");
         return quantity(tenthsCelsius / 10.0, 1, unit);
     }
-    // Fahrenheit in tenths, truncated towards zero as the monitors' own displays do.
-    const double fahrenheit = (std::trunc(9.0 * tenthsCelsius / 5.0) + 320.0) / 10.0;
+    const double fahrenheit = fahrenheitTenths(tenthsCelsius) / 10.0;
     const QString unit = m_ownForms ? QStringLiteral("\u00b0F") : QStringLiteral("\u2109");
     return quantity(fahrenheit, 1, unit);
 }

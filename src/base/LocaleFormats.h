@@ -29,6 +29,9 @@ public:
     QString date(const QDate &date) const;
     // Temperature from tenths of a degree Celsius, in Celsius or Fahrenheit (one decimal).
     QString temperature(int tenthsCelsius, bool celsius) const;
+    // Tenths of a degree Celsius as tenths of a degree Fahrenheit, truncated toward zero as
+    // the monitors show them (the one place of the formula).
+    static int fahrenheitTenths(int tenthsCelsius);
     // A signed millivolt value from hundredths: always a sign, two decimals.
     QString millivolt(int hundredths) const;
     QString percent(int value) const;

@@ -4,6 +4,7 @@
 #include "cli/PersonArgument.h"
 #include "export/TrendCsv.h"
 #include "records/DevFilter.h"
+#include "records/RecordTime.h"
 #include "reports/paint/TrendReportContent.h"
 #include "reports/paint/TrendReportOutput.h"
 #include "store/DbOperator.h"
@@ -111,9 +112,9 @@ int TrendsCommand::run(const QStringList &args)
                                           ConfigHelper::instance()->dataDir());
     if (!loaded)
         return fail(store->status().text());
-    const QDateTime from = firstDay.isValid() ? QDateTime(firstDay, QTime(0, 0)) : QDateTime();
-    const QDateTime to =
-        lastDay.isValid() ? QDateTime(lastDay, QTime(23, 59, 59, 999)) : QDateTime();
+    // Whole recorded days, whatever the zone does at their midnight.
+    const QDateTime from = RecordTime::startOfDay(firstDay);
+    const QDateTime to = RecordTime::endOfDay(lastDay);
     const TrendTable table(source, from, to);
     if (table.isEmpty())
         return fail(QStringLiteral("no readings in the range"));
@@ -143,9 +144,8 @@ int TrendsCommand::run(const QStringList &args)
     }
     // The axis spans the chosen days, or the readings where a side is open.
     const QDateTime axisFrom =
-        from.isValid() ? from : QDateTime(source.oldest().date(), QTime(0, 0));
-    const QDateTime axisTo =
-        to.isValid() ? to : QDateTime(source.newest().date(), QTime(23, 59, 59, 999));
+        from.isValid() ? from : RecordTime::startOfDay(source.oldest().date());
+    const QDateTime axisTo = to.isValid() ? to : RecordTime::endOfDay(source.newest().date());
     TrendReportData data = TrendReportContent::build(source, axisFrom, axisTo, personName, device,
                                                      QDate::currentDate());
     if (ofPerson)

@@ -1,5 +1,8 @@
 #include "export/EcgEdfBuilder.h"
 
+#include "records/CheckType.h"
+#include "records/Quantity.h"
+
 #include "records/CheckHelper.h"
 #include "records/CheckRecords.h"
 #include "records/EcgSignal.h"
@@ -13,22 +16,24 @@ QStringList EcgEdfBuilder::diagnosisTexts(const EcgReportData &data)
 {
     if (!data.analysis)
         return {};
-    if (data.checkType == 256) {
+    if (data.checkType == CheckType::DailyTactis) {
         HeartCheckWaveHeader h;
         std::memcpy(static_cast<void *>(&h), data.analysis, sizeof(h));
         return EcgDiagnosis::text(h.diagnosis).split(QStringLiteral("; "));
     }
     EcgWaveHeader h;
     std::memcpy(static_cast<void *>(&h), data.analysis, sizeof(h));
-    if (data.checkType == 32) {
+    if (data.checkType == CheckType::Spot) {
         SpotRecord spot;
         if (data.record)
             std::memcpy(static_cast<void *>(&spot), data.record, sizeof(spot));
         // A Spot Check measured without ECG has no ECG verdict.
-        return (spot.checkFunc & 1) ? CheckHelper::ecgVerdicts(h.result, 1) : QStringList();
+        return Quantity::functionUsed(Quantity::WaveHr, CheckType::Spot, &spot)
+                   ? CheckHelper::ecgVerdicts(h.result, 1)
+                   : QStringList();
     }
     QStringList texts = CheckHelper::ecgVerdicts(h.result, 2);
-    if (data.checkType == 16 && data.record) {
+    if (data.checkType == CheckType::Daily && data.record) {
         // The Daily Check report prints no verdict; its list item shows the ECG verdicts and
         // the blood oxygen verdict of the record.
         DailyRecord daily;

@@ -6,6 +6,7 @@
 #include "records/DevFilter.h"
 #include "records/DeviceFileBlock.h"
 #include "records/EcgSignal.h"
+#include "records/Quantity.h"
 #include "store/DeviceRecord.h"
 
 #include <QUuid>
@@ -30,13 +31,6 @@ const QUuid IdNamespace(QStringLiteral("28080e07-ebe0-4100-b160-486aacd1151a"));
 constexpr double MicrovoltsPerUnit = 1000.0 / EcgSignal::UnitsPerMv;
 // ECG waves of the short recordings: 250 samples per second.
 constexpr double EcgPeriodMs = 4.0;
-
-// A field of the record holds the monitor's "not measured" value: every bit set.
-template <class T> bool notMeasured(T value)
-{
-    using U = std::make_unsigned_t<T>;
-    return U(value) == std::numeric_limits<U>::max();
-}
 
 QJsonObject coding(const QString &system, const QString &code, const QString &display = QString())
 {
@@ -68,6 +62,21 @@ QJsonObject textOnly(const QString &text)
 QJsonObject heartRateCode()
 {
     return loinc(QStringLiteral("8867-4"), QStringLiteral("Heart rate"));
+}
+
+QJsonObject bodyTemperatureCode()
+{
+    return loinc(QStringLiteral("8310-5"), QStringLiteral("Body temperature"));
+}
+
+// Why a panel component has no value: the monitor did not measure it, or what it stored is
+// outside the valid range (the record list shows "--").
+QJsonObject dataAbsentReason()
+{
+    return concept(
+        {coding(QStringLiteral("http://terminology.hl7.org/CodeSystem/data-absent-reason"),
+                QStringLiteral("unknown"), QStringLiteral("Unknown"))},
+        QStringLiteral("Not measured"));
 }
 
 QJsonObject quantity(double value, const QString &unit)
@@ -166,7 +175,11 @@ QJsonObject sampledData(const QVector<qint16> &samples)
         for (int i = 0; i < samples.size(); ++i) {
             if (i > 0)
                 text.append(QLatin1Char(' '));
-            text.append(QString::number(samples.at(i)));
+            // A sample the monitor marks invalid is "E" (error, no valid value).
+            if (EcgSignal::isValidSample(samples.at(i)))
+                text.append(QString::number(samples.at(i)));
+            else
+                text.append(QLatin1Char('E'));
         }
         data.insert(QStringLiteral("data"), text);
     }
@@ -255,6 +268,26 @@ QString FhirBundle::dateTimeText(const QDateTime &dateTime)
            QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
 }
 
+QString FhirBundle::fhirString(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == ' ' || u == '\t' || u == '\r' || u == '\n') {
+            out.append(c);
+        } else if (u == 0x0B || u == 0x0C || u == 0xA0 || u == 0x1680 ||
+                   (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F ||
+                   u == 0x205F || u == 0x3000 || u == 0xFEFF) {
+            // White space the R4 string pattern does not allow.
+            out.append(QLatin1Char(' '));
+        } else if (c.category() != QChar::Other_Control) {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
 QString FhirBundle::patientReference(const StoredRecord &record)
 {
     // Keyed by the record's owner, so that a person whose row is missing still gets a Patient
@@ -272,15 +305,17 @@ QString FhirBundle::patientReference(const StoredRecord &record)
                         {QStringLiteral("id"), url.mid(9)}};
     if (person) {
         const CheckUser &user = ofPerson ? m_person : record.person;
-        if (!user.medicalid().isEmpty()) {
+        const QString medicalId = fhirString(user.medicalid());
+        const QString name = fhirString(user.name());
+        if (!medicalId.trimmed().isEmpty()) {
             patient.insert(QStringLiteral("identifier"),
                            QJsonArray{QJsonObject{
                                {QStringLiteral("type"), textOnly(QStringLiteral("Medical ID"))},
-                               {QStringLiteral("value"), user.medicalid()}}});
+                               {QStringLiteral("value"), medicalId}}});
         }
-        if (!user.name().trimmed().isEmpty()) {
+        if (!name.trimmed().isEmpty()) {
             patient.insert(QStringLiteral("name"),
-                           QJsonArray{QJsonObject{{QStringLiteral("text"), user.name()}}});
+                           QJsonArray{QJsonObject{{QStringLiteral("text"), name}}});
         }
         patient.insert(QStringLiteral("gender"), user.sex() == 0   ? QStringLiteral("male")
                                                  : user.sex() == 1 ? QStringLiteral("female")
@@ -302,7 +337,8 @@ void FhirBundle::addRecord(const StoredRecord &record)
 {
     ++m_counts.records;
     const QString checktime = record.checktime();
-    const QDateTime start = QDateTime::fromString(checktime, QStringLiteral("yyyyMMddHHmmss"));
+    // At the offset in force when it was recorded (see RecordTime::toDateTime()).
+    const QDateTime start = RecordTime::fromText(checktime).toDateTime();
     Context c{record,
               patientReference(record),
               QStringLiteral("observation/") + typeKey(record.checkType()) + QLatin1Char('/') +
@@ -319,40 +355,36 @@ void FhirBundle::addRecord(const StoredRecord &record)
         if (!start.isValid())
             return;
         c.effectiveKey = QStringLiteral("effectivePeriod");
-        c.effective = QJsonObject{{QStringLiteral("start"), dateTimeText(start)},
-                                  {QStringLiteral("end"), dateTimeText(start.addSecs(seconds))}};
+        c.effective = QJsonObject{
+            {QStringLiteral("start"), dateTimeText(start)},
+            {QStringLiteral("end"), dateTimeText(start.addSecs(seconds).toLocalTime())}};
     };
 
     const CheckEntry &entry = record.entry;
     if (const auto *r = entry.get<EcgRecord>()) {
-        addEcgStudy(c, ecgRecorderLead(r->way), CheckHelper::leadInfo(r->way).showSt);
+        addEcgStudy(c, r, ecgRecorderLead(r->way));
     } else if (const auto *r = entry.get<OxiRecord>()) {
-        const int pr = r->PR;
-        addOximetry(c, r->spo2, r->PI, r->face);
-        addQuantity(c, QStringLiteral("pr"), CheckHelper::isValidOxiPulse(pr), heartRateCode(), pr,
-                    QStringLiteral("/min"), true);
+        addOximetry(c, r, Quantity::OxiSpo2, Quantity::OxiPi, r->face);
+        addQuantity(c, QStringLiteral("pr"), Quantity::OxiPulse, r, heartRateCode(), true);
     } else if (const auto *r = entry.get<TempRecord>()) {
         if (r->target != 0)
             ++m_counts.objectTemperatures;
         else
-            addBodyTemperature(c, r->temp);
+            addQuantity(c, QStringLiteral("temperature"), Quantity::ThermoTemperature, r,
+                        bodyTemperatureCode(), true);
     } else if (const auto *r = entry.get<PedoRecord>()) {
         addPedometer(c, *r);
     } else if (const auto *r = entry.get<DailyRecord>()) {
-        addEcgStudy(c, textOnly(QStringLiteral("ECG")), false);
-        addOximetry(c, r->SpO2, r->PI, r->SpO2Face);
+        addEcgStudy(c, r, textOnly(QStringLiteral("ECG")));
+        addOximetry(c, r, Quantity::DailySpo2, Quantity::DailyPi, r->SpO2Face);
     } else if (const auto *r = entry.get<SpotRecord>()) {
-        addEcgStudy(c, textOnly(QStringLiteral("ECG")), false);
-        addOximetry(c, r->Oxi, r->PI, r->OxiFace);
-        const quint16 temp = r->temp;
-        if (notMeasured(temp))
-            ++m_counts.leftOut;
-        else
-            addBodyTemperature(c, qint16(temp));
+        addEcgStudy(c, r, textOnly(QStringLiteral("ECG")));
+        addOximetry(c, r, Quantity::SpotSpo2, Quantity::SpotPi, r->OxiFace);
+        addQuantity(c, QStringLiteral("temperature"), Quantity::SpotTemperature, r,
+                    bodyTemperatureCode(), true);
     } else if (const auto *r = entry.get<SlmRecord>()) {
-        const quint32 total = r->totalTime;
-        if (!notMeasured(total))
-            period(total);
+        if (const auto total = Quantity::stored(Quantity::SlmDuration, CheckType::Slm, r))
+            period(*total);
         c.note = QJsonArray{QJsonObject{
             {QStringLiteral("text"),
              QStringLiteral("SpO2 and pulse rate of the night, one sample every 2 s: the sleep "
@@ -394,16 +426,18 @@ void FhirBundle::addObservation(const Context &c, const QString &key, QJsonObjec
     ++m_counts.observations;
 }
 
-void FhirBundle::addQuantity(const Context &c, const QString &key, bool valid,
-                             const QJsonObject &code, double value, const QString &unit,
-                             bool vitalSign, const QJsonArray &interpretation)
+void FhirBundle::addQuantity(const Context &c, const QString &key, Quantity::Id id,
+                             const void *record, const QJsonObject &code, bool vitalSign,
+                             const QJsonArray &interpretation)
 {
-    if (!valid) {
+    const auto value = Quantity::value(id, c.record.checkType(), record);
+    if (!value) {
         ++m_counts.leftOut;
         return;
     }
     QJsonObject o{{QStringLiteral("code"), code},
-                  {QStringLiteral("valueQuantity"), quantity(value, unit)}};
+                  {QStringLiteral("valueQuantity"),
+                   quantity(*value, QString::fromLatin1(Quantity::info(id).unit))}};
     if (vitalSign)
         o.insert(QStringLiteral("category"), vitalSigns());
     if (!interpretation.isEmpty())
@@ -411,8 +445,20 @@ void FhirBundle::addQuantity(const Context &c, const QString &key, bool valid,
     addObservation(c, key, o);
 }
 
+void FhirBundle::addQuantity(const Context &c, const QString &key, bool valid,
+                             const QJsonObject &code, double value, const QString &unit)
+{
+    if (!valid) {
+        ++m_counts.leftOut;
+        return;
+    }
+    addObservation(
+        c, key,
+        {{QStringLiteral("code"), code}, {QStringLiteral("valueQuantity"), quantity(value, unit)}});
+}
+
 void FhirBundle::addCount(const Context &c, const QString &key, bool valid, const QJsonObject &code,
-                          int value, const QJsonArray &interpretation)
+                          qint64 value, const QJsonArray &interpretation)
 {
     if (!valid) {
         ++m_counts.leftOut;
@@ -424,39 +470,38 @@ void FhirBundle::addCount(const Context &c, const QString &key, bool valid, cons
     addObservation(c, key, o);
 }
 
-void FhirBundle::addEcgStudy(const Context &c, const QJsonObject &leadCode, bool showSt)
+void FhirBundle::addEcgStudy(const Context &c, const void *record, const QJsonObject &leadCode)
 {
+    const int kind = c.record.checkType();
+    const QVector<Quantity::Id> wave = {Quantity::WaveHr, Quantity::WaveQrs, Quantity::WaveQt,
+                                        Quantity::WaveQtc, Quantity::WaveSt};
+    const bool showSt = kind == CheckType::Ecg &&
+                        CheckHelper::leadInfo(static_cast<const EcgRecord *>(record)->way).showSt;
+    const int shown = showSt ? 5 : 4;
     EcgWaveHeader h;
     QVector<qint16> samples;
-    if (!StoredRecords::readEcgWave(c.record.detailPath(), &h, &samples)) {
-        // The list item shows every value of the wave's analysis as "--".
-        m_counts.leftOut += showSt ? 5 : 4;
+    // An ECG the monitor did not take (a Spot Check's ECG function off) or whose wave file is
+    // missing: the list item shows every value of its analysis as "--".
+    if (!Quantity::functionUsed(Quantity::WaveHr, kind, record) ||
+        !StoredRecords::readEcgWave(c.record.detailPath(), &h, &samples)) {
+        m_counts.leftOut += shown;
         return;
     }
     QJsonArray components;
     components.append(
         component(leadCode, QStringLiteral("valueSampledData"), sampledData(samples)));
-    const auto add = [&](bool valid, const QJsonObject &code, double value, const QString &unit) {
-        if (valid)
-            components.append(quantityComponent(code, value, unit));
+    const QJsonObject codes[] = {heartRateCode(), textOnly(QStringLiteral("QRS duration")),
+                                 textOnly(QStringLiteral("QT interval")),
+                                 textOnly(QStringLiteral("QTc interval")),
+                                 textOnly(QStringLiteral("ST deviation"))};
+    for (int i = 0; i < shown; ++i) {
+        const auto value = Quantity::value(wave.at(i), kind, record, &h);
+        if (value)
+            components.append(quantityComponent(
+                codes[i], *value, QString::fromLatin1(Quantity::info(wave.at(i)).unit)));
         else
             ++m_counts.leftOut;
-    };
-    const int hr = h.hr;
-    const int qrs = h.qrs;
-    const int qt = h.qt;
-    const int qtc = h.qtc;
-    const int st = h.st;
-    add(CheckHelper::isValidHeartRate(hr), heartRateCode(), hr, QStringLiteral("/min"));
-    add(CheckHelper::isValidQrs(qrs), textOnly(QStringLiteral("QRS duration")), qrs,
-        QStringLiteral("ms"));
-    add(CheckHelper::isValidQt(qt), textOnly(QStringLiteral("QT interval")), qt,
-        QStringLiteral("ms"));
-    add(CheckHelper::isValidQtc(qtc), textOnly(QStringLiteral("QTc interval")), qtc,
-        QStringLiteral("ms"));
-    if (showSt)
-        add(CheckHelper::isValidSt(st), textOnly(QStringLiteral("ST deviation")), st / 100.0,
-            QStringLiteral("mV"));
+    }
     QJsonObject o{
         {QStringLiteral("code"), loinc(QStringLiteral("11524-6"), QStringLiteral("EKG study"))},
         {QStringLiteral("component"), components}};
@@ -478,20 +523,15 @@ void FhirBundle::addHeartCheck(const Context &c, const DailyTactisRecord &record
         components.append(component(textOnly(mode.isEmpty() ? QStringLiteral("ECG") : mode),
                                     QStringLiteral("valueSampledData"), sampledData(samples)));
     }
-    const int hr = record.HR;
-    const int pr = record.PR;
-    const bool hrValid = CheckHelper::isValidHeartCheckPulse(hr);
-    const bool prValid = CheckHelper::isValidHeartRate(pr);
-    if (hrValid)
-        components.append(quantityComponent(heartRateCode(), hr, QStringLiteral("/min")));
+    const auto hr = Quantity::value(Quantity::HeartCheckHr, CheckType::DailyTactis, &record);
+    const auto pr = Quantity::value(Quantity::HeartCheckPr, CheckType::DailyTactis, &record);
+    if (hr)
+        components.append(quantityComponent(heartRateCode(), *hr, QStringLiteral("/min")));
     else
         ++m_counts.leftOut;
-    // A pulse rate within 2/min of the heart rate is shown as the heart rate.
-    const bool prShown = prValid && qAbs(pr - hr) <= 2 ? hrValid : prValid;
-    const int prValue = prValid && qAbs(pr - hr) <= 2 ? hr : pr;
-    if (prShown)
-        components.append(quantityComponent(textOnly(QStringLiteral("Pulse rate")), prValue,
-                                            QStringLiteral("/min")));
+    if (pr)
+        components.append(
+            quantityComponent(textOnly(QStringLiteral("Pulse rate")), *pr, QStringLiteral("/min")));
     else
         ++m_counts.leftOut;
     if (components.isEmpty())
@@ -502,7 +542,8 @@ void FhirBundle::addHeartCheck(const Context &c, const DailyTactisRecord &record
          {QStringLiteral("component"), components}});
 }
 
-void FhirBundle::addOximetry(const Context &c, int spo2, int pi, int face)
+void FhirBundle::addOximetry(const Context &c, const void *record, Quantity::Id spo2,
+                             Quantity::Id pi, int face)
 {
     QJsonObject code =
         loinc(QStringLiteral("59408-5"),
@@ -512,105 +553,76 @@ void FhirBundle::addOximetry(const Context &c, int spo2, int pi, int face)
                           QStringLiteral("Oxygen saturation in Arterial blood")));
     code.insert(QStringLiteral("coding"), codings);
     code.insert(QStringLiteral("text"), QStringLiteral("Oxygen saturation (SpO2)"));
-    addQuantity(c, QStringLiteral("spo2"), CheckHelper::isValidSpo2(spo2), code, spo2,
-                QStringLiteral("%"), true, oxiInterpretation(face));
-    addQuantity(c, QStringLiteral("pi"), CheckHelper::isValidPi(pi),
-                textOnly(QStringLiteral("Perfusion index")), pi / 10.0, QStringLiteral("%"), false);
-}
-
-void FhirBundle::addBodyTemperature(const Context &c, int tenthsCelsius)
-{
-    addQuantity(c, QStringLiteral("temperature"), true,
-                loinc(QStringLiteral("8310-5"), QStringLiteral("Body temperature")),
-                tenthsCelsius / 10.0, QStringLiteral("Cel"), true);
+    addQuantity(c, QStringLiteral("spo2"), spo2, record, code, true, oxiInterpretation(face));
+    addQuantity(c, QStringLiteral("pi"), pi, record, textOnly(QStringLiteral("Perfusion index")),
+                false);
 }
 
 void FhirBundle::addPedometer(const Context &c, const PedoRecord &r)
 {
-    const qint32 steps = r.Steps;
-    const qint32 distance = r.Distance;
-    const qint32 speed = r.AvgSpeed;
-    const qint32 calories = r.TotalCal;
-    const qint16 fat = r.Fat;
-    const qint32 seconds = r.time;
-    addQuantity(c, QStringLiteral("steps"), !notMeasured(steps),
+    addQuantity(c, QStringLiteral("steps"), Quantity::PedoSteps, &r,
                 loinc(QStringLiteral("55423-8"),
                       QStringLiteral("Number of steps in unspecified time Pedometer")),
-                steps, QStringLiteral("{steps}"), false);
-    addQuantity(c, QStringLiteral("distance"), !notMeasured(distance),
-                textOnly(QStringLiteral("Distance walked")), distance / 100.0, QStringLiteral("km"),
                 false);
-    addQuantity(c, QStringLiteral("speed"), !notMeasured(speed),
-                textOnly(QStringLiteral("Average speed")), speed / 10.0, QStringLiteral("km/h"),
-                false);
-    addQuantity(c, QStringLiteral("calories"), !notMeasured(calories),
-                textOnly(QStringLiteral("Calories burned")), calories / 100.0,
-                QStringLiteral("kcal"), false);
-    addQuantity(c, QStringLiteral("fat"), !notMeasured(fat), textOnly(QStringLiteral("Fat burned")),
-                fat / 100.0, QStringLiteral("g"), false);
-    addQuantity(c, QStringLiteral("time"), !notMeasured(seconds),
-                textOnly(QStringLiteral("Walking time")), seconds, QStringLiteral("s"), false);
+    addQuantity(c, QStringLiteral("distance"), Quantity::PedoDistance, &r,
+                textOnly(QStringLiteral("Distance walked")), false);
+    addQuantity(c, QStringLiteral("speed"), Quantity::PedoSpeed, &r,
+                textOnly(QStringLiteral("Average speed")), false);
+    addQuantity(c, QStringLiteral("calories"), Quantity::PedoCalories, &r,
+                textOnly(QStringLiteral("Calories burned")), false);
+    addQuantity(c, QStringLiteral("fat"), Quantity::PedoFat, &r,
+                textOnly(QStringLiteral("Fat burned")), false);
+    addQuantity(c, QStringLiteral("time"), Quantity::PedoTime, &r,
+                textOnly(QStringLiteral("Walking time")), false);
 }
 
 void FhirBundle::addSleep(const Context &c, const SlmRecord &r)
 {
-    const quint32 total = r.totalTime;
-    const quint16 drops = r.lowOxiCount;
-    const quint16 below90 = r.lowOxiTime;
-    const int average = r.averageOxi;
-    const int lowest = r.lowestOxi;
-    addQuantity(c, QStringLiteral("duration"), !notMeasured(total),
-                textOnly(QStringLiteral("Duration of the sleep oximetry recording")), total,
-                QStringLiteral("s"), false);
-    addQuantity(c, QStringLiteral("spo2-average"), CheckHelper::isValidSleepSpo2(average),
-                textOnly(QStringLiteral("Average SpO2 during sleep")), average, QStringLiteral("%"),
-                false);
-    addQuantity(c, QStringLiteral("spo2-lowest"), CheckHelper::isValidSleepSpo2(lowest),
-                textOnly(QStringLiteral("Lowest SpO2 during sleep")), lowest, QStringLiteral("%"),
-                false);
-    addQuantity(c, QStringLiteral("below90-time"), !notMeasured(drops) && !notMeasured(below90),
-                textOnly(QStringLiteral("Time with SpO2 below 90%")), below90, QStringLiteral("s"),
-                false);
-    addCount(c, QStringLiteral("below90-drops"), !notMeasured(drops),
-             textOnly(QStringLiteral("Drops of SpO2 below 90%")), drops,
+    addQuantity(c, QStringLiteral("duration"), Quantity::SlmDuration, &r,
+                textOnly(QStringLiteral("Duration of the sleep oximetry recording")), false);
+    addQuantity(c, QStringLiteral("spo2-average"), Quantity::SlmAverageSpo2, &r,
+                textOnly(QStringLiteral("Average SpO2 during sleep")), false);
+    addQuantity(c, QStringLiteral("spo2-lowest"), Quantity::SlmLowestSpo2, &r,
+                textOnly(QStringLiteral("Lowest SpO2 during sleep")), false);
+    addQuantity(c, QStringLiteral("below90-time"), Quantity::SlmBelow90, &r,
+                textOnly(QStringLiteral("Time with SpO2 below 90%")), false);
+    const auto drops = Quantity::stored(Quantity::SlmDrops, CheckType::Slm, &r);
+    addCount(c, QStringLiteral("below90-drops"), drops.has_value(),
+             textOnly(QStringLiteral("Drops of SpO2 below 90%")), drops.value_or(0),
              sleepInterpretation(r.smile));
 }
 
 void FhirBundle::addBloodPressure(const Context &c, const NibpRecord &r)
 {
-    const int sys = r.sys;
-    const int dia = r.dia;
-    const int pr = r.pr;
-    // 0 and the all-bits-set value mean "not measured".
-    const bool sysValid = sys != 0 && !notMeasured(qint16(sys));
-    const bool diaValid = dia != 0 && !notMeasured(qint8(dia));
-    const bool prValid = pr != 0 && !notMeasured(qint8(pr));
-    QJsonArray components;
-    if (sysValid)
-        components.append(quantityComponent(
-            loinc(QStringLiteral("8480-6"), QStringLiteral("Systolic blood pressure")), sys,
-            QStringLiteral("mm[Hg]")));
-    else
+    const auto sys = Quantity::value(Quantity::NibpSystolic, CheckType::Nibp, &r);
+    const auto dia = Quantity::value(Quantity::NibpDiastolic, CheckType::Nibp, &r);
+    // The panel holds both pressures; one the monitor did not measure carries the reason
+    // for its absence instead of a value.
+    const auto pressure = [&](const QJsonObject &code, const std::optional<double> &value) {
+        if (value)
+            return quantityComponent(code, *value, QStringLiteral("mm[Hg]"));
         ++m_counts.leftOut;
-    if (diaValid)
-        components.append(quantityComponent(
-            loinc(QStringLiteral("8462-4"), QStringLiteral("Diastolic blood pressure")), dia,
-            QStringLiteral("mm[Hg]")));
-    else
-        ++m_counts.leftOut;
-    if (!components.isEmpty()) {
+        return component(code, QStringLiteral("dataAbsentReason"), dataAbsentReason());
+    };
+    const QJsonObject sysCode =
+        loinc(QStringLiteral("8480-6"), QStringLiteral("Systolic blood pressure"));
+    const QJsonObject diaCode =
+        loinc(QStringLiteral("8462-4"), QStringLiteral("Diastolic blood pressure"));
+    if (sys || dia) {
         QJsonObject o{{QStringLiteral("category"), vitalSigns()},
                       {QStringLiteral("code"),
                        loinc(QStringLiteral("85354-9"),
                              QStringLiteral("Blood pressure panel with all children optional"))},
-                      {QStringLiteral("component"), components}};
-        const QJsonArray verdict = bpInterpretation(sys, dia);
+                      {QStringLiteral("component"),
+                       QJsonArray{pressure(sysCode, sys), pressure(diaCode, dia)}}};
+        const QJsonArray verdict = bpInterpretation(int(sys.value_or(0)), int(dia.value_or(0)));
         if (!verdict.isEmpty())
             o.insert(QStringLiteral("interpretation"), verdict);
         addObservation(c, QStringLiteral("bp"), o);
+    } else {
+        m_counts.leftOut += 2;
     }
-    addQuantity(c, QStringLiteral("pr"), prValid, heartRateCode(), pr, QStringLiteral("/min"),
-                true);
+    addQuantity(c, QStringLiteral("pr"), Quantity::NibpPulse, &r, heartRateCode(), true);
 }
 
 void FhirBundle::addHolter(const Context &c, const HolterEntry &)
@@ -623,14 +635,11 @@ void FhirBundle::addHolter(const Context &c, const HolterEntry &)
     const HolterHeader &h = report.header();
     const auto known = [](quint16 v) { return v != 65535; };
     addQuantity(c, QStringLiteral("hr-mean"), known(h.avgHr),
-                textOnly(QStringLiteral("Mean heart rate")), h.avgHr, QStringLiteral("/min"),
-                false);
+                textOnly(QStringLiteral("Mean heart rate")), h.avgHr, QStringLiteral("/min"));
     addQuantity(c, QStringLiteral("hr-max"), known(h.maxHr),
-                textOnly(QStringLiteral("Maximum heart rate")), h.maxHr, QStringLiteral("/min"),
-                false);
+                textOnly(QStringLiteral("Maximum heart rate")), h.maxHr, QStringLiteral("/min"));
     addQuantity(c, QStringLiteral("hr-min"), known(h.minHr),
-                textOnly(QStringLiteral("Minimum heart rate")), h.minHr, QStringLiteral("/min"),
-                false);
+                textOnly(QStringLiteral("Minimum heart rate")), h.minHr, QStringLiteral("/min"));
     addCount(c, QStringLiteral("beats"), known(h.qrsCount),
              textOnly(QStringLiteral("Number of QRS complexes (beats)")), h.qrsCount);
     addCount(c, QStringLiteral("pvc"), known(h.pvcCount),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/StoredRecord.h"
+#include "records/Quantity.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -52,6 +53,9 @@ public:
 
     // "urn:uuid:" and the UUID derived from name.
     static QString urn(const QString &name);
+    // text as a FHIR string for any bytes a monitor holds: white space other than space, tab,
+    // CR and LF becomes a space, other control characters are dropped.
+    static QString fhirString(const QString &text);
     // ISO 8601 with the UTC offset the local time had then: "2024-03-01T09:00:00+01:00".
     static QString dateTimeText(const QDateTime &dateTime);
 
@@ -60,21 +64,24 @@ private:
 
     QString patientReference(const StoredRecord &record);
     void addObservation(const Context &c, const QString &key, QJsonObject observation);
-    // One value with its quantity; nothing (and counted) when valid is false.
-    void addQuantity(const Context &c, const QString &key, bool valid, const QJsonObject &code,
-                     double value, const QString &unit, bool vitalSign,
+    // Quantity id of the record in its unit; nothing (and counted) when the list shows "--".
+    void addQuantity(const Context &c, const QString &key, Quantity::Id id, const void *record,
+                     const QJsonObject &code, bool vitalSign,
                      const QJsonArray &interpretation = QJsonArray());
+    // A plain number; nothing (and counted) when valid is false.
+    void addQuantity(const Context &c, const QString &key, bool valid, const QJsonObject &code,
+                     double value, const QString &unit);
     void addCount(const Context &c, const QString &key, bool valid, const QJsonObject &code,
-                  int value, const QJsonArray &interpretation = QJsonArray());
+                  qint64 value, const QJsonArray &interpretation = QJsonArray());
 
-    void addEcgStudy(const Context &c, const QJsonObject &leadCode, bool showSt);
+    void addEcgStudy(const Context &c, const void *record, const QJsonObject &leadCode);
     void addHeartCheck(const Context &c, const DailyTactisRecord &record);
-    void addOximetry(const Context &c, int spo2, int pi, int face);
+    void addOximetry(const Context &c, const void *record, Quantity::Id spo2, Quantity::Id pi,
+                     int face);
     void addHolter(const Context &c, const HolterEntry &entry);
     void addSleep(const Context &c, const SlmRecord &record);
     void addBloodPressure(const Context &c, const NibpRecord &record);
     void addPedometer(const Context &c, const PedoRecord &record);
-    void addBodyTemperature(const Context &c, int tenthsCelsius);
 
     // Devices by fullUrl, in the order they were added.
     QStringList m_deviceOrder;

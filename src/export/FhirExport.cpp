@@ -41,7 +41,7 @@ bool FhirExport::write(const QString &path, const QString &sn, const QString &us
 
     QVector<StoredRecord> records;
     StoredRecords reader;
-    if (!reader.read(sn, StoredRecords::AllTypes, userid, &records, from, to))
+    if (!reader.read(sn, StoredRecords::allTypes(), userid, &records, from, to))
         return storeError();
     // A Bundle of the Device alone is no export: nothing to write, as for the trends.
     if (records.isEmpty()) {

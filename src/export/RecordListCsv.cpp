@@ -2,6 +2,7 @@
 
 #include "base/ConfigHelper.h"
 #include "records/CheckHelper.h"
+#include "records/Quantity.h"
 #include "records/WaveFile.h"
 #include "records/WaveHeaders.h"
 #include "store/RecordFiles.h"
@@ -10,17 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <type_traits>
 
 namespace {
-
-// A field of the record holds the monitor's "not measured" value: every bit set.
-template <class T> bool notMeasured(T value)
-{
-    using U = std::make_unsigned_t<T>;
-    return U(value) == std::numeric_limits<U>::max();
-}
 
 QString number(int value)
 {
@@ -30,11 +22,6 @@ QString number(int value)
 QString decimal(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
-}
-
-QString validOrEmpty(bool valid, int value)
-{
-    return valid ? number(value) : QString();
 }
 
 QString hms(qint64 seconds)
@@ -51,10 +38,7 @@ QString withUnit(const QString &name, const QString &unit)
 
 QString temperature(int tenthsCelsius, bool celsius)
 {
-    if (celsius)
-        return decimal(tenthsCelsius / 10.0, 1);
-    // Tenths of a degree Fahrenheit truncated toward zero, as the monitors show them.
-    return decimal((std::trunc(9.0 * tenthsCelsius / 5.0) + 320.0) / 10.0, 1);
+    return decimal(Quantity::temperature(tenthsCelsius, celsius), 1);
 }
 
 QStringList personFields(const CheckUser &person)
@@ -69,22 +53,6 @@ bool readEcgHeader(const QString &path, EcgWaveHeader *header)
     QFile file(path);
     QVector<qint16> samples;
     return file.open(QIODevice::ReadOnly) && WaveFile::parseEcg(file.readAll(), header, &samples);
-}
-
-// HR, QRS, QT, QTc of an ECG wave header (empty when absent or out of range).
-QStringList ecgValues(const EcgWaveHeader *h)
-{
-    if (!h)
-        return {QString(), QString(), QString(), QString()};
-    return {validOrEmpty(CheckHelper::isValidHeartRate(h->hr), h->hr),
-            validOrEmpty(CheckHelper::isValidQrs(h->qrs), h->qrs),
-            validOrEmpty(CheckHelper::isValidQt(h->qt), h->qt),
-            validOrEmpty(CheckHelper::isValidQtc(h->qtc), h->qtc)};
-}
-
-QString piText(int pi)
-{
-    return CheckHelper::isValidPi(pi) ? decimal(pi / 10.0, 1) : QString();
 }
 
 } // namespace
@@ -195,8 +163,9 @@ QStringList RecordListCsv::values(const QString &sn, const CheckEntry &entry,
                                   const CheckUser &person) const
 {
     const QString checktime = entry.checktime();
-    const QDateTime start = QDateTime::fromString(checktime, QStringLiteral("yyyyMMddHHmmss"));
-    QStringList v{start.toString(Qt::ISODate), sn};
+    // The time as the monitor recorded it.
+    const QDateTime start = RecordTime::fromText(checktime).toDateTime();
+    QStringList v{start.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), sn};
     const QString wavePath = RecordFiles::path(sn, checktime);
     EcgWaveHeader wave;
     const auto ecgHeader = [&]() -> const EcgWaveHeader * {
@@ -206,89 +175,82 @@ QStringList RecordListCsv::values(const QString &sn, const CheckEntry &entry,
         return h ? CheckHelper::ecgVerdictText(h->result, 2) : QString();
     };
 
+    const int kind = entry.checkType();
+    // The value of quantity id written by text, or an empty cell when the list shows "--".
+    const auto cell = [&](Quantity::Id id, const void *record, const EcgWaveHeader *h,
+                          const auto &text) {
+        const auto stored = Quantity::stored(id, kind, record, h);
+        return stored ? text(*stored) : QString();
+    };
+    const auto whole = [](qint64 value) { return QString::number(value); };
+    const auto tenths = [](qint64 value) { return decimal(value / 10.0, 1); };
+    const auto degrees = [&](qint64 value) { return temperature(int(value), m_celsius); };
+    const auto duration = [](qint64 value) { return hms(value); };
+    // HR, QRS, QT, QTc of an ECG wave header.
+    const auto ecgValues = [&](const void *record, const EcgWaveHeader *h) {
+        return QStringList{
+            cell(Quantity::WaveHr, record, h, whole), cell(Quantity::WaveQrs, record, h, whole),
+            cell(Quantity::WaveQt, record, h, whole), cell(Quantity::WaveQtc, record, h, whole)};
+    };
+
     if (const auto *r = entry.get<EcgRecord>()) {
         const EcgWaveHeader *h = ecgHeader();
         const CheckHelper::LeadInfo lead = CheckHelper::leadInfo(r->way);
-        const int st = h ? h->st : 0;
         v << (h ? number(int(h->dataLength / 2 / 250)) : QString()) << lead.lead << lead.cable
-          << (h ? CheckHelper::bandwidthText(h->filterMode) : QString()) << ecgValues(h)
-          << (h && lead.showSt && CheckHelper::isValidSt(st) ? decimal(st / 100.0, 2) : QString())
+          << (h ? CheckHelper::bandwidthText(h->filterMode) : QString()) << ecgValues(r, h)
+          << cell(Quantity::WaveSt, r, h, [](qint64 st) { return decimal(st / 100.0, 2); })
           << ecgResult(h);
     } else if (const auto *r = entry.get<OxiRecord>()) {
-        const int spo2 = r->spo2;
-        const int pr = r->PR;
-        v << validOrEmpty(CheckHelper::isValidSpo2(spo2), spo2)
-          << validOrEmpty(CheckHelper::isValidOxiPulse(pr), pr) << piText(r->PI)
-          << CheckHelper::oxiVerdict(r->face);
+        v << cell(Quantity::OxiSpo2, r, nullptr, whole)
+          << cell(Quantity::OxiPulse, r, nullptr, whole)
+          << cell(Quantity::OxiPi, r, nullptr, tenths) << CheckHelper::oxiVerdict(r->face);
     } else if (const auto *r = entry.get<TempRecord>()) {
-        const qint16 temp = r->temp;
         v << (r->target == 0 ? tr("Body") : tr("Object"))
-          << (notMeasured(temp) ? QString() : temperature(temp, m_celsius));
+          << cell(Quantity::ThermoTemperature, r, nullptr, degrees);
     } else if (const auto *r = entry.get<PedoRecord>()) {
-        const qint32 steps = r->Steps;
-        const qint32 distance = r->Distance;
-        const qint16 fat = r->Fat;
-        const qint32 speed = r->AvgSpeed;
-        const qint32 calories = r->TotalCal;
-        const qint32 seconds = r->time;
-        v << personFields(person) << (notMeasured(steps) ? QString() : number(steps))
-          << (notMeasured(distance) ? QString() : decimal(distance / (m_metric ? 100.0 : 161.0), 2))
-          << (notMeasured(fat) ? QString() : decimal(fat / (m_metric ? 100.0 : 2835.0), 2))
-          << (notMeasured(speed) ? QString() : decimal(speed / (m_metric ? 10.0 : 16.1), 1))
-          << (notMeasured(calories) ? QString() : decimal(calories / 100.0, 2))
-          << (notMeasured(seconds) ? QString() : hms(seconds));
+        v << personFields(person) << cell(Quantity::PedoSteps, r, nullptr, whole)
+          << cell(Quantity::PedoDistance, r, nullptr,
+                  [&](qint64 d) { return decimal(d / (m_metric ? 100.0 : 161.0), 2); })
+          << cell(Quantity::PedoFat, r, nullptr,
+                  [&](qint64 f) { return decimal(f / (m_metric ? 100.0 : 2835.0), 2); })
+          << cell(Quantity::PedoSpeed, r, nullptr,
+                  [&](qint64 s) { return decimal(s / (m_metric ? 10.0 : 16.1), 1); })
+          << cell(Quantity::PedoCalories, r, nullptr,
+                  [](qint64 c) { return decimal(c / 100.0, 2); })
+          << cell(Quantity::PedoTime, r, nullptr, duration);
     } else if (const auto *r = entry.get<DailyRecord>()) {
         const EcgWaveHeader *h = ecgHeader();
-        const int spo2 = r->SpO2;
-        v << personFields(person) << ecgValues(h) << ecgResult(h)
-          << validOrEmpty(CheckHelper::isValidSpo2(spo2), spo2) << piText(r->PI)
-          << CheckHelper::oxiVerdict(r->SpO2Face);
+        v << personFields(person) << ecgValues(r, h) << ecgResult(h)
+          << cell(Quantity::DailySpo2, r, nullptr, whole)
+          << cell(Quantity::DailyPi, r, nullptr, tenths) << CheckHelper::oxiVerdict(r->SpO2Face);
     } else if (const auto *r = entry.get<SpotRecord>()) {
         const EcgWaveHeader *h = ecgHeader();
-        const int spo2 = r->Oxi;
-        const quint16 temp = r->temp;
-        v << personFields(person) << person.medicalid() << ecgValues(h) << ecgResult(h)
-          << validOrEmpty(CheckHelper::isValidSpo2(spo2), spo2) << piText(r->PI)
-          << CheckHelper::oxiVerdict(r->OxiFace)
-          << (notMeasured(temp) ? QString() : temperature(qint16(temp), m_celsius));
+        const bool ecgTaken = Quantity::functionUsed(Quantity::WaveHr, kind, r);
+        v << personFields(person) << person.medicalid() << ecgValues(r, h)
+          << (ecgTaken ? ecgResult(h) : QString()) << cell(Quantity::SpotSpo2, r, nullptr, whole)
+          << cell(Quantity::SpotPi, r, nullptr, tenths) << CheckHelper::oxiVerdict(r->OxiFace)
+          << cell(Quantity::SpotTemperature, r, nullptr, degrees);
     } else if (const auto *r = entry.get<SlmRecord>()) {
-        const quint32 total = r->totalTime;
-        const quint16 drops = r->lowOxiCount;
-        const quint16 below90 = r->lowOxiTime;
-        const int average = r->averageOxi;
-        const int lowest = r->lowestOxi;
-        v << (notMeasured(total) ? QString() : hms(total))
-          << (notMeasured(drops) ? QString() : number(drops))
-          << (notMeasured(drops) || notMeasured(below90) ? QString() : hms(below90))
-          << validOrEmpty(CheckHelper::isValidSleepSpo2(average), average)
-          << validOrEmpty(CheckHelper::isValidSleepSpo2(lowest), lowest)
+        v << cell(Quantity::SlmDuration, r, nullptr, duration)
+          << cell(Quantity::SlmDrops, r, nullptr, whole)
+          << cell(Quantity::SlmBelow90, r, nullptr, duration)
+          << cell(Quantity::SlmAverageSpo2, r, nullptr, whole)
+          << cell(Quantity::SlmLowestSpo2, r, nullptr, whole)
           << CheckHelper::sleepVerdict(r->smile);
     } else if (const auto *r = entry.get<NibpRecord>()) {
-        const qint16 sys = r->sys;
-        const qint8 dia = r->dia;
-        const qint8 pr = r->pr;
-        // 0 and the all-bits-set value mean "not measured".
-        const auto shown = [](auto value) {
-            return value == 0 || notMeasured(value) ? QString() : number(value);
-        };
-        v << personFields(person) << shown(sys) << shown(dia) << shown(pr)
-          << CheckHelper::bpVerdict(sys, dia);
+        v << personFields(person) << cell(Quantity::NibpSystolic, r, nullptr, whole)
+          << cell(Quantity::NibpDiastolic, r, nullptr, whole)
+          << cell(Quantity::NibpPulse, r, nullptr, whole) << CheckHelper::bpVerdict(*r);
     } else if (const auto *r = entry.get<DailyTactisRecord>()) {
         QFile file(wavePath);
         HeartCheckWaveHeader h;
         QVector<qint16> samples;
         const bool loaded = file.open(QIODevice::ReadOnly) &&
                             WaveFile::parseHeartCheck(file.readAll(), &h, &samples);
-        const int hr = r->HR;
-        const int pr = r->PR;
-        const bool hrValid = CheckHelper::isValidHeartCheckPulse(hr);
-        const bool prValid = CheckHelper::isValidHeartRate(pr);
-        // A pulse rate within 2/min of the heart rate is shown as the heart rate.
-        const QString prText =
-            prValid && qAbs(pr - hr) <= 2 ? validOrEmpty(hrValid, hr) : validOrEmpty(prValid, pr);
         v << (loaded ? CheckHelper::modeText(h.mode) : QString())
-          << (loaded ? number(int(h.dataLength / 2 / 250)) : QString()) << validOrEmpty(hrValid, hr)
-          << prText;
+          << (loaded ? number(int(h.dataLength / 2 / 250)) : QString())
+          << cell(Quantity::HeartCheckHr, r, nullptr, whole)
+          << cell(Quantity::HeartCheckPr, r, nullptr, whole);
     } else if (const auto *r = entry.get<HolterEntry>()) {
         v << personFields(person) << person.medicalid() << number(r->duration);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/StoredRecord.h"
+#include "records/CheckKind.h"
 #include "records/WaveHeaders.h"
 #include "store/Person.h"
 
@@ -15,8 +16,8 @@
 class StoredRecords
 {
 public:
-    // Every check type.
-    static constexpr int AllTypes = 0x3FF;
+    // Every kind of check there is.
+    static int allTypes() { return CheckKind::allCodes(); }
 
     // Appends the stored records of monitor sn whose check type is in typeMask, newest first
     // within each type (types in ascending code order). With a userid, only that person's

@@ -1,5 +1,8 @@
 #include "records/CheckHelper.h"
+
 #include "base/LocaleFormats.h"
+#include "records/CheckKind.h"
+#include "records/CheckType.h"
 
 #include <QLocale>
 #include <QtMath>
@@ -35,55 +38,14 @@ const QStringList &CheckHelper::ecgVerdictTable()
 
 QString CheckHelper::checkTypeName(int checkType)
 {
-    switch (checkType) {
-    case 1:
-        return tr("ECG Recorder");
-    case 2:
-        return tr("Pulse Oximeter");
-    case 4:
-        return tr("Thermometer");
-    case 8:
-        return tr("Pedometer");
-    case 16:
-        return tr("Daily Check");
-    case 32:
-        return tr("Spot Check");
-    case 64:
-        return tr("Sleep Monitor");
-    case 128:
-        return tr("NIBP");
-    case 256:
-        return tr("HeartCheck");
-    case 512:
-        return tr("ECG Holter");
-    default:
-        return QString();
-    }
+    const CheckKind *kind = CheckKind::find(checkType);
+    return kind ? tr(kind->name) : QString();
 }
 
 QString CheckHelper::checkTypeIcon(int checkType)
 {
-    switch (checkType) {
-    case 1:
-    case 256:
-    case 512:
-        return QStringLiteral(":/treeEcg");
-    case 2:
-        return QStringLiteral(":/treeOxi");
-    case 4:
-        return QStringLiteral(":/treeTemp");
-    case 8:
-        return QStringLiteral(":/treePedo");
-    case 16:
-    case 32:
-        return QStringLiteral(":/treeDaily");
-    case 64:
-        return QStringLiteral(":/treeSlm");
-    case 128:
-        return QStringLiteral(":/treeNibp");
-    default:
-        return QString();
-    }
+    const CheckKind *kind = CheckKind::find(checkType);
+    return kind ? QString::fromLatin1(kind->icon) : QString();
 }
 
 QStringList CheckHelper::ecgVerdicts(int result, int maxCount)
@@ -124,6 +86,14 @@ QString CheckHelper::oxiVerdict(int result)
     if (result == 1)
         return tr("Low Blood Oxygen");
     return tr("Unable to Analyze");
+}
+
+QString CheckHelper::bpVerdict(const NibpRecord &record)
+{
+    const auto pressure = [&](Quantity::Id id) {
+        return int(Quantity::stored(id, CheckType::Nibp, &record).value_or(0));
+    };
+    return bpVerdict(pressure(Quantity::NibpSystolic), pressure(Quantity::NibpDiastolic));
 }
 
 QString CheckHelper::bpVerdict(int systolic, int diastolic)

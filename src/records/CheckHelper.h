@@ -1,6 +1,8 @@
 #pragma once
 
+#include "records/CheckRecords.h"
 #include "records/CheckUser.h"
+#include "records/Quantity.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -39,6 +41,8 @@ public:
 
     static QString oxiVerdict(int result);
     static QString bpVerdict(int systolic, int diastolic);
+    // The verdict of a blood-pressure record; a pressure the list shows as "--" counts as 0.
+    static QString bpVerdict(const NibpRecord &record);
     static QString sleepVerdict(int smile);
     static QString sleepIcon(int smile);
 
@@ -46,17 +50,21 @@ public:
     static LeadInfo leadInfo(int leadCode);
     static QString modeText(int mode);
 
-    // Plausibility ranges (bounds inclusive).
-    static bool isValidHeartRate(int v) { return v >= 28 && v <= 255; }
-    static bool isValidHeartCheckPulse(int v) { return v >= 29 && v <= 254; }
-    static bool isValidPi(int v) { return v >= 1 && v <= 200; }
-    static bool isValidOxiPulse(int v) { return v >= 25 && v <= 250; }
-    static bool isValidQrs(int v) { return v >= 25 && v <= 205; }
-    static bool isValidQt(int v) { return v >= 181 && v <= 900; }
-    static bool isValidQtc(int v) { return v >= 241 && v <= 600; }
-    static bool isValidSpo2(int v) { return v >= 58 && v <= 100; }
-    static bool isValidSt(int v) { return v >= -90 && v <= 90; }
-    static bool isValidSleepSpo2(int v) { return v >= 67 && v <= 100; }
+    // Plausibility ranges (bounds inclusive), as the quantities' descriptions give them.
+    static bool isValidHeartRate(int v) { return inRange(Quantity::WaveHr, v); }
+    static bool isValidHeartCheckPulse(int v) { return inRange(Quantity::HeartCheckHr, v); }
+    static bool isValidPi(int v) { return inRange(Quantity::OxiPi, v); }
+    static bool isValidOxiPulse(int v) { return inRange(Quantity::OxiPulse, v); }
+    static bool isValidQrs(int v) { return inRange(Quantity::WaveQrs, v); }
+    static bool isValidQt(int v) { return inRange(Quantity::WaveQt, v); }
+    static bool isValidQtc(int v) { return inRange(Quantity::WaveQtc, v); }
+    static bool isValidSpo2(int v) { return inRange(Quantity::OxiSpo2, v); }
+    static bool isValidSt(int v) { return inRange(Quantity::WaveSt, v); }
+    static bool isValidSleepSpo2(int v) { return inRange(Quantity::SlmAverageSpo2, v); }
+    static bool inRange(Quantity::Id id, qint64 v)
+    {
+        return v >= Quantity::info(id).min && v <= Quantity::info(id).max;
+    }
 
     // ST in hundredths of a millivolt: "+0.05mV", "-0.05mV"; "--mV" out of range.
     static QString stText(int st);

@@ -62,7 +62,7 @@ struct DailyRecord
     quint16 HR = 0;
     qint8 ECGFace = 0;
     qint8 SpO2 = 0;
-    qint8 PI = 0;
+    quint8 PI = 0; // tenths of a percent, up to 200: unsigned
     qint8 SpO2Face = 0;
     quint8 BPFlag = 0;
     quint8 BP = 0;
@@ -77,7 +77,7 @@ struct DailyTactisRecord
     quint16 HR = 0;
     qint8 ECGFace = 0;
     qint8 SpO2 = 0;
-    qint8 PI = 0;
+    quint8 PI = 0; // tenths of a percent, up to 200: unsigned
     qint8 SpO2Face = 0;
     quint8 PR = 0;
     qint8 BP = 0;
@@ -123,8 +123,9 @@ struct NibpRecord
 {
     RecordTime recordTime;
     qint16 sys = 0;
-    qint8 dia = 0;
-    qint8 pr = 0;
+    // A pressure or pulse is never negative and may exceed 127: both bytes are unsigned.
+    quint8 dia = 0;
+    quint8 pr = 0;
 
     // A year below 2000 is taken as years since 2000 and corrected in place.
     void normalizeYear()

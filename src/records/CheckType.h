@@ -4,6 +4,7 @@
 #include <QVector>
 
 // Check-type codes: one bit each, so a set of types (what a model supports) is a bit mask.
+// The names of the codes; everything else about a kind is its CheckKind description.
 class CheckType
 {
 public:

@@ -1,5 +1,44 @@
 #include "records/RecordTime.h"
 
+#include <climits>
+#include <ctime>
+
+namespace {
+
+// Offset from UTC (s) of the local time at instant t (seconds since the epoch).
+long offsetAt(qint64 t)
+{
+    const time_t instant = time_t(t);
+    tm local{};
+    if (!localtime_r(&instant, &local))
+        return 0;
+    return local.tm_gmtoff;
+}
+
+// The UTC offset of a wall-clock time given as seconds since the epoch read as UTC: the
+// offset in force twelve hours before when the time exists with it (also the first of a
+// repeated hour), else the one twelve hours after; a time in a skipped hour keeps the offset
+// in force before the change.
+int offsetOfWallClock(qint64 wall)
+{
+    constexpr qint64 HalfDay = 12 * 3600;
+    const long before = offsetAt(wall - HalfDay);
+    if (offsetAt(wall - before) == before)
+        return int(before);
+    const long after = offsetAt(wall + HalfDay);
+    if (offsetAt(wall - after) == after)
+        return int(after);
+    return int(before);
+}
+
+QDateTime atRecordedOffset(const QDate &date, const QTime &time)
+{
+    const qint64 wall = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    return QDateTime(date, time, Qt::OffsetFromUTC, offsetOfWallClock(wall));
+}
+
+} // namespace
+
 // The text is built from the fields themselves (no time-zone conversion), so a local time
 // inside a daylight-saving gap keeps its own key.
 bool RecordTime::isValid() const
@@ -33,7 +72,22 @@ QDateTime RecordTime::toDateTime() const
 {
     if (!isValid())
         return QDateTime();
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+    return atRecordedOffset(QDate(year, month, day), QTime(hour, minute, second));
+}
+
+int RecordTime::utcOffset() const
+{
+    return isValid() ? toDateTime().offsetFromUtc() : 0;
+}
+
+QDateTime RecordTime::startOfDay(const QDate &day)
+{
+    return day.isValid() ? atRecordedOffset(day, QTime(0, 0)) : QDateTime();
+}
+
+QDateTime RecordTime::endOfDay(const QDate &day)
+{
+    return day.isValid() ? atRecordedOffset(day, QTime(23, 59, 59, 999)) : QDateTime();
 }
 
 RecordTime RecordTime::fromDateTime(const QDateTime &dateTime)

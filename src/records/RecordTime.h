@@ -20,8 +20,19 @@ struct RecordTime
     // the empty text when the fields do not form a valid date and time.
     QString toText() const;
     bool isValid() const;
-    // Local date-time of the fields; invalid when the fields are.
+    // The recorded date and time at the UTC offset in force then (Qt::OffsetFromUTC), valid for
+    // every valid set of fields. Monitors keep wall-clock time without daylight saving, so a
+    // time may fall in the hour the clocks skip (it takes the offset in force before the
+    // change) or in the hour they repeat (it takes the first, summer offset). Invalid when
+    // the fields are.
     QDateTime toDateTime() const;
+    // That offset in seconds east of UTC (0 for invalid fields).
+    int utcOffset() const;
+
+    // The first and the last millisecond of a recorded day as instants (by the same rule), so
+    // that a day means every reading recorded on it whatever the zone does at its midnight.
+    static QDateTime startOfDay(const QDate &day);
+    static QDateTime endOfDay(const QDate &day);
 
     // Parses "yyyyMMddHHmmss"; an unparsable text gives all-zero fields.
     static RecordTime fromText(const QString &text);

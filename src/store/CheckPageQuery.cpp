@@ -62,31 +62,31 @@ QVector<CheckEntry> CheckPageQuery::next(int limit)
     QVector<CheckEntry> page;
     switch (m_checkType) {
     case CheckType::Ecg:
-        page = read<EcgRecord>(QStringLiteral("tb_ecg"), limit);
+        page = read<EcgRecord>(CheckType::tableName(m_checkType), limit);
         break;
     case CheckType::Oxi:
-        page = read<OxiRecord>(QStringLiteral("tb_oxi"), limit);
+        page = read<OxiRecord>(CheckType::tableName(m_checkType), limit);
         break;
     case CheckType::Temperature:
-        page = read<TempRecord>(QStringLiteral("tb_temperature"), limit);
+        page = read<TempRecord>(CheckType::tableName(m_checkType), limit);
         break;
     case CheckType::Pedo:
-        page = read<PedoRecord>(QStringLiteral("tb_pedo"), limit);
+        page = read<PedoRecord>(CheckType::tableName(m_checkType), limit);
         break;
     case CheckType::Daily:
-        page = read<DailyRecord>(QStringLiteral("tb_dailycheck"), limit);
+        page = read<DailyRecord>(CheckType::tableName(m_checkType), limit);
         break;
     case CheckType::Spot:
-        page = read<SpotRecord>(QStringLiteral("tb_spotcheck"), limit);
+        page = read<SpotRecord>(CheckType::tableName(m_checkType), limit);
         break;
     case CheckType::Slm:
-        page = read<SlmRecord>(QStringLiteral("tb_slm"), limit);
+        page = read<SlmRecord>(CheckType::tableName(m_checkType), limit);
         break;
     case CheckType::Nibp:
-        page = read<NibpRecord>(QStringLiteral("tb_nibp"), limit);
+        page = read<NibpRecord>(CheckType::tableName(m_checkType), limit);
         break;
     case CheckType::DailyTactis:
-        page = read<DailyTactisRecord>(QStringLiteral("tb_dailycheck_tactis"), limit);
+        page = read<DailyTactisRecord>(CheckType::tableName(m_checkType), limit);
         break;
     case CheckType::Holter:
         page = readHolter(limit);

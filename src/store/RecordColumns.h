@@ -298,8 +298,8 @@ template <> struct RecordColumns<NibpRecord>
     static void read(NibpRecord &r, const QSqlQuery &q, const ColumnIndex &c)
     {
         r.sys = static_cast<qint16>(c.value(q, 0));
-        r.dia = static_cast<qint8>(c.value(q, 1));
-        r.pr = static_cast<qint8>(c.value(q, 2));
+        r.dia = static_cast<quint8>(c.value(q, 1));
+        r.pr = static_cast<quint8>(c.value(q, 2));
     }
 };
 
@@ -333,7 +333,7 @@ template <> struct RecordColumns<DailyRecord>
         r.HR = static_cast<quint16>(c.value(q, 0));
         r.ECGFace = static_cast<qint8>(c.value(q, 1));
         r.SpO2 = static_cast<qint8>(c.value(q, 2));
-        r.PI = static_cast<qint8>(c.value(q, 3));
+        r.PI = static_cast<quint8>(c.value(q, 3));
         r.SpO2Face = static_cast<qint8>(c.value(q, 4));
         r.BPFlag = static_cast<quint8>(c.value(q, 5));
         r.BP = static_cast<quint8>(c.value(q, 6));
@@ -372,7 +372,7 @@ template <> struct RecordColumns<DailyTactisRecord>
         r.HR = static_cast<quint16>(c.value(q, 0));
         r.ECGFace = static_cast<qint8>(c.value(q, 1));
         r.SpO2 = static_cast<qint8>(c.value(q, 2));
-        r.PI = static_cast<qint8>(c.value(q, 3));
+        r.PI = static_cast<quint8>(c.value(q, 3));
         r.SpO2Face = static_cast<qint8>(c.value(q, 4));
         r.PR = static_cast<quint8>(c.value(q, 5));
         r.BP = static_cast<qint8>(c.value(q, 6));

@@ -12,8 +12,8 @@
 //
 // The offset from UTC is worked out once per calendar day (with localtime_r, which reads the
 // zone once): a day whose first and last second have the same offset has it all day; the days
-// of a clock change (and times that do not exist or exist twice there) go through QDateTime
-// one time at a time.
+// of a clock change (and times that do not exist or exist twice there) go through
+// RecordTime::toDateTime() one time at a time.
 class TrendClock
 {
 public:
@@ -22,8 +22,8 @@ public:
     // The fields of a text of 14 digits forming a valid date and time; false otherwise.
     static bool parse(const QString &text, RecordTime *time);
 
-    // Milliseconds since the epoch of local time t, as
-    // t.toDateTime().toMSecsSinceEpoch(); false when that date-time is not valid.
+    // Milliseconds since the epoch of recorded time t, as t.toDateTime().toMSecsSinceEpoch()
+    // (a time in a skipped or repeated hour included); false only for invalid fields.
     bool msecs(const RecordTime &t, qint64 *result);
 
 private:

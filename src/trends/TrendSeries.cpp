@@ -27,6 +27,19 @@ QVector<TrendReading> TrendSeries::between(const QDateTime &from, const QDateTim
     return result;
 }
 
+QVector<QPointF> TrendSeries::rollingMean(const QDateTime &from, const QDateTime &to,
+                                          int days) const
+{
+    if (!from.isValid())
+        return rollingMean(between(from, to), days);
+    QVector<QPointF> points = rollingMean(between(from.addDays(-days), to), days);
+    const double first = double(from.toMSecsSinceEpoch());
+    points.erase(points.begin(),
+                 std::lower_bound(points.begin(), points.end(), first,
+                                  [](const QPointF &p, double x) { return p.x() < x; }));
+    return points;
+}
+
 QVector<QPointF> TrendSeries::rollingMean(const QVector<TrendReading> &readings, int days)
 {
     QVector<QPointF> points;

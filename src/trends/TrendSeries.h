@@ -27,6 +27,9 @@ public:
     // Mean of the readings of the last `days` days up to and including each reading's time
     // (a window of (t - days, t]), one point per reading: x in milliseconds since the epoch.
     static QVector<QPointF> rollingMean(const QVector<TrendReading> &readings, int days);
+    // The same for the readings from..to, each mean taken over every reading of the series in
+    // its window, also those before from: the mean does not depend on the range shown.
+    QVector<QPointF> rollingMean(const QDateTime &from, const QDateTime &to, int days) const;
 
 private:
     TrendQuantity::Id m_quantity = TrendQuantity::Systolic;

@@ -1,7 +1,10 @@
 #include "trends/TrendSource.h"
 
+#include "records/CheckKind.h"
 #include "records/CheckType.h"
 #include "records/CheckUser.h"
+#include "records/Quantity.h"
+#include "records/WaveHeaders.h"
 #include "store/DbOperator.h"
 #include "store/People.h"
 #include "store/RecordFiles.h"
@@ -10,55 +13,81 @@
 #include <QFile>
 #include <QMap>
 #include <QSet>
-#include <QtEndian>
 
-#include <cmath>
-#include <limits>
-#include <type_traits>
+#include <cstring>
+#include <functional>
 
 namespace {
 
-// A field of the record holds the monitor's "not measured" value: every bit set.
-template <class T> bool notMeasured(T value)
+// Which quantity of a kind's records each trend follows. The record list's description of the
+// quantity decides what is a reading: a value it shows as "--" is none.
+struct TrendOf
 {
-    using U = std::make_unsigned_t<T>;
-    return U(value) == std::numeric_limits<U>::max();
+    int kind;
+    Quantity::Id quantity;
+    TrendQuantity::Id trend;
+};
+
+const TrendOf Trends[] = {
+    {CheckType::Ecg, Quantity::WaveHr, TrendQuantity::HeartRate},
+    {CheckType::Oxi, Quantity::OxiSpo2, TrendQuantity::Spo2},
+    {CheckType::Oxi, Quantity::OxiPulse, TrendQuantity::PulseRate},
+    // Body temperatures only: an object's is not the person's.
+    {CheckType::Temperature, Quantity::ThermoTemperature, TrendQuantity::Temperature},
+    // Summed per calendar day.
+    {CheckType::Pedo, Quantity::PedoSteps, TrendQuantity::Steps},
+    {CheckType::Daily, Quantity::WaveHr, TrendQuantity::HeartRate},
+    {CheckType::Daily, Quantity::DailySpo2, TrendQuantity::Spo2},
+    {CheckType::Spot, Quantity::WaveHr, TrendQuantity::HeartRate},
+    {CheckType::Spot, Quantity::SpotSpo2, TrendQuantity::Spo2},
+    {CheckType::Spot, Quantity::SpotTemperature, TrendQuantity::Temperature},
+    {CheckType::Slm, Quantity::SlmAverageSpo2, TrendQuantity::NightAverageSpo2},
+    {CheckType::Slm, Quantity::SlmLowestSpo2, TrendQuantity::NightLowestSpo2},
+    {CheckType::Slm, Quantity::SlmBelow90, TrendQuantity::NightBelow90},
+    {CheckType::Nibp, Quantity::NibpSystolic, TrendQuantity::Systolic},
+    {CheckType::Nibp, Quantity::NibpDiastolic, TrendQuantity::Diastolic},
+    {CheckType::Nibp, Quantity::NibpPulse, TrendQuantity::PulseRate},
+    {CheckType::DailyTactis, Quantity::HeartCheckHr, TrendQuantity::HeartRate},
+    {CheckType::DailyTactis, Quantity::HeartCheckPr, TrendQuantity::PulseRate},
+};
+
+using Visit = std::function<void(const QString &checktime, const void *record)>;
+
+template <class T>
+bool visitAs(const QString &sn, const QString &userid, const QStringList &columns,
+             const Visit &visit)
+{
+    return DbOperator::instance()->visitRecords<T>(
+        sn, userid, columns, [&](const QString &checktime, const T &r) { visit(checktime, &r); });
 }
 
-// Plausibility ranges of the record list (bounds inclusive).
-bool validHeartRate(int v)
+// The stored records of one kind, with the columns named.
+bool visitKind(int kind, const QString &sn, const QString &userid, const QStringList &columns,
+               const Visit &visit)
 {
-    return v >= 28 && v <= 255;
+    switch (kind) {
+    case CheckType::Ecg:
+        return visitAs<EcgRecord>(sn, userid, columns, visit);
+    case CheckType::Oxi:
+        return visitAs<OxiRecord>(sn, userid, columns, visit);
+    case CheckType::Temperature:
+        return visitAs<TempRecord>(sn, userid, columns, visit);
+    case CheckType::Pedo:
+        return visitAs<PedoRecord>(sn, userid, columns, visit);
+    case CheckType::Daily:
+        return visitAs<DailyRecord>(sn, userid, columns, visit);
+    case CheckType::Spot:
+        return visitAs<SpotRecord>(sn, userid, columns, visit);
+    case CheckType::Slm:
+        return visitAs<SlmRecord>(sn, userid, columns, visit);
+    case CheckType::Nibp:
+        return visitAs<NibpRecord>(sn, userid, columns, visit);
+    case CheckType::DailyTactis:
+        return visitAs<DailyTactisRecord>(sn, userid, columns, visit);
+    default:
+        return true;
+    }
 }
-bool validHeartCheckPulse(int v)
-{
-    return v >= 29 && v <= 254;
-}
-bool validOxiPulse(int v)
-{
-    return v >= 25 && v <= 250;
-}
-bool validSpo2(int v)
-{
-    return v >= 58 && v <= 100;
-}
-bool validSleepSpo2(int v)
-{
-    return v >= 67 && v <= 100;
-}
-
-// Tenths of a degree Celsius in the unit shown; Fahrenheit truncated to tenths as the
-// monitors show it.
-double temperature(int tenthsCelsius, bool celsius)
-{
-    if (celsius)
-        return tenthsCelsius / 10.0;
-    return (std::trunc(9.0 * tenthsCelsius / 5.0) + 320.0) / 10.0;
-}
-
-// ECG wave header: 21 bytes, heart rate at offset 6 (16-bit, little-endian).
-constexpr int EcgHeaderSize = 21;
-constexpr int EcgHeartRateOffset = 6;
 
 const QVector<int> DeviceTypes = {CheckType::Ecg, CheckType::Oxi, CheckType::Temperature,
                                   CheckType::Slm, CheckType::DailyTactis};
@@ -157,150 +186,89 @@ bool TrendSource::read(const QString &sn, const QString &owner, const QVector<in
         m_filesSn = sn;
     }
     QMap<QDate, TrendReading> &steps = m_steps; // per calendar day
-    for (const int type : types) {
-        // Each reading: its time from the record's time text; records whose text is no
-        // valid local time are left out.
-        RecordTime local;
-        qint64 msecs = 0;
-        QString checktime;
-        const auto timed = [&](const QString &text) {
-            checktime = text;
-            return TrendClock::parse(text, &local) && m_clock.msecs(local, &msecs);
-        };
-        const auto put = [&](TrendQuantity::Id id, double value) {
-            m_series[id].append({local, msecs, value, type, checktime});
-        };
-        // The records of one type (given by an empty record) with the columns the trends use.
-        const auto read = [&](auto empty, const QStringList &columns, auto visit) {
-            using Record = decltype(empty);
-            const QString whose = CheckType::isUserBound(type) ? owner : QString();
-            return store->visitRecords<Record>(
-                sn, whose, columns, [&](const QString &text, const Record &r) {
-                    if ((!only || only->contains(text)) && timed(text))
-                        visit(r);
-                });
-        };
+    for (const int code : types) {
+        const CheckKind *found = CheckKind::find(code);
+        if (!found)
+            continue;
+        const CheckKind &kind = *found;
+        QVector<TrendOf> trends;
+        QStringList columns;
+        bool wave = false;
+        for (const TrendOf &t : Trends) {
+            if (t.kind != kind.code)
+                continue;
+            trends.append(t);
+            const Quantity::Info &q = Quantity::info(t.quantity);
+            if (q.inWaveHeader)
+                wave = true;
+            else
+                columns << QString::fromLatin1(q.field);
+            // The quantities the record's value depends on.
+            if (q.functionBit >= 0 && kind.code == CheckType::Spot)
+                columns << QStringLiteral("checkFunc");
+            if (t.quantity == Quantity::HeartCheckPr)
+                columns << QStringLiteral("HR");
+            if (t.quantity == Quantity::SlmBelow90)
+                columns << QStringLiteral("lowOxiCount");
+        }
+        if (trends.isEmpty())
+            continue;
+        if (kind.code == CheckType::Temperature)
+            columns << QStringLiteral("target");
+        columns.removeDuplicates();
 
-        bool ok = true;
-        switch (type) {
-        case CheckType::Nibp:
-            ok = read(NibpRecord(), {"sys", "dia", "pr"}, [&](const NibpRecord &r) {
-                const qint16 sys = r.sys;
-                const qint8 dia = r.dia;
-                const qint8 pr = r.pr;
-                // 0 and the all-bits-set value are "not measured"; a negative pressure or
-                // rate is no reading either.
-                if (sys > 0 && !notMeasured(sys))
-                    put(TrendQuantity::Systolic, sys);
-                if (dia > 0)
-                    put(TrendQuantity::Diastolic, dia);
-                if (pr > 0)
-                    put(TrendQuantity::PulseRate, pr);
-            });
-            break;
-        case CheckType::Oxi:
-            ok = read(OxiRecord(), {"spo2", "PR"}, [&](const OxiRecord &r) {
-                if (validSpo2(r.spo2))
-                    put(TrendQuantity::Spo2, r.spo2);
-                if (validOxiPulse(r.PR))
-                    put(TrendQuantity::PulseRate, r.PR);
-            });
-            break;
-        case CheckType::Temperature:
-            ok = read(TempRecord(), {"target", "temp"}, [&](const TempRecord &r) {
-                const qint16 temp = r.temp;
-                // Object temperatures are not the person's.
-                if (r.target == 0 && !notMeasured(temp))
-                    put(TrendQuantity::Temperature, temperature(temp, m_celsius));
-            });
-            break;
-        case CheckType::Pedo:
-            ok = read(PedoRecord(), {"Steps"}, [&](const PedoRecord &r) {
-                const qint32 count = r.Steps;
-                if (count < 0)
+        const int type = kind.code;
+        const QString whose = kind.isPersonBound() ? owner : QString();
+        const bool ok =
+            visitKind(type, sn, whose, columns, [&](const QString &checktime, const void *record) {
+                // Each reading: its time from the record's time text; records whose text is no
+                // valid time are left out.
+                RecordTime local;
+                qint64 msecs = 0;
+                if (only && !only->contains(checktime))
                     return;
-                const QDate date(local.year, local.month, local.day);
-                auto day = steps.find(date);
-                if (day == steps.end())
-                    steps.insert(date, {local, msecs, double(count), type, checktime});
-                else {
-                    day->value += count;
-                    // The day is shown at (and selects) its first record.
-                    if (msecs < day->msecs) {
-                        day->local = local;
-                        day->msecs = msecs;
-                        day->checktime = checktime;
+                if (!TrendClock::parse(checktime, &local) || !m_clock.msecs(local, &msecs))
+                    return;
+                if (type == CheckType::Temperature &&
+                    static_cast<const TempRecord *>(record)->target != 0)
+                    return;
+                EcgWaveHeader header;
+                const EcgWaveHeader *h = wave && ecgHeader(checktime, &header) ? &header : nullptr;
+                for (const TrendOf &t : trends) {
+                    const auto stored = Quantity::stored(t.quantity, type, record, h);
+                    if (!stored)
+                        continue;
+                    double value = double(*stored) / Quantity::info(t.quantity).divisor;
+                    if (t.trend == TrendQuantity::Temperature)
+                        value = Quantity::temperature(int(*stored), m_celsius);
+                    else if (t.trend == TrendQuantity::NightBelow90)
+                        value = *stored / 60.0; // minutes
+                    if (t.trend != TrendQuantity::Steps) {
+                        m_series[t.trend].append({local, msecs, value, type, checktime});
+                        continue;
+                    }
+                    const QDate date(local.year, local.month, local.day);
+                    auto day = steps.find(date);
+                    if (day == steps.end()) {
+                        steps.insert(date, {local, msecs, value, type, checktime});
+                    } else {
+                        day->value += value;
+                        // The day is shown at (and selects) its first record.
+                        if (msecs < day->msecs) {
+                            day->local = local;
+                            day->msecs = msecs;
+                            day->checktime = checktime;
+                        }
                     }
                 }
             });
-            break;
-        case CheckType::Daily:
-            ok = read(DailyRecord(), {"SpO2"}, [&](const DailyRecord &r) {
-                const int hr = ecgHeartRate(checktime);
-                if (validHeartRate(hr))
-                    put(TrendQuantity::HeartRate, hr);
-                if (validSpo2(r.SpO2))
-                    put(TrendQuantity::Spo2, r.SpO2);
-            });
-            break;
-        case CheckType::Spot:
-            ok = read(SpotRecord(), {"Oxi", "temp"}, [&](const SpotRecord &r) {
-                const int hr = ecgHeartRate(checktime);
-                if (validHeartRate(hr))
-                    put(TrendQuantity::HeartRate, hr);
-                if (validSpo2(r.Oxi))
-                    put(TrendQuantity::Spo2, r.Oxi);
-                const quint16 temp = r.temp;
-                if (!notMeasured(temp))
-                    put(TrendQuantity::Temperature, temperature(qint16(temp), m_celsius));
-            });
-            break;
-        case CheckType::Ecg:
-            ok = read(EcgRecord(), {}, [&](const EcgRecord &) {
-                const int hr = ecgHeartRate(checktime);
-                if (validHeartRate(hr))
-                    put(TrendQuantity::HeartRate, hr);
-            });
-            break;
-        case CheckType::DailyTactis:
-            ok = read(DailyTactisRecord(), {"HR", "PR", "SpO2"}, [&](const DailyTactisRecord &r) {
-                const int hr = r.HR;
-                const int pr = r.PR;
-                const bool hrValid = validHeartCheckPulse(hr);
-                if (hrValid)
-                    put(TrendQuantity::HeartRate, hr);
-                // A pulse rate within 2/min of the heart rate is shown as the heart rate.
-                if (validHeartRate(pr) && qAbs(pr - hr) <= 2) {
-                    if (hrValid)
-                        put(TrendQuantity::PulseRate, hr);
-                } else if (validHeartRate(pr)) {
-                    put(TrendQuantity::PulseRate, pr);
-                }
-                if (validSpo2(r.SpO2))
-                    put(TrendQuantity::Spo2, r.SpO2);
-            });
-            break;
-        case CheckType::Slm:
-            ok = read(SlmRecord(), {"lowOxiTime", "lowOxiCount", "lowestOxi", "averageOxi"},
-                      [&](const SlmRecord &r) {
-                          if (validSleepSpo2(r.averageOxi))
-                              put(TrendQuantity::NightAverageSpo2, r.averageOxi);
-                          if (validSleepSpo2(r.lowestOxi))
-                              put(TrendQuantity::NightLowestSpo2, r.lowestOxi);
-                          const quint16 below90 = r.lowOxiTime;
-                          const quint16 drops = r.lowOxiCount;
-                          if (!notMeasured(below90) && !notMeasured(drops))
-                              put(TrendQuantity::NightBelow90, below90 / 60.0);
-                      });
-            break;
-        }
         if (!ok || !store->status().isOk())
             return false;
     }
     return true;
 }
 
-int TrendSource::ecgHeartRate(const QString &checktime)
+bool TrendSource::ecgHeader(const QString &checktime, EcgWaveHeader *header)
 {
     QString path;
     if (DbOperator::instance()->engineKind() == StoreEngine::Postgres) {
@@ -316,16 +284,17 @@ int TrendSource::ecgHeartRate(const QString &checktime)
             m_filesListed = true;
         }
         if (!m_files.contains(checktime))
-            return -1;
+            return false;
         path = m_dataDir + QLatin1Char('/') + m_sn + QLatin1Char('/') + checktime;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray header = file.read(EcgHeaderSize);
-    if (header.size() < EcgHeaderSize)
-        return -1;
-    return qFromLittleEndian<quint16>(header.constData() + EcgHeartRateOffset);
+        return false;
+    const QByteArray bytes = file.read(EcgWaveHeader::Size);
+    if (bytes.size() < EcgWaveHeader::Size)
+        return false;
+    std::memcpy(static_cast<void *>(header), bytes.constData(), EcgWaveHeader::Size);
+    return true;
 }
 
 QDateTime TrendSource::oldest() const

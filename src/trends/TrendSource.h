@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/WaveHeaders.h"
 #include "store/DeviceUserEntry.h"
 #include "trends/TrendClock.h"
 #include "trends/TrendSeries.h"
@@ -17,11 +18,15 @@
 //   Pulse rate              NIBP, Pulse Oximeter, HeartCheck
 //   Heart rate              ECG Recorder, Daily Check, Spot Check (the ECG wave file's
 //                           header, as the list shows it), HeartCheck
-//   SpO2                    Pulse Oximeter, Daily Check, Spot Check, HeartCheck
+//   SpO2                    Pulse Oximeter, Daily Check, Spot Check (HeartCheck records
+//                           carry a SpO2 byte that no view shows: left out everywhere)
 //   Temperature             Thermometer (body mode), Spot Check
 //   Steps                   Pedometer, summed per calendar day
 //   Night quantities        Sleep Monitor
-// Values the record list shows as "--" (out of range, the not-measured value) are left out.
+// Values the record list shows as "--" (the quantity's description: out of range, a
+// not-measured value, a Spot Check function not used) are left out.
+struct EcgWaveHeader;
+
 class TrendSource
 {
 public:
@@ -59,8 +64,8 @@ private:
     bool read(const QString &sn, const QString &owner, const QVector<int> &types,
               const QSet<QString> *only);
     void finish();
-    // Heart rate in the header of a record's ECG wave file; -1 without a readable header.
-    int ecgHeartRate(const QString &checktime);
+    // The header of a record's ECG wave file; false without a readable one.
+    bool ecgHeader(const QString &checktime, EcgWaveHeader *header);
 
     QString m_sn;
     QString m_userid;

@@ -1,5 +1,7 @@
 #include "ui/BatchReportAction.h"
 
+#include "records/RecordTime.h"
+
 #include "base/ConfigHelper.h"
 #include "records/CheckHelper.h"
 #include "reports/paint/PagedReportWriter.h"
@@ -62,8 +64,7 @@ QString unreadableLine(const HolterBatchOutput &output, const char *text)
 {
     QStringList times;
     for (const QString &checktime : output.unreadable()) {
-        times.append(CheckHelper::dateTimeText(
-            QDateTime::fromString(checktime, QStringLiteral("yyyyMMddHHmmss"))));
+        times.append(CheckHelper::dateTimeText(RecordTime::fromText(checktime).toDateTime()));
     }
     if (times.isEmpty())
         return {};

@@ -1,5 +1,7 @@
 #include "ui/CheckDispController.h"
 
+#include "records/RecordTime.h"
+
 #include "base/ConfigHelper.h"
 #include "device/widgets/DeviceWidget.h"
 #include "holter/widgets/HolterWidget.h"
@@ -357,7 +359,7 @@ bool CheckDispController::confirmDelete(const QList<int> &rows)
     QString text;
     if (rows.size() == 1 && rows.first() >= 0 && rows.first() < m_model->recordCount()) {
         const QString checktime = m_model->entry(rows.first()).checktime();
-        const QDateTime at = QDateTime::fromString(checktime, QStringLiteral("yyyyMMddHHmmss"));
+        const QDateTime at = RecordTime::fromText(checktime).toDateTime();
         //: %1 is the kind of record ("ECG Recorder"), %2 its date and time.
         text = tr("Move the %1 record of %2 to the trash?")
                    .arg(CheckHelper::checkTypeName(m_model->checkType()),

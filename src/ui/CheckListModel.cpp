@@ -1,5 +1,7 @@
 #include "ui/CheckListModel.h"
 
+#include "records/RecordTime.h"
+
 #include "records/CheckHelper.h"
 #include "store/DbOperator.h"
 
@@ -30,8 +32,7 @@ QVariant CheckListModel::data(const QModelIndex &index, int role) const
     const CheckEntry &e = m_entries.at(size_t(index.row()));
     switch (role) {
     case Qt::AccessibleTextRole: {
-        const QDateTime time =
-            QDateTime::fromString(e.checktime(), QStringLiteral("yyyyMMddHHmmss"));
+        const QDateTime time = RecordTime::fromText(e.checktime()).toDateTime();
         return CheckHelper::checkTypeName(m_checkType) + QLatin1Char(' ') +
                CheckHelper::dateTimeText(time, true);
     }

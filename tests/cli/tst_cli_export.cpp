@@ -247,7 +247,7 @@ void TestCliExport::storeListRecords()
 
     SpotRecord spot;
     spot.recordTime = time("20260206070000");
-    spot.checkFunc = 1;
+    spot.checkFunc = 3; // ECG and SpO2 taken, no temperature
     spot.Oxi = 96;
     spot.PI = 30;
     spot.OxiFace = 0;

@@ -155,6 +155,7 @@ private slots:
     void failures_data();
     void failures();
     void fullDiskLeavesNoFile();
+    void namesOfAnyBytesAndInvalidSamples();
     // Last: every file the export wrote above.
     void filesMatchTheSchema();
     void schemaCheckFindsFaults();
@@ -880,10 +881,118 @@ bool TestCliFhir::validate(const QStringList &files, QString *report) const
     return node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0;
 }
 
+// Names as a monitor may hold them: every byte 0x01-0xFF (read as Latin-1), and the Unicode
+// separators a UTF-8 name may carry. The Bundle stays valid (the schema check below):
+// white space other than space, tab, CR and LF becomes a space, other control characters go.
+// ECG samples the monitor marks invalid are "E".
+void TestCliFhir::namesOfAnyBytesAndInvalidSamples()
+{
+    const QString sn = QStringLiteral("FH2");
+    DbOperator *store = DbOperator::instance();
+    DeviceFileBlock device;
+    device.hwMajor = 3;
+    device.setSerialNumber(sn.toLatin1());
+    QVERIFY(store->insertDevice(device));
+
+    QByteArray everyByte;
+    for (int b = 1; b <= 0xFF; ++b)
+        everyByte.append(char(b));
+    // Expected by hand: 0x09, 0x0A, 0x0D kept; 0x0B, 0x0C and the no-break space 0xA0 become
+    // spaces; 0x01-0x08, 0x0E-0x1F and 0x7F-0x9F dropped; everything else kept.
+    QString expected;
+    for (int b = 1; b <= 0xFF; ++b) {
+        if (b == 0x09 || b == 0x0A || b == 0x0D || (b >= 0x20 && b <= 0x7E) || b >= 0xA1)
+            expected.append(QChar(b));
+        else if (b == 0x0B || b == 0x0C || b == 0xA0)
+            expected.append(QLatin1Char(' '));
+    }
+    const QVector<QPair<QString, QString>> names = {
+        {QString::fromLatin1(everyByte), expected},
+        {QStringLiteral("Ann\u2028Lee\u2029\u00a0\ufeff\u3000X\u001b\u007f"),
+         QStringLiteral("Ann Lee    X")},
+    };
+    QVector<CheckUser> users;
+    for (int i = 0; i < names.size(); ++i) {
+        CheckUser u;
+        u.setUserid(sn + QString::number(i));
+        u.setName(names.at(i).first);
+        u.setMedicalid(names.at(i).first);
+        u.setIsEmpty(false);
+        users << u;
+    }
+    QVERIFY(store->insertUsers(sn, users));
+    for (int i = 0; i < names.size(); ++i) {
+        NibpRecord r;
+        r.recordTime = RecordTime::fromText(i == 0 ? QStringLiteral("20260301080000")
+                                                   : QStringLiteral("20260302080000"));
+        r.sys = 120;
+        r.dia = 80;
+        r.pr = 70;
+        QVERIFY(store->insertNibp(sn, users.at(i).userid(), {r}));
+    }
+
+    // An ECG whose samples 1 and 3 the monitor marked invalid (32767, -32768).
+    EcgRecord ecg;
+    ecg.recordTime = RecordTime::fromText(QStringLiteral("20260305090000"));
+    ecg.way = 1;
+    QVERIFY(store->insertEcg(sn, {ecg}));
+    EcgWaveHeader h;
+    h.hr = 72;
+    h.dataLength = 8;
+    QByteArray wave = bytesOf(h);
+    for (const qint16 v : {qint16(10), qint16(32767), qint16(-20), qint16(-32768)})
+        wave.append(bytesOf(v));
+    QVERIFY(QDir().mkpath(dataDir() + QLatin1Char('/') + sn));
+    QFile waveFile(dataDir() + QLatin1Char('/') + sn + QStringLiteral("/20260305090000"));
+    QVERIFY(waveFile.open(QIODevice::WriteOnly));
+    waveFile.write(wave);
+    waveFile.close();
+
+    const QString path = m_dir.filePath(QStringLiteral("bytes.json"));
+    const CliRun run =
+        cli({QStringLiteral("export"), QStringLiteral("--fhir"), path, QStringLiteral("--sn"), sn});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    m_written << path;
+    const QJsonObject bundle = readJson(path);
+    QStringList shown;
+    for (const QJsonValue &p : resources(bundle, QStringLiteral("Patient"))) {
+        const QJsonObject patient = p.toObject();
+        const QString name = patient.value(QStringLiteral("name"))
+                                 .toArray()
+                                 .first()
+                                 .toObject()
+                                 .value(QStringLiteral("text"))
+                                 .toString();
+        const QString id = patient.value(QStringLiteral("identifier"))
+                               .toArray()
+                               .first()
+                               .toObject()
+                               .value(QStringLiteral("value"))
+                               .toString();
+        if (!name.isEmpty())
+            QCOMPARE(id, name);
+        shown << name;
+    }
+    QVERIFY(shown.contains(names.at(0).second));
+    QVERIFY(shown.contains(names.at(1).second));
+
+    const QJsonObject o =
+        observation(bundle, QStringLiteral("2026-03-05T09:00:00+01:00"), QStringLiteral("11524-6"));
+    QCOMPARE(o.value(QStringLiteral("component"))
+                 .toArray()
+                 .first()
+                 .toObject()
+                 .value(QStringLiteral("valueSampledData"))
+                 .toObject()
+                 .value(QStringLiteral("data"))
+                 .toString(),
+             QStringLiteral("10 E -20 E"));
+}
+
 void TestCliFhir::filesMatchTheSchema()
 {
-    // monitor, ann, days, again, person
-    QCOMPARE(m_written.size(), 5);
+    // monitor, ann, days, again, person, bytes
+    QCOMPARE(m_written.size(), 6);
     QString report;
     // No skip: without Node.js or the schema this check fails.
     QVERIFY2(validate(m_written, &report), qPrintable(report));

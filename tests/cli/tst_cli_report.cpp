@@ -169,7 +169,7 @@ void TestCliReport::initTestCase()
 
     SpotRecord spot;
     spot.recordTime = at("20260107080000");
-    spot.checkFunc = 1;
+    spot.checkFunc = 3; // ECG and SpO2 taken
     spot.HR = 66;
     spot.Oxi = 99;
     QVERIFY(store->insertSpot(Sn, extended.userid(), {spot}));

@@ -49,7 +49,7 @@ struct Fixture
         ecgHeader.qtc = 410;
         daily.SpO2 = 98;
         daily.PI = 25;
-        spot.checkFunc = 1;
+        spot.checkFunc = 7; // ECG, SpO2 and temperature taken
         spot.HR = 72;
         spot.QRS = 90;
         spot.QT = 370;

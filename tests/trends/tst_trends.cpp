@@ -4,6 +4,7 @@
 
 #include "base/ConfigHelper.h"
 #include "base/Resources.h"
+#include "reports/paint/TrendReportContent.h"
 #include "trends/TrendClock.h"
 #include "trends/TrendReduction.h"
 #include "trends/TrendSeries.h"
@@ -59,6 +60,7 @@ private slots:
     void localTimesAsQDateTimeGivesThem_data();
     void localTimesAsQDateTimeGivesThem();
     void rollingMeanOfSevenDays();
+    void sevenDayMeanReadsBeforeTheRange();
     void reductionKeepsEveryColumnsExtremes();
     void shortSeriesIsKeptWhole();
     void valueAxisOfAChart_data();
@@ -288,9 +290,20 @@ void TestTrends::localTimesAsQDateTimeGivesThem_data()
     QTest::addColumn<QList<qint64>>("utc");
 
     QTest::newRow("central Europe")
-        << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << QDate(2026, 3, 29) << QDate(2026, 10, 25)
-        << QStringList{"20260115120000", "20260715120000", "20260329033000", "20261025033000"}
-        << QList<qint64>{1768474800000, 1784109600000, 1774747800000, 1792895400000};
+        << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << QDate(2026, 3, 29)
+        << QDate(2026, 10, 25)
+        // 02:30 in the skipped hour at +01:00 (the offset before the change) is 01:30Z;
+        // 02:30 in the repeated hour at +02:00 (its first, summer occurrence) is 00:30Z.
+        << QStringList{"20260115120000", "20260715120000", "20260329033000",
+                       "20261025033000", "20260329023000", "20261025023000"}
+        << QList<qint64>{1768474800000, 1784109600000, 1774747800000,
+                         1792895400000, 1774747800000, 1792888200000};
+    // Clocks change at midnight: 00:30 on 2026-03-29 does not exist (+02:00 before, 22:30Z
+    // the day before); 23:30 on 2026-10-24 comes twice (first at +03:00, 20:30Z).
+    QTest::newRow("change at midnight")
+        << QByteArray("EET-2EEST,M3.5.0/0,M10.5.0/0") << QDate(2026, 3, 29) << QDate(2026, 10, 24)
+        << QStringList{"20260329003000", "20261024233000"}
+        << QList<qint64>{1774737000000, 1792873800000};
     QTest::newRow("southern") << QByteArray("AEST-10AEDT,M10.1.0,M4.1.0/3") << QDate(2026, 10, 4)
                               << QDate(2026, 4, 5)
                               // 2026-01-15 12:00 +11 is 01:00Z; 2026-07-15 12:00 +10 is 02:00Z.
@@ -336,7 +349,9 @@ void TestTrends::localTimesAsQDateTimeGivesThem()
         QCOMPARE(msecs, utc.at(i));
     }
     // Every quarter hour of the days around both clock changes and of a plain day, in an
-    // order that goes back and forth between days: the same as QDateTime, valid or not.
+    // order that goes back and forth between days. No time is lost: a time that exists once
+    // is QDateTime's; one in the skipped hour or in the repeated hour takes the offset in
+    // force the day before at that time (before the change; the first, summer occurrence).
     for (const QDate &day : {spring.addDays(-1), spring, spring.addDays(1), autumn.addDays(-1),
                              autumn, autumn.addDays(1), QDate(2026, 1, 15), spring}) {
         for (int minutes = 0; minutes < 24 * 60; minutes += 15) {
@@ -347,12 +362,18 @@ void TestTrends::localTimesAsQDateTimeGivesThem()
             t.hour = qint8(minutes / 60);
             t.minute = qint8(minutes % 60);
             t.second = 30;
-            const QDateTime expected(day, QTime(t.hour, t.minute, t.second));
+            const QTime time(t.hour, t.minute, t.second);
+            const qint64 wall = QDateTime(day, time, Qt::UTC).toMSecsSinceEpoch();
+            const qint64 before =
+                wall - 1000 * qint64(QDateTime(day.addDays(-1), time).offsetFromUtc());
+            const bool firstOfTwoOrSkipped =
+                QDateTime::fromMSecsSinceEpoch(before).time() == time ||
+                !QDateTime(day, time).isValid();
+            const qint64 expected =
+                firstOfTwoOrSkipped ? before : QDateTime(day, time).toMSecsSinceEpoch();
             qint64 msecs = 0;
-            const bool ok = clock.msecs(t, &msecs);
-            QCOMPARE(ok, expected.isValid());
-            if (ok)
-                QCOMPARE(msecs, expected.toMSecsSinceEpoch());
+            QVERIFY(clock.msecs(t, &msecs));
+            QCOMPARE(msecs, expected);
         }
     }
 }
@@ -373,6 +394,26 @@ void TestTrends::rollingMeanOfSevenDays()
     QCOMPARE(mean.at(6).y(), 4.0); // (1..7)/7
     QCOMPARE(mean.at(7).y(), 5.0); // (2..8)/7: day 1 is 7 days before, outside
     QCOMPARE(mean.at(9).y(), 7.0); // (4..10)/7
+}
+
+// The trend report's 7-day mean at the first reading of a range is the mean of the person's
+// readings of the 7 days ending at it, also those before the range: Ann's first systolic
+// reading of 2026-03-03..05 is 125 at 03-05 23:59; her seven systolic readings since 03-02 are
+// 140, 130, 120, 150, 110, 136, 125 (03-03 08:00 was not measured): 911 / 7.
+void TestTrends::sevenDayMeanReadsBeforeTheRange()
+{
+    TrendSource source;
+    QVERIFY(source.load(Sn, Ann, true, dataDir()));
+    const QDateTime from = RecordTime::startOfDay(QDate(2026, 3, 3));
+    const QDateTime to = RecordTime::endOfDay(QDate(2026, 3, 5));
+    const TrendChartData chart = TrendReportContent::chart(source, {TrendQuantity::Systolic}, from,
+                                                           to, double(from.toMSecsSinceEpoch()),
+                                                           double(to.toMSecsSinceEpoch()), 200);
+    QCOMPARE(chart.lines.size(), 1);
+    QCOMPARE(chart.lines.first().points.size(), 1);
+    QCOMPARE(chart.lines.first().points.first().y(), 125.0);
+    QCOMPARE(chart.lines.first().mean.size(), 1);
+    QVERIFY(qAbs(chart.lines.first().mean.first().y() - 911.0 / 7) < 1e-9);
 }
 
 void TestTrends::reductionKeepsEveryColumnsExtremes()

@@ -214,6 +214,7 @@ inline void fillStore()
     db->insertDaily(snVexa, bob.userid(), bobDaily);
 
     SpotRecord spot = recordAt<SpotRecord>(60);
+    spot.checkFunc = 7; // ECG, SpO2 and temperature taken
     spot.Oxi = 96;
     spot.PI = 12;
     spot.temp = 365;

@@ -61,6 +61,7 @@ const Field kFields[] = {
     VEXA_F(DailyRecord, 16, SpO2),
     VEXA_F(DailyRecord, 16, PI),
     VEXA_F(DailyRecord, 16, SpO2Face),
+    VEXA_F(SpotRecord, 32, checkFunc),
     VEXA_F(SpotRecord, 32, ECGFace),
     VEXA_F(SpotRecord, 32, Oxi),
     VEXA_F(SpotRecord, 32, PI),
@@ -322,15 +323,23 @@ void TestItems::values_data()
     QTest::newRow("daily hr") << 16 << "" << kNormalEcg << true << "labelHR"
                               << "HR: 72/min";
 
-    row("spot pi in tenths", 32, "PI=12", true, "labelPI", "PI: 1.2");
-    row("spot temperature celsius", 32, "temp=365", true, "labelTemp",
+    // checkFunc 7: ECG, SpO2 and temperature taken.
+    row("spot pi in tenths", 32, "checkFunc=7;PI=12", true, "labelPI", "PI: 1.2");
+    row("spot temperature celsius", 32, "checkFunc=7;temp=365", true, "labelTemp",
         QString::fromUtf8("Temperature: 36.5℃"));
-    row("spot temperature fahrenheit", 32, "temp=365", false, "labelTemp",
+    row("spot temperature fahrenheit", 32, "checkFunc=7;temp=365", false, "labelTemp",
         QString::fromUtf8("Temperature: 97.7℉"));
+    row("spot temperature 0 not taken", 32, "checkFunc=7;temp=0", true, "labelTemp",
+        "Temperature: --");
+    row("spot temperature function off", 32, "checkFunc=3;temp=365", true, "labelTemp",
+        "Temperature: --");
     row("spot medical id", 32, "temp=365", true, "labelMedicalId", "patient id: MED-7");
     row("spot without wave", 32, "temp=365", true, "labelQRS", "QRS: --");
-    QTest::newRow("spot qrs") << 32 << "" << kNormalEcg << true << "labelQRS"
+    QTest::newRow("spot qrs") << 32 << "checkFunc=7" << kNormalEcg << true << "labelQRS"
                               << "QRS: 90ms";
+    QTest::newRow("spot qrs, ECG function off")
+        << 32 << "checkFunc=6" << kNormalEcg << true << "labelQRS"
+        << "QRS: --";
 
     row("heartcheck hr 28", 256, "HR=28", true, "labelHR", "HR: --");
     row("heartcheck hr 29", 256, "HR=29", true, "labelHR", "HR: 29/min");

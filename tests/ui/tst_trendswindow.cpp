@@ -84,6 +84,7 @@ private slots:
     void toolTipOfAReading();
     void hoveringAReadingShowsItsToolTip();
     void timeTicksFallOnMidnights();
+    void sevenDayMeanReadsBeforeTheRange();
     void savePdfAndCsv();
     void fitsASmallScreen();
     void tabVisitsEachControlOnce();
@@ -380,6 +381,27 @@ void TestTrendsWindow::hoveringAReadingShowsItsToolTip()
     // Away from every reading: the tip goes.
     moveTo(QPoint(2, 2));
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// The 7-day mean at the first reading of a range is the mean of the person's readings of the
+// 7 days ending at it, also those before the range: Ann's first systolic reading of
+// 2026-03-03..05 is 125 at 03-05 23:59, her seven systolic readings since 03-02 make 911 / 7.
+void TestTrendsWindow::sevenDayMeanReadsBeforeTheRange()
+{
+    TrendsWindow *w =
+        openFromMenu(treeNode(m_window.get(), trendfixture::Sn, 128, trendfixture::Ann));
+    QVERIFY(w);
+    w->findChild<QDateEdit *>(QStringLiteral("dateFrom"))->setDate(QDate(2026, 3, 3));
+    w->findChild<QDateEdit *>(QStringLiteral("dateTo"))->setDate(QDate(2026, 3, 5));
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnRangeCustom")),
+                      Qt::LeftButton);
+    auto *chart = w->findChild<TrendChartView *>(QStringLiteral("chartBloodPressure"));
+    QVERIFY(chart);
+    QCOMPARE(values(chart->shownReadings(0)), QVector<double>{125});
+    const QVector<QPointF> mean = chart->shownMean(0);
+    QCOMPARE(mean.size(), 1);
+    QVERIFY2(qAbs(mean.first().y() - 911.0 / 7) < 1e-9,
+             qPrintable(QString::number(mean.first().y())));
 }
 
 void TestTrendsWindow::timeTicksFallOnMidnights()

@@ -1,4 +1,6 @@
 #include "holter/widgets/HolterWidget.h"
+
+#include "records/RecordTime.h"
 #include "ui_HolterWidget.h"
 
 #include "holter/HolterDuration.h"
@@ -35,7 +37,7 @@ void HolterWidget::setRecording(const CheckUser &user, const QString &sn, const 
 
 void HolterWidget::fill()
 {
-    const QDateTime start = QDateTime::fromString(m_checktime, QStringLiteral("yyyyMMddHHmmss"));
+    const QDateTime start = RecordTime::fromText(m_checktime).toDateTime();
     ui->labelTime->setText(CheckHelper::dateTimeText(start, true));
     ui->labelName->setText(tr("Patient Name:") + QLatin1Char(' ') + m_user.name());
     ui->labelGender->setText(tr("Gender:") + QLatin1Char(' ') + m_user.sexText());

@@ -3,7 +3,9 @@
 #include "base/LocaleFormats.h"
 #include "records/CheckHelper.h"
 #include "records/CheckRecords.h"
+#include "records/CheckType.h"
 #include "records/CheckUser.h"
+#include "records/Quantity.h"
 #include "records/WaveHeaders.h"
 #include "reports/EcgDiagnosis.h"
 #include "reports/paint/RenderResources.h"
@@ -99,11 +101,11 @@ void ReportHelper::initStyle()
 double ReportHelper::headerHeightMm() const
 {
     switch (m_data.checkType) {
-    case 1:
-    case 16:
-    case 256:
+    case CheckType::Ecg:
+    case CheckType::Daily:
+    case CheckType::DailyTactis:
         return 53.0;
-    case 32:
+    case CheckType::Spot:
         return 58.0;
     default:
         return 0.0;
@@ -203,16 +205,16 @@ void ReportHelper::drawHeader(const QRectF &band)
 {
     drawRule(band, band.top());
     switch (m_data.checkType) {
-    case 1:
+    case CheckType::Ecg:
         drawEcgHeader(band);
         break;
-    case 16:
+    case CheckType::Daily:
         drawDailyHeader(band);
         break;
-    case 32:
+    case CheckType::Spot:
         drawSpotHeader(band);
         break;
-    case 256:
+    case CheckType::DailyTactis:
         drawHeartCheckHeader(band);
         break;
     default:
@@ -368,13 +370,14 @@ void ReportHelper::drawDailyHeader(const QRectF &band)
         record = readRecord<DailyRecord>(m_data.record);
     const double r5 = band.top() + 5 * row;
     const double r6 = r5 + row;
-    const int spo2 = record.SpO2, pi = record.PI;
+    const auto spo2 = Quantity::stored(Quantity::DailySpo2, CheckType::Daily, &record);
+    const auto pi = Quantity::value(Quantity::DailyPi, CheckType::Daily, &record);
     drawField(x + 2 * column, r5, row, tr("QT/QTc:"),
               haveHeader ? qtText(h.qt, h.qtc) : QStringLiteral("--/--ms"));
     drawField(x, r6, row, tr("SpO2:"),
-              numberOrDashes(CheckHelper::isValidSpo2(spo2), CheckHelper::percentText(spo2)));
+              numberOrDashes(spo2.has_value(), CheckHelper::percentText(int(spo2.value_or(0)))));
     drawField(x + column, r6, row, tr("PI:"),
-              numberOrDashes(CheckHelper::isValidPi(pi), LocaleFormats().decimal(pi / 10.0, 1)));
+              numberOrDashes(pi.has_value(), LocaleFormats().decimal(pi.value_or(0), 1)));
 }
 
 void ReportHelper::drawSpotHeader(const QRectF &band)
@@ -401,9 +404,12 @@ void ReportHelper::drawSpotHeader(const QRectF &band)
     const double r4 = r3 + row;
     const double r5 = r4 + row;
     const double r6 = r5 + row;
-    const bool ecgMeasured = record.checkFunc & 1;
+    // The ECG values only when the monitor's ECG function was used.
+    const bool ecgMeasured = Quantity::functionUsed(Quantity::WaveHr, CheckType::Spot, &record);
     const int hr = record.HR, qrs = record.QRS, qt = record.QT, qtc = record.QTc;
-    const int spo2 = record.Oxi, pi = record.PI, temp = record.temp;
+    const auto spo2 = Quantity::stored(Quantity::SpotSpo2, CheckType::Spot, &record);
+    const auto pi = Quantity::value(Quantity::SpotPi, CheckType::Spot, &record);
+    const auto temp = Quantity::stored(Quantity::SpotTemperature, CheckType::Spot, &record);
     const QString dashes = QStringLiteral("--");
     drawField(x, r3, row, tr("Measuring Time:"), measuringTimeText());
     drawField(x + 1.3 * column, r3, row, tr("ECG Bandwidth:"),
@@ -417,13 +423,11 @@ void ReportHelper::drawSpotHeader(const QRectF &band)
     if (ecgMeasured && haveHeader)
         drawField(x, r5, row, QString(), CheckHelper::ecgVerdictText(h.result, 1));
     drawField(x, r6, row, tr("SpO2:"),
-              numberOrDashes(CheckHelper::isValidSpo2(spo2), CheckHelper::percentText(spo2)));
+              numberOrDashes(spo2.has_value(), CheckHelper::percentText(int(spo2.value_or(0)))));
     drawField(x + column, r6, row, tr("PI:"),
-              numberOrDashes(CheckHelper::isValidPi(pi), LocaleFormats().decimal(pi / 10.0, 1)));
+              numberOrDashes(pi.has_value(), LocaleFormats().decimal(pi.value_or(0), 1)));
     drawField(x + 2 * column, r6, row, tr("Temperature:"),
-              temp == 0 || temp == 0xFFFF
-                  ? dashes
-                  : CheckHelper::temperatureText(static_cast<qint16>(temp), m_data.celsius));
+              temp ? CheckHelper::temperatureText(int(*temp), m_data.celsius) : dashes);
 }
 
 void ReportHelper::drawHeartCheckHeader(const QRectF &band)
@@ -653,7 +657,7 @@ void ReportHelper::drawFooter(double contentRight, double y)
     m_painter->drawText(QPointF(dateX, baseline), date);
     m_painter->drawLine(
         QLineF(px(contentRight - mm(SignatureLine)), px(baseline), px(contentRight), px(baseline)));
-    if (m_data.checkType == 256)
+    if (m_data.checkType == CheckType::DailyTactis)
         return;
     const double lineEnd = dateX - mm(SignatureLine);
     const double lineStart = lineEnd - mm(SignatureLine);

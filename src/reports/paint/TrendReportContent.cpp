@@ -79,7 +79,7 @@ TrendChartData TrendReportContent::chart(const TrendSource &source,
         line.name = TrendQuantity::name(id);
         line.color = color(id);
         line.points = thinned(pointsOf(readings), xMin, xMax, columns);
-        line.mean = thinned(TrendSeries::rollingMean(readings, 7), xMin, xMax, columns);
+        line.mean = thinned(source.series(id).rollingMean(from, to, 7), xMin, xMax, columns);
         c.lines.append(line);
         c.references += TrendQuantity::references(id);
         c.ceiling = std::min(c.ceiling, TrendQuantity::maximum(id));

@@ -1,4 +1,6 @@
 #include "reports/widgets/ReportViewer.h"
+
+#include "records/RecordTime.h"
 #include "ui_ReportViewer.h"
 
 #include "base/ConfigHelper.h"
@@ -143,8 +145,7 @@ void ReportViewer::on_btnMeasureEcg_clicked()
     //: %1 is the record's date and time.
     dialog->setWindowTitle(
         tr("ECG analysis of %1")
-            .arg(CheckHelper::dateTimeText(
-                QDateTime::fromString(checktime(), QStringLiteral("yyyyMMddHHmmss")), true)));
+            .arg(CheckHelper::dateTimeText(RecordTime::fromText(checktime()).toDateTime(), true)));
     dialog->setData(heartRate(), m_data.samples, m_data.sampleCount);
     dialog->show();
 }

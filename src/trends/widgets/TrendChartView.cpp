@@ -148,7 +148,7 @@ TrendChartView::Prepared TrendChartView::prepare(const Curve &curve) const
     for (const TrendReading &r : curve.readings)
         p.points.append(QPointF(double(r.msecs), r.value));
     p.kept = TrendReduction::perColumn(p.points, m_xMin, m_xMax, m_columns);
-    const QVector<QPointF> mean = TrendSeries::rollingMean(curve.readings, 7);
+    const QVector<QPointF> &mean = curve.mean;
     for (const int i : TrendReduction::perColumn(mean, m_xMin, m_xMax, m_columns))
         p.mean.append(mean.at(i));
     return p;
@@ -237,6 +237,11 @@ QVector<TrendReading> TrendChartView::shownReadings(int curve) const
 {
     return curve >= 0 && curve < m_shown.size() ? m_shown.at(curve).readings
                                                 : QVector<TrendReading>();
+}
+
+QVector<QPointF> TrendChartView::shownMean(int curve) const
+{
+    return curve >= 0 && curve < m_lines.size() ? m_lines.at(curve)->points() : QVector<QPointF>();
 }
 
 QPoint TrendChartView::viewportPosition(int curve, int index) const

@@ -31,6 +31,9 @@ public:
     {
         TrendQuantity::Id quantity = TrendQuantity::Systolic;
         QVector<TrendReading> readings; // oldest first
+        // The 7-day mean at each reading, of every reading of the 7 days ending at it (also
+        // those before the range shown).
+        QVector<QPointF> mean;
     };
 
     explicit TrendChartView(QWidget *parent = nullptr);
@@ -41,6 +44,8 @@ public:
 
     // The points handed to the chart for curve i (after thinning), oldest first.
     QVector<TrendReading> shownReadings(int curve) const;
+    // The points of curve i's 7-day mean line (after thinning).
+    QVector<QPointF> shownMean(int curve) const;
     int curveCount() const { return m_curves.size(); }
     // Where a shown reading is in the view's viewport coordinates.
     QPoint viewportPosition(int curve, int index) const;

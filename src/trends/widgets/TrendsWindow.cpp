@@ -1,5 +1,7 @@
 #include "trends/widgets/TrendsWindow.h"
+
 #include "export/TrendCsv.h"
+#include "records/RecordTime.h"
 #include "ui_TrendsWindow.h"
 
 #include "base/ConfigHelper.h"
@@ -149,8 +151,8 @@ void TrendsWindow::setRange(Range range)
         last = std::max(ui->dateTo->date(), first);
         break;
     }
-    m_from = QDateTime(first, QTime(0, 0));
-    m_to = QDateTime(last, QTime(23, 59, 59, 999));
+    m_from = RecordTime::startOfDay(first);
+    m_to = RecordTime::endOfDay(last);
     if (range != Custom) {
         const QSignalBlocker a(ui->dateFrom);
         const QSignalBlocker b(ui->dateTo);
@@ -221,7 +223,7 @@ void TrendsWindow::showCharts()
         for (const TrendQuantity::Id id : group) {
             const QVector<TrendReading> readings = m_source.series(id).between(m_from, m_to);
             if (!readings.isEmpty())
-                curves.append({id, readings});
+                curves.append({id, readings, m_source.series(id).rollingMean(m_from, m_to, 7)});
         }
         if (curves.isEmpty())
             continue;

@@ -1,4 +1,6 @@
 #include "ui/items/BodyCheckWidget.h"
+
+#include "records/Quantity.h"
 #include "ui_BodyCheckWidget.h"
 
 #include "base/ConfigHelper.h"
@@ -34,20 +36,16 @@ void BodyCheckWidget::fill()
     fillTime(ui->labelTimeIcon, ui->labelTime);
     m_wave.load(recordFilePath());
     const bool loaded = m_wave.isLoaded();
-    const int hr = r->HR;
-    const int pr = r->PR;
     setCaption(ui->labelLead, tr("ECG Lead:"),
                loaded ? CheckHelper::modeText(m_wave.heartCheckHeader().mode)
                       : ItemTexts::dashes());
     ui->labelDuration->setText(EcgTexts::duration(loaded, m_wave.durationSeconds()));
-    const bool hrValid = CheckHelper::isValidHeartCheckPulse(hr);
-    const QString hrText = hrValid ? CheckHelper::perMinuteText(hr) : ItemTexts::dashes();
-    QString prText =
-        CheckHelper::isValidHeartRate(pr) ? CheckHelper::perMinuteText(pr) : ItemTexts::dashes();
-    if (CheckHelper::isValidHeartRate(pr) && qAbs(pr - hr) <= 2)
-        prText = hrText;
-    setCaption(ui->labelHR, tr("HR:"), hrText);
-    setCaption(ui->labelPR, tr("PR:"), prText);
+    const auto rate = [&](Quantity::Id id) {
+        const auto v = Quantity::stored(id, checkType(), r);
+        return v ? CheckHelper::perMinuteText(int(*v)) : ItemTexts::dashes();
+    };
+    setCaption(ui->labelHR, tr("HR:"), rate(Quantity::HeartCheckHr));
+    setCaption(ui->labelPR, tr("PR:"), rate(Quantity::HeartCheckPr));
     setIcon(ui->labelIcon, CheckHelper::faceIcon(r->ECGFace));
 }
 

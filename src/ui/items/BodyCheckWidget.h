@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/CheckType.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/WaveReview.h"
 
@@ -17,7 +18,7 @@ public:
     explicit BodyCheckWidget(QWidget *parent = nullptr);
     ~BodyCheckWidget() override;
 
-    int checkType() const override { return 256; }
+    int checkType() const override { return CheckType::DailyTactis; }
     bool canReview() const override { return m_wave.isLoaded(); }
     bool hasVoice() const override;
     void fill() override;

@@ -1,4 +1,6 @@
 #include "ui/items/DailyWidget.h"
+
+#include "records/Quantity.h"
 #include "ui_DailyWidget.h"
 
 #include "base/ConfigHelper.h"
@@ -35,22 +37,19 @@ void DailyWidget::fill()
     fillTime(ui->labelTimeIcon, ui->labelTime);
     m_wave.load(recordFilePath());
     const EcgWaveHeader *h = m_wave.isLoaded() ? &m_wave.ecgHeader() : nullptr;
-    const int spo2 = r->SpO2;
-    const int pi = r->PI;
     setCaption(ui->labelName, tr("Name:"), user().name());
     setCaption(ui->labelGender, tr("Gender:"), user().sexText());
     setCaption(ui->labelBirthday, tr("Date of birth:"), CheckHelper::birthdayText(user()));
-    setCaption(ui->labelHR, tr("HR:"), EcgTexts::hr(h));
-    setCaption(ui->labelQRS, tr("QRS:"), EcgTexts::qrs(h));
-    setCaption(ui->labelQT, tr("QT/QTc:"), EcgTexts::qtQtc(h));
+    setCaption(ui->labelHR, tr("HR:"), EcgTexts::hr(checkType(), r, h));
+    setCaption(ui->labelQRS, tr("QRS:"), EcgTexts::qrs(checkType(), r, h));
+    setCaption(ui->labelQT, tr("QT/QTc:"), EcgTexts::qtQtc(checkType(), r, h));
     ui->labelResult->setText(h ? CheckHelper::ecgVerdictText(h->result, 2) : QString());
     setIcon(ui->labelIcon, CheckHelper::faceIcon(r->ECGFace));
+    const auto spo2 = Quantity::stored(Quantity::DailySpo2, checkType(), r);
+    const auto pi = Quantity::value(Quantity::DailyPi, checkType(), r);
     setCaption(ui->labelSpO2, tr("SpO2:"),
-               CheckHelper::isValidSpo2(spo2) ? CheckHelper::percentText(spo2)
-                                              : ItemTexts::dashes());
-    setCaption(ui->labelPI, tr("PI:"),
-               CheckHelper::isValidPi(pi) ? LocaleFormats().decimal(pi / 10.0, 1)
-                                          : ItemTexts::dashes());
+               spo2 ? CheckHelper::percentText(int(*spo2)) : ItemTexts::dashes());
+    setCaption(ui->labelPI, tr("PI:"), pi ? LocaleFormats().decimal(*pi, 1) : ItemTexts::dashes());
     ui->labelOxiResult->setText(CheckHelper::oxiVerdict(r->SpO2Face));
     setIcon(ui->labelOxiIcon, CheckHelper::faceIcon(r->SpO2Face));
 }

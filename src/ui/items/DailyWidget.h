@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/CheckType.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/WaveReview.h"
 
@@ -18,7 +19,7 @@ public:
     explicit DailyWidget(QWidget *parent = nullptr);
     ~DailyWidget() override;
 
-    int checkType() const override { return 16; }
+    int checkType() const override { return CheckType::Daily; }
     bool canReview() const override { return m_wave.isLoaded(); }
     bool hasVoice() const override;
     void fill() override;

@@ -2,44 +2,37 @@
 
 #include "base/LocaleFormats.h"
 #include "records/CheckHelper.h"
+#include "records/Quantity.h"
 
 namespace {
 const QString dashes = QStringLiteral("--");
 }
 
-QString EcgTexts::hr(const EcgWaveHeader *h)
+QString EcgTexts::hr(int kind, const void *record, const EcgWaveHeader *h)
 {
-    if (!h)
-        return dashes;
-    const int v = h->hr;
-    return CheckHelper::isValidHeartRate(v) ? CheckHelper::perMinuteText(v) : dashes;
+    const auto v = Quantity::stored(Quantity::WaveHr, kind, record, h);
+    return v ? CheckHelper::perMinuteText(int(*v)) : dashes;
 }
 
-QString EcgTexts::qrs(const EcgWaveHeader *h)
+QString EcgTexts::qrs(int kind, const void *record, const EcgWaveHeader *h)
 {
-    if (!h)
-        return dashes;
-    const int v = h->qrs;
-    return CheckHelper::isValidQrs(v) ? LocaleFormats().quantity(v, 0, QStringLiteral("ms"))
-                                      : dashes;
+    const auto v = Quantity::stored(Quantity::WaveQrs, kind, record, h);
+    return v ? LocaleFormats().quantity(int(*v), 0, QStringLiteral("ms")) : dashes;
 }
 
-QString EcgTexts::qtQtc(const EcgWaveHeader *h)
+QString EcgTexts::qtQtc(int kind, const void *record, const EcgWaveHeader *h)
 {
-    const int qt = h ? h->qt : 0;
-    const int qtc = h ? h->qtc : 0;
-    const QString qtText = h && CheckHelper::isValidQt(qt) ? QString::asprintf("%d", qt) : dashes;
-    const QString qtcText =
-        h && CheckHelper::isValidQtc(qtc) ? QString::asprintf("%d", qtc) : dashes;
+    const auto qt = Quantity::stored(Quantity::WaveQt, kind, record, h);
+    const auto qtc = Quantity::stored(Quantity::WaveQtc, kind, record, h);
+    const QString qtText = qt ? QString::number(*qt) : dashes;
+    const QString qtcText = qtc ? QString::number(*qtc) : dashes;
     return qtText + QLatin1Char('/') + qtcText + LocaleFormats().unitSpace() + QStringLiteral("ms");
 }
 
-QString EcgTexts::st(const EcgWaveHeader *h)
+QString EcgTexts::st(int kind, const void *record, const EcgWaveHeader *h)
 {
-    const int v = h ? h->st : 0;
-    if (!h || !CheckHelper::isValidSt(v))
-        return dashes;
-    return CheckHelper::stText(v);
+    const auto v = Quantity::stored(Quantity::WaveSt, kind, record, h);
+    return v ? CheckHelper::stText(int(*v)) : dashes;
 }
 
 QString EcgTexts::duration(bool loaded, int seconds)

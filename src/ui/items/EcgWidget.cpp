@@ -40,10 +40,10 @@ void EcgWidget::fill()
     setCaption(ui->labelCable, tr("ECG cable:"), lead.cable);
     setCaption(ui->labelBandwidth, tr("ECG Bandwidth:"),
                h ? CheckHelper::bandwidthText(h->filterMode) : QStringLiteral("--"));
-    setCaption(ui->labelHR, tr("HR:"), EcgTexts::hr(h));
-    setCaption(ui->labelQRS, tr("QRS:"), EcgTexts::qrs(h));
-    setCaption(ui->labelQT, tr("QT/QTc:"), EcgTexts::qtQtc(h));
-    setCaption(ui->labelST, tr("ST:"), EcgTexts::st(h));
+    setCaption(ui->labelHR, tr("HR:"), EcgTexts::hr(checkType(), r, h));
+    setCaption(ui->labelQRS, tr("QRS:"), EcgTexts::qrs(checkType(), r, h));
+    setCaption(ui->labelQT, tr("QT/QTc:"), EcgTexts::qtQtc(checkType(), r, h));
+    setCaption(ui->labelST, tr("ST:"), EcgTexts::st(checkType(), r, h));
     ui->labelST->setVisible(lead.showSt);
     ui->labelResult->setText(h ? CheckHelper::ecgVerdictText(h->result, 2) : QString());
     setIcon(ui->labelIcon, CheckHelper::faceIcon(r->face));

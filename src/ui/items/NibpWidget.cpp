@@ -1,4 +1,6 @@
 #include "ui/items/NibpWidget.h"
+
+#include "records/Quantity.h"
 #include "ui_NibpWidget.h"
 
 #include "base/ConfigHelper.h"
@@ -24,20 +26,19 @@ void NibpWidget::fill()
     if (!r)
         return;
     fillTime(ui->labelTimeIcon, ui->labelTime);
-    const qint16 sys = r->sys;
-    const qint8 dia = r->dia;
-    const qint8 pr = r->pr;
-    // 0 and the all-bits-set value mean "not measured".
-    const auto shown = [](auto value, const QString &text) {
-        return value == 0 ? ItemTexts::dashes() : ItemTexts::measured(value, text);
+    const auto pressure = [&](Quantity::Id id) {
+        const auto v = Quantity::stored(id, checkType(), r);
+        return v ? QStringLiteral("%1mmHg").arg(*v) : ItemTexts::dashes();
     };
+    const auto pr = Quantity::stored(Quantity::NibpPulse, checkType(), r);
     setCaption(ui->labelName, tr("Name:"), user().name());
     setCaption(ui->labelGender, tr("Gender:"), user().sexText());
     setCaption(ui->labelBirthday, tr("Date of birth:"), CheckHelper::birthdayText(user()));
-    setCaption(ui->labelSys, tr("SYS:"), shown(sys, QStringLiteral("%1mmHg").arg(sys)));
-    setCaption(ui->labelDia, tr("DIA:"), shown(dia, QStringLiteral("%1mmHg").arg(dia)));
-    setCaption(ui->labelPR, tr("PR:"), shown(pr, CheckHelper::perMinuteText(pr)));
-    ui->labelResult->setText(CheckHelper::bpVerdict(sys, dia));
+    setCaption(ui->labelSys, tr("SYS:"), pressure(Quantity::NibpSystolic));
+    setCaption(ui->labelDia, tr("DIA:"), pressure(Quantity::NibpDiastolic));
+    setCaption(ui->labelPR, tr("PR:"),
+               pr ? CheckHelper::perMinuteText(int(*pr)) : ItemTexts::dashes());
+    ui->labelResult->setText(CheckHelper::bpVerdict(*r));
 }
 
 void NibpWidget::on_btnDelete_clicked()

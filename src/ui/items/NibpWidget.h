@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/CheckType.h"
 #include "ui/items/CheckItemBase.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ public:
     explicit NibpWidget(QWidget *parent = nullptr);
     ~NibpWidget() override;
 
-    int checkType() const override { return 128; }
+    int checkType() const override { return CheckType::Nibp; }
     void fill() override;
 
 private slots:

@@ -1,4 +1,6 @@
 #include "ui/items/OxiWidget.h"
+
+#include "records/Quantity.h"
 #include "ui_OxiWidget.h"
 
 #include "base/ConfigHelper.h"
@@ -25,18 +27,15 @@ void OxiWidget::fill()
     if (!r)
         return;
     fillTime(ui->labelTimeIcon, ui->labelTime);
-    const int spo2 = r->spo2;
-    const int pr = r->PR;
-    const int pi = r->PI;
+    const auto spo2 = Quantity::stored(Quantity::OxiSpo2, checkType(), r);
+    const auto pr = Quantity::stored(Quantity::OxiPulse, checkType(), r);
+    const auto pi = Quantity::value(Quantity::OxiPi, checkType(), r);
     setCaption(ui->labelSpO2, tr("Blood Oxygen(SpO2):"),
-               CheckHelper::isValidSpo2(spo2) ? CheckHelper::percentText(spo2)
-                                              : ItemTexts::dashes());
+               spo2 ? CheckHelper::percentText(int(*spo2)) : ItemTexts::dashes());
     setCaption(ui->labelPR, tr("Pulse Rate(PR):"),
-               CheckHelper::isValidOxiPulse(pr) ? CheckHelper::perMinuteText(pr)
-                                                : ItemTexts::dashes());
+               pr ? CheckHelper::perMinuteText(int(*pr)) : ItemTexts::dashes());
     setCaption(ui->labelPI, tr("Perfusion Index(PI):"),
-               CheckHelper::isValidPi(pi) ? LocaleFormats().decimal(pi / 10.0, 1)
-                                          : ItemTexts::dashes());
+               pi ? LocaleFormats().decimal(*pi, 1) : ItemTexts::dashes());
     ui->labelResult->setText(CheckHelper::oxiVerdict(r->face));
     setIcon(ui->labelIcon, CheckHelper::faceIcon(r->face));
 }

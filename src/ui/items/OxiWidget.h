@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/CheckType.h"
 #include "ui/items/CheckItemBase.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ public:
     explicit OxiWidget(QWidget *parent = nullptr);
     ~OxiWidget() override;
 
-    int checkType() const override { return 2; }
+    int checkType() const override { return CheckType::Oxi; }
     void fill() override;
 
 private slots:

@@ -1,4 +1,6 @@
 #include "ui/items/PedoWidget.h"
+
+#include "records/Quantity.h"
 #include "ui_PedoWidget.h"
 
 #include "base/ConfigHelper.h"
@@ -29,24 +31,27 @@ void PedoWidget::fill()
     setCaption(ui->labelName, tr("Name:"), user().name());
     setCaption(ui->labelGender, tr("Gender:"), user().sexText());
     setCaption(ui->labelBirthday, tr("Date of birth:"), CheckHelper::birthdayText(user()));
-    const qint32 steps = r->Steps;
-    const qint32 distance = r->Distance;
-    const qint16 fat = r->Fat;
-    const qint32 speed = r->AvgSpeed;
-    const qint32 calories = r->TotalCal;
-    const qint32 seconds = r->time;
-    setCaption(ui->labelSteps, tr("Steps:"), ItemTexts::measured(steps, QString::number(steps)));
-    setCaption(ui->labelDistance, tr("Distance:"),
-               ItemTexts::measured(distance, CheckHelper::distanceText(distance, metric)));
-    setCaption(ui->labelFat, tr("Fat:"),
-               ItemTexts::measured(fat, CheckHelper::fatText(fat, metric)));
-    setCaption(ui->labelSpeed, tr("Speed:"),
-               ItemTexts::measured(speed, CheckHelper::speedText(speed, metric)));
-    setCaption(ui->labelCalorie, tr("Total calorie:"),
-               ItemTexts::measured(calories, LocaleFormats().quantity(calories / 100.0, 2,
-                                                                      QStringLiteral("kcal"))));
+    // The text of quantity id, or "--".
+    const auto shown = [&](Quantity::Id id, const auto &text) {
+        const auto v = Quantity::stored(id, checkType(), r);
+        return v ? text(*v) : ItemTexts::dashes();
+    };
+    setCaption(ui->labelSteps, tr("Steps:"),
+               shown(Quantity::PedoSteps, [](qint64 v) { return QString::number(v); }));
+    setCaption(ui->labelDistance, tr("Distance:"), shown(Quantity::PedoDistance, [&](qint64 v) {
+                   return CheckHelper::distanceText(int(v), metric);
+               }));
+    setCaption(ui->labelFat, tr("Fat:"), shown(Quantity::PedoFat, [&](qint64 v) {
+                   return CheckHelper::fatText(int(v), metric);
+               }));
+    setCaption(ui->labelSpeed, tr("Speed:"), shown(Quantity::PedoSpeed, [&](qint64 v) {
+                   return CheckHelper::speedText(int(v), metric);
+               }));
+    setCaption(ui->labelCalorie, tr("Total calorie:"), shown(Quantity::PedoCalories, [](qint64 v) {
+                   return LocaleFormats().quantity(v / 100.0, 2, QStringLiteral("kcal"));
+               }));
     setCaption(ui->labelTotalTime, tr("Total time:"),
-               ItemTexts::measured(seconds, ItemTexts::hms(seconds)));
+               shown(Quantity::PedoTime, [](qint64 v) { return ItemTexts::hms(v); }));
 }
 
 void PedoWidget::on_btnDelete_clicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/CheckType.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/IOnConfigChanged.h"
 
@@ -18,7 +19,7 @@ public:
     explicit PedoWidget(QWidget *parent = nullptr);
     ~PedoWidget() override;
 
-    int checkType() const override { return 8; }
+    int checkType() const override { return CheckType::Pedo; }
     void fill() override;
     void onConfigChanged() override { fill(); }
 

@@ -1,4 +1,6 @@
 #include "ui/items/SlmWidget.h"
+
+#include "records/Quantity.h"
 #include "ui_SlmWidget.h"
 
 #include "base/ConfigHelper.h"
@@ -35,23 +37,21 @@ void SlmWidget::fill()
     if (!m_loaded && !QFile::exists(path))
         m_loadError.clear(); // no oximetry file: nothing to review
     m_samples = m_loaded ? WaveFile::parseSleep(bytes) : QVector<SlmSample>();
-    const int average = r->averageOxi;
-    const int lowest = r->lowestOxi;
-    const quint32 total = r->totalTime;
-    const quint16 drops = r->lowOxiCount;
-    const quint16 below90 = r->lowOxiTime;
+    const auto total = Quantity::stored(Quantity::SlmDuration, checkType(), r);
+    const auto drops = Quantity::stored(Quantity::SlmDrops, checkType(), r);
+    const auto below90 = Quantity::stored(Quantity::SlmBelow90, checkType(), r);
+    const auto percent = [&](Quantity::Id id) {
+        const auto v = Quantity::stored(id, checkType(), r);
+        return v ? CheckHelper::percentText(int(*v)) : ItemTexts::dashes();
+    };
     setCaption(ui->labelTotalTime, tr("Total Duration:"),
-               ItemTexts::measured(total, ItemTexts::hms(total)));
+               total ? ItemTexts::hms(*total) : ItemTexts::dashes());
     setCaption(ui->labelDrops, tr("<90% Statistics:"),
-               ItemTexts::measured(
-                   drops, tr("%n drops, Total time: %1", nullptr, drops)
-                              .arg(ItemTexts::measured(below90, ItemTexts::hms(below90)))));
-    setCaption(ui->labelAverage, tr("Average:"),
-               CheckHelper::isValidSleepSpo2(average) ? CheckHelper::percentText(average)
-                                                      : ItemTexts::dashes());
-    setCaption(ui->labelLowest, tr("Lowest:"),
-               CheckHelper::isValidSleepSpo2(lowest) ? CheckHelper::percentText(lowest)
-                                                     : ItemTexts::dashes());
+               drops ? tr("%n drops, Total time: %1", nullptr, int(*drops))
+                           .arg(below90 ? ItemTexts::hms(*below90) : ItemTexts::dashes())
+                     : ItemTexts::dashes());
+    setCaption(ui->labelAverage, tr("Average:"), percent(Quantity::SlmAverageSpo2));
+    setCaption(ui->labelLowest, tr("Lowest:"), percent(Quantity::SlmLowestSpo2));
     ui->labelResult->setText(CheckHelper::sleepVerdict(r->smile));
     setIcon(ui->labelIcon, CheckHelper::sleepIcon(r->smile));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/CheckType.h"
 #include "ui/items/CheckItemBase.h"
 
 #include <QVector>
@@ -22,7 +23,7 @@ public:
     explicit SlmWidget(QWidget *parent = nullptr);
     ~SlmWidget() override;
 
-    int checkType() const override { return 64; }
+    int checkType() const override { return CheckType::Slm; }
     bool canReview() const override { return m_loaded || !m_loadError.isEmpty(); }
     void fill() override;
 

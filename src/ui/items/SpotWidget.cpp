@@ -1,4 +1,6 @@
 #include "ui/items/SpotWidget.h"
+
+#include "records/Quantity.h"
 #include "ui_SpotWidget.h"
 
 #include "base/ConfigHelper.h"
@@ -34,30 +36,28 @@ void SpotWidget::fill()
     fillTime(ui->labelTimeIcon, ui->labelTime);
     m_wave.load(recordFilePath());
     const EcgWaveHeader *h = m_wave.isLoaded() ? &m_wave.ecgHeader() : nullptr;
-    const int spo2 = r->Oxi;
-    const int pi = r->PI;
-    const int temp = r->temp;
     setCaption(ui->labelName, tr("Name:"), user().name());
     setCaption(ui->labelGender, tr("Gender:"), user().sexText());
     setCaption(ui->labelBirthday, tr("Date of birth:"), CheckHelper::birthdayText(user()));
     setCaption(ui->labelMedicalId, tr("patient id:"), user().medicalid());
-    setCaption(ui->labelHR, tr("HR:"), EcgTexts::hr(h));
-    setCaption(ui->labelQRS, tr("QRS:"), EcgTexts::qrs(h));
-    setCaption(ui->labelQT, tr("QT/QTc:"), EcgTexts::qtQtc(h));
-    ui->labelResult->setText(h ? CheckHelper::ecgVerdictText(h->result, 2) : QString());
+    setCaption(ui->labelHR, tr("HR:"), EcgTexts::hr(checkType(), r, h));
+    setCaption(ui->labelQRS, tr("QRS:"), EcgTexts::qrs(checkType(), r, h));
+    setCaption(ui->labelQT, tr("QT/QTc:"), EcgTexts::qtQtc(checkType(), r, h));
+    // No verdict of an ECG the monitor did not take.
+    const bool ecgTaken = Quantity::functionUsed(Quantity::WaveHr, checkType(), r);
+    ui->labelResult->setText(h && ecgTaken ? CheckHelper::ecgVerdictText(h->result, 2) : QString());
     setIcon(ui->labelIcon, CheckHelper::faceIcon(r->ECGFace));
+    const auto spo2 = Quantity::stored(Quantity::SpotSpo2, checkType(), r);
+    const auto pi = Quantity::value(Quantity::SpotPi, checkType(), r);
+    const auto temp = Quantity::stored(Quantity::SpotTemperature, checkType(), r);
     setCaption(ui->labelSpO2, tr("SpO2:"),
-               CheckHelper::isValidSpo2(spo2) ? CheckHelper::percentText(spo2)
-                                              : ItemTexts::dashes());
-    setCaption(ui->labelPI, tr("PI:"),
-               CheckHelper::isValidPi(pi) ? QString::asprintf("%.1f", pi / 10.0)
-                                          : ItemTexts::dashes());
+               spo2 ? CheckHelper::percentText(int(*spo2)) : ItemTexts::dashes());
+    setCaption(ui->labelPI, tr("PI:"), pi ? QString::asprintf("%.1f", *pi) : ItemTexts::dashes());
     ui->labelOxiResult->setText(CheckHelper::oxiVerdict(r->OxiFace));
     setIcon(ui->labelOxiIcon, CheckHelper::faceIcon(r->OxiFace));
     setCaption(ui->labelTemp, tr("Temperature:"),
-               ItemTexts::notMeasured(quint16(temp))
-                   ? ItemTexts::dashes()
-                   : CheckHelper::temperatureText(temp, ConfigHelper::instance()->tempUnit()));
+               temp ? CheckHelper::temperatureText(int(*temp), ConfigHelper::instance()->tempUnit())
+                    : ItemTexts::dashes());
 }
 
 void SpotWidget::on_btnDelete_clicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/CheckType.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/IOnConfigChanged.h"
 #include "ui/items/WaveReview.h"
@@ -19,7 +20,7 @@ public:
     explicit SpotWidget(QWidget *parent = nullptr);
     ~SpotWidget() override;
 
-    int checkType() const override { return 32; }
+    int checkType() const override { return CheckType::Spot; }
     bool canReview() const override { return m_wave.isLoaded(); }
     bool hasVoice() const override;
     void fill() override;

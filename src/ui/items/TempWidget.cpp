@@ -1,4 +1,6 @@
 #include "ui/items/TempWidget.h"
+
+#include "records/Quantity.h"
 #include "ui_TempWidget.h"
 
 #include "base/ConfigHelper.h"
@@ -25,11 +27,12 @@ void TempWidget::fill()
         return;
     fillTime(ui->labelTimeIcon, ui->labelTime);
     const bool body = r->target == 0;
-    const qint16 temp = r->temp;
-    const bool measured = !ItemTexts::notMeasured(temp);
+    const auto temp = Quantity::stored(Quantity::ThermoTemperature, checkType(), r);
+    const bool measured = temp.has_value();
     setCaption(ui->labelTemp, body ? tr("Body temperature:") : tr("Object temperature:"),
-               measured ? CheckHelper::temperatureText(temp, ConfigHelper::instance()->tempUnit())
-                        : ItemTexts::dashes());
+               measured
+                   ? CheckHelper::temperatureText(int(*temp), ConfigHelper::instance()->tempUnit())
+                   : ItemTexts::dashes());
     setIcon(ui->labelIcon, body && measured ? CheckHelper::faceIcon(r->tempFace) : QString());
 }
 

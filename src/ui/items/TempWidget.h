@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/CheckType.h"
 #include "ui/items/CheckItemBase.h"
 #include "ui/items/IOnConfigChanged.h"
 
@@ -17,7 +18,7 @@ public:
     explicit TempWidget(QWidget *parent = nullptr);
     ~TempWidget() override;
 
-    int checkType() const override { return 4; }
+    int checkType() const override { return CheckType::Temperature; }
     void fill() override;
     void onConfigChanged() override { fill(); }
 
