@@ -300,7 +300,7 @@ void TestRecords::layout_data()
                                              .u8(0xFF)
                                              .u8(1))
                            << 17
-                           << "2020-2-29 12:0:1 HR=65535 ECGFace=1 SpO2=98 PI=-16 SpO2Face=2 "
+                           << "2020-2-29 12:0:1 HR=65535 ECGFace=1 SpO2=98 PI=240 SpO2Face=2 "
                               "BPFlag=200 BP=201 BPIFace=-1 voice=1";
     QTest::newRow("tactis") << "DailyTactisRecord"
                             << QByteArray(Bytes()
@@ -352,7 +352,7 @@ void TestRecords::layout_data()
                             "lowOxiCount=12 lowestOxi=84 averageOxi=95 smile=1";
     QTest::newRow("nibp") << "NibpRecord"
                           << QByteArray(Bytes().time(2016, 5, 6, 7, 8, 9).le16(128).u8(85).u8(0x90))
-                          << 11 << "2016-5-6 7:8:9 sys=128 dia=85 pr=-112";
+                          << 11 << "2016-5-6 7:8:9 sys=128 dia=85 pr=144";
     QTest::newRow("usr")
         << "UserFileRecord"
         << QByteArray(
@@ -602,15 +602,15 @@ void TestRecords::personKeyOfLatin1Names_data()
     QTest::addColumn<QString>("secondKey");
 
     // Latin-1 names that are not UTF-8: their own letters, so two persons stay two.
-    QTest::newRow("names, Latin-1") << false << QByteArray("J\xF6rg") << QByteArray("J\xFCrg")
-                                    << QString::fromUtf8("SN1J\xC3\xB6rg")
-                                    << QString::fromUtf8("SN1J\xC3\xBCrg");
+    QTest::newRow("names, Latin-1")
+        << false << QByteArray("J\xF6rg") << QByteArray("J\xFCrg")
+        << QString::fromUtf8("SN1J\xC3\xB6rg") << QString::fromUtf8("SN1J\xC3\xBCrg");
     QTest::newRow("medical ids, Latin-1")
         << true << QByteArray("ID-\xE9") << QByteArray("ID-\xE8")
         << QString::fromUtf8("SN1ID-\xC3\xA9") << QString::fromUtf8("SN1ID-\xC3\xA8");
     // Valid UTF-8 keeps the key it always had.
-    QTest::newRow("names, UTF-8") << false << QByteArray("J\xC3\xB6rg")
-                                  << QByteArray("J\xC3\xBCrg") << QString::fromUtf8("SN1J\xC3\xB6rg")
+    QTest::newRow("names, UTF-8") << false << QByteArray("J\xC3\xB6rg") << QByteArray("J\xC3\xBCrg")
+                                  << QString::fromUtf8("SN1J\xC3\xB6rg")
                                   << QString::fromUtf8("SN1J\xC3\xBCrg");
 }
 
@@ -623,8 +623,8 @@ void TestRecords::personKeyOfLatin1Names()
     QFETCH(QString, secondKey);
     const auto key = [extended](const QByteArray &text) {
         if (extended) {
-            const QByteArray bytes = Bytes().u8(4).text(text, 32).text("Name", 32).u8(1).u8(9)
-                                         .le16(165).le16(58).u8(44);
+            const QByteArray bytes =
+                Bytes().u8(4).text(text, 32).text("Name", 32).u8(1).u8(9).le16(165).le16(58).u8(44);
             return CheckUser::fromExtUserFile(RecordReader::parse<ExtUserFileRecord>(bytes).at(0),
                                               "SN1")
                 .userid();

@@ -792,8 +792,8 @@ void TestStore::visitRecordsReadsAskedColumnsOldestFirst()
         NibpRecord r;
         r.recordTime = RecordTime::fromText(QString::fromLatin1(time));
         r.sys = qint16(sys);
-        r.dia = qint8(dia);
-        r.pr = qint8(pr);
+        r.dia = quint8(dia);
+        r.pr = quint8(pr);
         return r;
     };
     QVERIFY(m_db->insertNibp(
@@ -811,12 +811,13 @@ void TestStore::visitRecordsReadsAskedColumnsOldestFirst()
         seen << QStringLiteral("%1 %2/%3 %4").arg(checktime).arg(r.sys).arg(r.dia).arg(r.pr);
     };
     QVERIFY(m_db->visitRecords<NibpRecord>(kSn, ann.userid(), {"sys", "pr"}, visitNibp));
-    // Oldest first; diastolic not asked for; the stored -1 read back as it was written.
-    QCOMPARE(seen, (QStringList{"20160601080000 -1/0 60", "20160603080000 140/0 -1"}));
+    // Oldest first; diastolic not asked for; the stored 0xFF read back as it was written (an
+    // unsigned pulse byte).
+    QCOMPARE(seen, (QStringList{"20160601080000 -1/0 60", "20160603080000 140/0 255"}));
     seen.clear();
     QVERIFY(m_db->visitRecords<NibpRecord>(kSn, QString(), {"sys", "dia", "pr"}, visitNibp));
     QCOMPARE(seen, (QStringList{"20160601080000 -1/80 60", "20160602080000 130/85 65",
-                                "20160603080000 140/90 -1"}));
+                                "20160603080000 140/90 255"}));
 
     seen.clear();
     QVERIFY(m_db->visitRecords<OxiRecord>(

@@ -244,11 +244,13 @@ void TestOpenFormats::csvOfATreeNode_data()
     // Ann's five Daily Checks (of seven): oldest first, her name, the wave's values.
     QTest::newRow("person node") << 16 << snVexa + QStringLiteral("Ann")
                                  << QStringLiteral("node-16.csv") << 5
-                                 << QStringList{timeOf(50).toDateTime().toString(Qt::ISODate),
+                                 << QStringList{timeOf(50).toDateTime().toString(
+                                                    QStringLiteral("yyyy-MM-ddTHH:mm:ss")),
                                                 snVexa, "Ann", "Female", "1970-05-06"};
     QTest::newRow("kind node") << 4 << QString() << QStringLiteral("node-4.csv") << 1
-                               << QStringList{timeOf(20).toDateTime().toString(Qt::ISODate), snVexa,
-                                              "Body", "36.5"};
+                               << QStringList{timeOf(20).toDateTime().toString(
+                                                  QStringLiteral("yyyy-MM-ddTHH:mm:ss")),
+                                              snVexa, "Body", "36.5"};
     // A target below a regular file cannot be created: no records expected, only the message.
     QTest::newRow("target below a file")
         << 16 << snVexa + QStringLiteral("Ann") << QStringLiteral("plain-file/node.csv") << 0
