@@ -68,7 +68,7 @@ bool FhirExport::writePerson(const QString &path, const Person &person, const QD
     QStringList monitors;
     for (const MonitorPerson &link : person.links)
         monitors.append(link.sn);
-    if (reader.readPerson(person, StoredRecords::AllTypes, &records, from, to)) {
+    if (reader.readPerson(person, StoredRecords::allTypes(), &records, from, to)) {
         for (const StoredRecord &record : qAsConst(records))
             monitors.append(record.sn);
     }

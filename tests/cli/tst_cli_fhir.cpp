@@ -969,7 +969,8 @@ void TestCliFhir::namesOfAnyBytesAndInvalidSamples()
                                .toObject()
                                .value(QStringLiteral("value"))
                                .toString();
-        if (!name.isEmpty())
+        // Persons of the monitor stored by other cases may share the Bundle.
+        if (name == names.at(0).second || name == names.at(1).second)
             QCOMPARE(id, name);
         shown << name;
     }
