@@ -180,7 +180,7 @@ void TestCliTrash::deleteRestoreAndRedownload()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QString("1 record deleted for good\n"));
     if (sqlite) {
-        for (const QString &suffix : {"", ".wav"})
+        for (const char *suffix : {"", ".wav"})
             QVERIFY(!QFile::exists(filePath(timeOf(forgotten) + suffix)));
     }
     QCOMPARE(cli({"delete", trashed}).status, 0);
