@@ -5,7 +5,10 @@
 //    timed from the transaction's start to its commit; prints the ratio per round and the
 //    median of the rounds (goal: at most 2), and checks that both databases hold the same rows;
 //  - reads the record list of 20,000 records from the server, against the same read from
-//    the SQLite file; prints the ratio per round and the median.
+//    the SQLite file; prints the ratio per round and the median;
+//  - copies a data directory of 100,000 records and a file of each (store copy) onto an empty
+//    server's store, and then a second time, which adds nothing; prints the second copy's
+//    time as a ratio of the first (goal: at most 0.1).
 // Rounds alternate which of the two goes first, so a busy machine weighs on both alike.
 #include "BenchTools.h"
 #include "DailyImport.h"
@@ -16,9 +19,12 @@
 #include "records/CheckType.h"
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"
+#include "store/StoreCopy.h"
 #include "store/StoreLocation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -266,6 +272,39 @@ int main(int argc, char **argv)
                           "ratio %2\n")
                .arg(kRounds)
                .arg(bench::median(listRatios), 0, 'f', 2);
+
+    // store copy of a data directory: 100,000 records with a 2 KiB wave file each.
+    QTemporaryDir copyDir;
+    ConfigHelper::instance()->setDataDirOverride(copyDir.path());
+    bool copied = openStore(QString()) && import(persons);
+    const QString folder =
+        copyDir.path() + QLatin1Char('/') + QLatin1String(kSn) + QLatin1Char('/');
+    copied = copied && QDir().mkpath(folder);
+    QByteArray wave(2048, '\0');
+    for (const bench::Person &p : persons) {
+        for (const DailyRecord &r : p.records) {
+            for (int i = 0; i < wave.size(); ++i)
+                wave[i] = char((i * 31 + r.HR * 7 + r.recordTime.minute) & 0xFF);
+            QFile file(folder + r.recordTime.toText());
+            copied = copied && file.open(QIODevice::WriteOnly) && file.write(wave) == wave.size();
+        }
+    }
+    server.createDatabase("bench_storecopy");
+    const QString target = server.uri("bench_storecopy");
+    StoreCopy first(target);
+    StoreCopy second(target);
+    const double firstMs = bench::timeMs([&] { copied = first.run() && copied; });
+    const double secondMs = bench::timeMs([&] { copied = second.run() && copied; });
+    const StoreCopy::Table files = second.tables().value(QStringLiteral("tb_recordfile"));
+    copied = copied && files.local == 100000 && files.added == 0 && files.server == 100000;
+    allOk = allOk && copied;
+    out << QStringLiteral("store copy of 100000 records and their files: first %1 ms, second "
+                          "(adds nothing) %2 ms, ratio %3%4\n")
+               .arg(firstMs, 0, 'f', 0)
+               .arg(secondMs, 0, 'f', 0)
+               .arg(secondMs / firstMs, 0, 'f', 3)
+               .arg(copied ? QString()
+                           : QStringLiteral(" (FAILED: %1%2)").arg(first.error(), second.error()));
     DbOperator::instance()->closeDatabase();
     return allOk ? 0 : 1;
 }

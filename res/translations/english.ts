@@ -733,6 +733,10 @@ Some records may be missing until it is; the log has the details.</translation>
         <source>Holter recordings whose file could not be read (no values exported): %1.</source>
         <translation>Holter recordings whose file could not be read (no values exported): %1.</translation>
     </message>
+    <message>
+        <source>Records deleted on another workstation meanwhile (left out): %1.</source>
+        <translation>Records deleted on another workstation meanwhile (left out): %1.</translation>
+    </message>
 </context>
 <context>
     <name>FirstStartWidget</name>
@@ -2417,8 +2421,8 @@ They apply until the program ends.</translation>
         <translation>the server address holds a password; keep the password in ~/.pgpass or the service file instead</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
-        <translation>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</translation>
+        <source>the text given is not a server address (postgresql://host/database?user=name or service=name)</source>
+        <translation>the text given is not a server address (postgresql://host/database?user=name or service=name)</translation>
     </message>
     <message>
         <source>the server address cannot hold &quot;;&quot; in %1</source>
@@ -3278,6 +3282,53 @@ They apply until the program ends.</translation>
 Correct or remove the line &quot;storeServer&quot; of %2.</source>
         <translation>The database server chosen in the settings cannot be used: %1.
 Correct or remove the line &quot;storeServer&quot; of %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFiles</name>
+    <message>
+        <source>the server holds no valid checksum of %1</source>
+        <translation>the server holds no valid checksum of %1</translation>
+    </message>
+    <message>
+        <source>the data directory %1 was moved (or is being moved) while it was read</source>
+        <translation>the data directory %1 was moved (or is being moved) while it was read</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>record %1 was deleted on another workstation</source>
+        <translation>record %1 was deleted on another workstation</translation>
+    </message>
+    <message>
+        <source>record %1 has no file</source>
+        <translation>record %1 has no file</translation>
+    </message>
+    <message>
+        <source>the file of record %1 cannot be read: %2</source>
+        <translation>the file of record %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>the cache folder %1 cannot be made</source>
+        <translation>the cache folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>the cache folder %1 cannot be written: %2</source>
+        <translation>the cache folder %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>the server's copy of %1 cannot be read</source>
+        <translation>the server's copy of %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>the server's copy of %1 is shorter than its size</source>
+        <translation>the server's copy of %1 is shorter than its size</translation>
+    </message>
+    <message>
+        <source>the server's copy of %1 does not match its checksum</source>
+        <translation>the server's copy of %1 does not match its checksum</translation>
     </message>
 </context>
 </TS>

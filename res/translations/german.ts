@@ -733,6 +733,10 @@ Bis dahin können einige Aufzeichnungen fehlen; Einzelheiten stehen im Protokoll
         <source>Holter recordings whose file could not be read (no values exported): %1.</source>
         <translation>Holter-Aufzeichnungen, deren Datei nicht gelesen werden konnte (keine Werte exportiert): %1.</translation>
     </message>
+    <message>
+        <source>Records deleted on another workstation meanwhile (left out): %1.</source>
+        <translation>Inzwischen an einem anderen Arbeitsplatz gelöschte Datensätze (ausgelassen): %1.</translation>
+    </message>
 </context>
 <context>
     <name>FirstStartWidget</name>
@@ -2417,8 +2421,8 @@ Sie gelten bis zum Ende des Programms.</translation>
         <translation>Die Serveradresse enthält ein Passwort; bewahren Sie das Passwort stattdessen in ~/.pgpass oder der Dienstdatei auf</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
-        <translation>„%1“ ist keine Serveradresse (postgresql://host/datenbank?user=name oder service=name)</translation>
+        <source>the text given is not a server address (postgresql://host/database?user=name or service=name)</source>
+        <translation>der angegebene Text ist keine Serveradresse (postgresql://host/datenbank?user=name oder service=name)</translation>
     </message>
     <message>
         <source>the server address cannot hold &quot;;&quot; in %1</source>
@@ -3278,6 +3282,53 @@ Sie gelten bis zum Ende des Programms.</translation>
 Correct or remove the line &quot;storeServer&quot; of %2.</source>
         <translation>Der in den Einstellungen gewählte Datenbankserver kann nicht verwendet werden: %1.
 Korrigieren oder entfernen Sie die Zeile „storeServer“ in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFiles</name>
+    <message>
+        <source>the server holds no valid checksum of %1</source>
+        <translation>der Server hat keine gültige Prüfsumme von %1</translation>
+    </message>
+    <message>
+        <source>the data directory %1 was moved (or is being moved) while it was read</source>
+        <translation>das Datenverzeichnis %1 wurde verschoben (oder wird gerade verschoben), während es gelesen wurde</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>record %1 was deleted on another workstation</source>
+        <translation>der Datensatz %1 wurde an einem anderen Arbeitsplatz gelöscht</translation>
+    </message>
+    <message>
+        <source>record %1 has no file</source>
+        <translation>der Datensatz %1 hat keine Datei</translation>
+    </message>
+    <message>
+        <source>the file of record %1 cannot be read: %2</source>
+        <translation>die Datei des Datensatzes %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the cache folder %1 cannot be made</source>
+        <translation>der Zwischenspeicherordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the cache folder %1 cannot be written: %2</source>
+        <translation>in den Zwischenspeicherordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the server's copy of %1 cannot be read</source>
+        <translation>die Kopie von %1 auf dem Server kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the server's copy of %1 is shorter than its size</source>
+        <translation>die Kopie von %1 auf dem Server ist kürzer als ihre Größe</translation>
+    </message>
+    <message>
+        <source>the server's copy of %1 does not match its checksum</source>
+        <translation>die Kopie von %1 auf dem Server passt nicht zu ihrer Prüfsumme</translation>
     </message>
 </context>
 </TS>

@@ -728,6 +728,10 @@ Tamamlanana kadar bazı kayıtlar eksik görünebilir; ayrıntılar günlükte.<
         <source>Holter recordings whose file could not be read (no values exported): %1.</source>
         <translation>Dosyası okunamayan Holter kayıtları (değer dışa aktarılmadı): %1.</translation>
     </message>
+    <message>
+        <source>Records deleted on another workstation meanwhile (left out): %1.</source>
+        <translation>Bu arada başka bir iş istasyonunda silinen kayıtlar (dışarıda bırakıldı): %1.</translation>
+    </message>
 </context>
 <context>
     <name>FirstStartWidget</name>
@@ -2409,8 +2413,8 @@ Program kapanana kadar geçerlidir.</translation>
         <translation>Sunucu adresi bir parola içeriyor; parolayı bunun yerine ~/.pgpass veya hizmet dosyasında saklayın</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a server address (postgresql://host/database?user=name or service=name)</source>
-        <translation>&quot;%1&quot; bir sunucu adresi değil (postgresql://sunucu/veritabanı?user=ad veya service=ad)</translation>
+        <source>the text given is not a server address (postgresql://host/database?user=name or service=name)</source>
+        <translation>verilen metin bir sunucu adresi değil (postgresql://sunucu/veritabanı?user=ad veya service=ad)</translation>
     </message>
     <message>
         <source>the server address cannot hold &quot;;&quot; in %1</source>
@@ -3267,6 +3271,53 @@ Program kapanana kadar geçerlidir.</translation>
 Correct or remove the line &quot;storeServer&quot; of %2.</source>
         <translation>Ayarlarda seçilen veritabanı sunucusu kullanılamıyor: %1.
 %2 dosyasındaki &quot;storeServer&quot; satırını düzeltin veya kaldırın.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFiles</name>
+    <message>
+        <source>the server holds no valid checksum of %1</source>
+        <translation>sunucuda %1 için geçerli bir sağlama toplamı yok</translation>
+    </message>
+    <message>
+        <source>the data directory %1 was moved (or is being moved) while it was read</source>
+        <translation>veri klasörü %1 okunurken taşındı (ya da taşınıyor)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>record %1 was deleted on another workstation</source>
+        <translation>%1 kaydı başka bir iş istasyonunda silindi</translation>
+    </message>
+    <message>
+        <source>record %1 has no file</source>
+        <translation>%1 kaydının dosyası yok</translation>
+    </message>
+    <message>
+        <source>the file of record %1 cannot be read: %2</source>
+        <translation>%1 kaydının dosyası okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>the cache folder %1 cannot be made</source>
+        <translation>önbellek klasörü %1 oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>the cache folder %1 cannot be written: %2</source>
+        <translation>önbellek klasörü %1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>the server's copy of %1 cannot be read</source>
+        <translation>%1 dosyasının sunucudaki kopyası okunamıyor</translation>
+    </message>
+    <message>
+        <source>the server's copy of %1 is shorter than its size</source>
+        <translation>%1 dosyasının sunucudaki kopyası boyutundan kısa</translation>
+    </message>
+    <message>
+        <source>the server's copy of %1 does not match its checksum</source>
+        <translation>%1 dosyasının sunucudaki kopyası sağlama toplamıyla uyuşmuyor</translation>
     </message>
 </context>
 </TS>

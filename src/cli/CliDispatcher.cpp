@@ -31,6 +31,27 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Opens the log only when there is something to write.
+void warningToLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static thread_local bool writing = false;
+    if (!writing && type != QtDebugMsg && type != QtInfoMsg) {
+        writing = true;
+        LogHelper::instance()->write(QStringLiteral("Warning: ") + message);
+        writing = false;
+    }
+    if (type == QtFatalMsg) {
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')),
+                   stderr);
+        std::abort();
+    }
+}
+
+} // namespace
 
 CliDispatcher CliDispatcher::withAllCommands()
 {
@@ -173,8 +194,12 @@ int CliDispatcher::run(const QStringList &arguments)
     // A move that a crash interrupted is finished or undone before anything reads the store.
     const DataDirMove::Recovery recovery = DataDirMove::recoverInUse();
     if (recovery.kind != DataDirMove::Recovery::Kind::Nothing) {
-        LogHelper::instance()->write(recovery.logLine());
-        LogHelper::instance()->flush();
+        // While another program moves the data directory, its folder is being emptied: the
+        // refusal goes to stderr only, so that nothing is left there to stop the move.
+        if (recovery.kind != DataDirMove::Recovery::Kind::Busy) {
+            LogHelper::instance()->write(recovery.logLine());
+            LogHelper::instance()->flush();
+        }
         err << "vexa-cli: " << recovery.logLine() << '\n';
         err.flush();
         const bool readsNothing = command->name() == QLatin1String("data-dir") &&
@@ -185,6 +210,10 @@ int CliDispatcher::run(const QStringList &arguments)
             return CliCommand::Failure;
         }
     }
+    // Warnings of Qt and its drivers (a server connection that broke: "Unable to free
+    // statement", "Database not open") are no message for the user: stderr carries the one
+    // line that says what failed, the log keeps them.
+    qInstallMessageHandler(warningToLog);
     DataDirModes::tightenAndLog(ConfigHelper::instance()->dataDir());
     if (!simulateDirs.isEmpty()) {
         QString error;

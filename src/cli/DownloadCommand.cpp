@@ -1,6 +1,7 @@
 #include "cli/DownloadCommand.h"
 
 #include "base/ConfigHelper.h"
+#include "base/LogHelper.h"
 #include "cli/AttachedMonitors.h"
 #include "cli/ProgressBar.h"
 #include "cli/StopSignals.h"
@@ -130,6 +131,9 @@ int DownloadCommand::run(const QStringList &args)
             bar.finish(QStringLiteral("failed"));
             failures.append(
                 QStringLiteral("import of %1 failed: %2").arg(sn, importer.errorText()));
+            // The log's "Download result" line says only that the transfer ended; why the
+            // import failed belongs beside it.
+            LogHelper::instance()->write(failures.last());
             continue;
         }
         bar.finish(QStringLiteral("done"));

@@ -40,7 +40,9 @@ bool EcgReportSource::load(const QString &flowid, QString *error)
         return false;
     }
 
-    const QString path = key.filePath();
+    QString path;
+    if (!key.locateFile(&path, error))
+        return false;
     QByteArray bytes;
     QString why;
     if (!MonitorFile::read(path, &bytes, &why)) {

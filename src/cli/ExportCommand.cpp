@@ -65,8 +65,11 @@ int ExportCommand::run(const QStringList &args)
             return usageError(error);
         if (options.contains(person))
             return exportPersonFhir(options.value(person), days[0], days[1], options.value(fhir));
-        return exportFhir(options.value(sn), options.value(user), days[0], days[1],
-                          options.value(fhir));
+        QString userid;
+        if (!PersonArgument::unescape(options.value(user), &userid))
+            return usageError(QStringLiteral("--user takes the person id as `records` prints it "
+                                             "(\\\\, \\t, \\r, \\n for a backslash, tab, CR, LF)"));
+        return exportFhir(options.value(sn), userid, days[0], days[1], options.value(fhir));
     }
     if (options.contains(user) || options.contains(from) || options.contains(to))
         return usageError(QStringLiteral("--user, --from and --to go with --fhir"));
@@ -148,7 +151,7 @@ int ExportCommand::exportCsv(int checkType, const QString &sn, const QString &pa
     RecordListCsv list(checkType);
     for (const QString &device : devices) {
         if (!list.appendStored(device))
-            return fail(store->status().text());
+            return fail(list.error());
     }
     QString error;
     if (!list.table().write(path, &error))
@@ -164,7 +167,7 @@ int ExportCommand::exportPersonCsv(int checkType, const QString &key, const QStr
         return fail(error);
     RecordListCsv list(checkType);
     if (!list.appendPerson(person))
-        return fail(DbOperator::instance()->status().text());
+        return fail(list.error());
     if (!list.table().write(path, &error))
         return fail(error);
     return Success;
@@ -191,9 +194,12 @@ int ExportCommand::exportFhir(const QString &sn, const QString &userid, const QD
     store->resetStatus();
     if (!store->openDatabase())
         return fail(store->status().text());
+    const QString person = PersonArgument::storedKey(sn, userid);
+    if (!store->status().isOk())
+        return fail(store->status().text());
     FhirBundle::Counts counts;
     QString error;
-    if (!FhirExport::write(path, sn, userid, from, to, &counts, &error))
+    if (!FhirExport::write(path, sn, person, from, to, &counts, &error))
         return fail(error);
     out() << FhirExport::summary(counts) << Qt::endl;
     return Success;

@@ -1,6 +1,7 @@
 #include "cli/ImportCommand.h"
 
 #include "base/ConfigHelper.h"
+#include "base/LogHelper.h"
 #include "base/OwnerOnly.h"
 #include "import/DownloadImporter.h"
 #include "import/WorkFolderLock.h"
@@ -59,8 +60,12 @@ int ImportCommand::run(const QStringList &args)
 
     DownloadImporter importer(dataDir);
     const bool imported = importer.import(folder);
-    if (!imported)
-        return fail(QStringLiteral("import of %1 failed: %2").arg(sn, importer.errorText()));
+    if (!imported) {
+        const QString reason =
+            QStringLiteral("import of %1 failed: %2").arg(sn, importer.errorText());
+        LogHelper::instance()->write(reason);
+        return fail(reason);
+    }
     reportSharedStartTimes(sn, importer.sharedStartTimes());
     reportUnreadRecords(sn, importer.unreadRecords(), importer.damagedFiles());
     out() << "imported " << sn << '\n';

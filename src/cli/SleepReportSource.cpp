@@ -31,8 +31,11 @@ bool SleepReportSource::load(const QString &flowid, QString *error)
     }
     // Sleep records belong to the monitor; a person appears only through an edited report.
     const CheckUser user = store->queryReportUser(key.flowid());
+    QString path;
+    if (!key.locateFile(&path, error))
+        return false;
     QString why;
-    m_content.reset(SlmReportContent::load(*record, key.filePath(), user, nullptr, &why));
+    m_content.reset(SlmReportContent::load(*record, path, user, nullptr, &why));
     if (!m_content) {
         *error =
             QStringLiteral("the oximetry file of record %1 cannot be used: %2").arg(flowid, why);

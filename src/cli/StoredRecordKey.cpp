@@ -1,6 +1,7 @@
 #include "cli/StoredRecordKey.h"
 
 #include "base/ConfigHelper.h"
+#include "records/FilePlacement.h"
 #include "records/PlainName.h"
 #include "store/DbOperator.h"
 #include "store/RecordFiles.h"
@@ -25,7 +26,19 @@ bool StoredRecordKey::open(const QString &flowid, QString *error)
     return true;
 }
 
-QString StoredRecordKey::filePath() const
+bool StoredRecordKey::locateFile(QString *path, QString *error) const
 {
-    return RecordFiles::path(m_sn, m_checktime);
+    const RecordFiles::Lookup file = RecordFiles::find(m_sn, m_checktime);
+    switch (file.state) {
+    case RecordFiles::Lookup::Found:
+        *path = file.path;
+        return true;
+    case RecordFiles::Lookup::Absent:
+        *path =
+            FilePlacement::deviceFolder(ConfigHelper::instance()->dataDir(), m_sn) + m_checktime;
+        return true;
+    default:
+        *error = RecordFiles::failureText(flowid(), file);
+        return false;
+    }
 }

@@ -14,8 +14,11 @@ public:
     QString flowid() const { return m_checktime + m_sn; }
     QString checktime() const { return m_checktime; }
     QString sn() const { return m_sn; }
-    // The record's file in the data directory: <data dir>/<sn>/<checktime>.
-    QString filePath() const;
+    // The record's file: true with *path, which for a file the record lacks is where the
+    // data directory would hold it. False with *error naming the record and the cause when
+    // the file cannot be had now (a server read that failed, a data directory moved away,
+    // the record deleted meanwhile).
+    bool locateFile(QString *path, QString *error) const;
 
 private:
     QString m_checktime;

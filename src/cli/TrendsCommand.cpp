@@ -81,7 +81,10 @@ int TrendsCommand::run(const QStringList &args)
     useConfiguredLanguage(&translator);
 
     const QString sn = options.value(snOption);
-    const QString userid = options.value(userOption);
+    QString userid;
+    if (!PersonArgument::unescape(options.value(userOption), &userid))
+        return usageError(QStringLiteral("--user takes the person id as `records` prints it "
+                                         "(\\\\, \\t, \\r, \\n for a backslash, tab, CR, LF)"));
     DbOperator *store = DbOperator::instance();
     store->resetStatus();
     if (!store->openDatabase())
@@ -93,6 +96,7 @@ int TrendsCommand::run(const QStringList &args)
     } else if (!store->deviceExists(sn))
         return fail(store->status().isOk() ? QStringLiteral("no monitor %1 in the store").arg(sn)
                                            : store->status().text());
+    userid = PersonArgument::storedKey(sn, userid);
     if (options.contains(userOption)) {
         const QVector<DeviceUserEntry> persons = TrendSource::persons(sn);
         if (!store->status().isOk())
@@ -111,7 +115,7 @@ int TrendsCommand::run(const QStringList &args)
                             : source.load(sn, userid, ConfigHelper::instance()->tempUnit(),
                                           ConfigHelper::instance()->dataDir());
     if (!loaded)
-        return fail(store->status().text());
+        return fail(source.error());
     // Whole recorded days, whatever the zone does at their midnight.
     const QDateTime from = RecordTime::startOfDay(firstDay);
     const QDateTime to = RecordTime::endOfDay(lastDay);

@@ -1,12 +1,13 @@
 #include "export/FhirBundle.h"
 
-#include "export/StoredRecords.h"
 #include "holter/HolterReport.h"
 #include "records/CheckHelper.h"
+#include "records/CheckType.h"
 #include "records/DevFilter.h"
 #include "records/DeviceFileBlock.h"
 #include "records/EcgSignal.h"
 #include "records/Quantity.h"
+#include "records/WaveFile.h"
 #include "store/DeviceRecord.h"
 
 #include <QUuid>
@@ -216,6 +217,10 @@ struct FhirBundle::Context
     QString effectiveKey;
     QJsonValue effective;
     QJsonArray note;
+    // The record's detail file (wave or Holter recording): its bytes (waves) or path
+    // (Holter), empty when the record has none.
+    QByteArray detail;
+    QString detailPath;
 };
 
 FhirBundle::FhirBundle(const DeviceRecord &device)
@@ -333,8 +338,27 @@ QString FhirBundle::patientReference(const StoredRecord &record)
     return url;
 }
 
-void FhirBundle::addRecord(const StoredRecord &record)
+bool FhirBundle::addRecord(const StoredRecord &record)
 {
+    // The detail file first: a record deleted meanwhile is left out whole, and a file that
+    // cannot be read fails the export rather than showing its values as not measured.
+    const int type = record.checkType();
+    const bool wave = type == CheckType::Ecg || type == CheckType::Daily ||
+                      type == CheckType::Spot || type == CheckType::DailyTactis;
+    QByteArray detail;
+    RecordFiles::Lookup file;
+    if (wave)
+        file = record.readDetailFile(&detail);
+    else if (type == CheckType::Holter)
+        file = record.detailFile();
+    if (file.state == RecordFiles::Lookup::Deleted) {
+        ++m_counts.deleted;
+        return true;
+    }
+    if (file.state == RecordFiles::Lookup::Failed) {
+        m_error = RecordFiles::failureText(record.flowid(), file);
+        return false;
+    }
     ++m_counts.records;
     const QString checktime = record.checktime();
     // At the offset in force when it was recorded (see RecordTime::toDateTime()).
@@ -345,7 +369,9 @@ void FhirBundle::addRecord(const StoredRecord &record)
                   record.flowid() + QLatin1Char('/'),
               QString(),
               QJsonValue(),
-              QJsonArray()};
+              QJsonArray(),
+              detail,
+              file.found() ? file.path : QString()};
     if (start.isValid()) {
         c.effectiveKey = QStringLiteral("effectiveDateTime");
         c.effective = dateTimeText(start);
@@ -404,6 +430,7 @@ void FhirBundle::addRecord(const StoredRecord &record)
                              .arg(record.flowid())}}};
         addHolter(c, *r);
     }
+    return true;
 }
 
 void FhirBundle::addObservation(const Context &c, const QString &key, QJsonObject observation)
@@ -483,7 +510,7 @@ void FhirBundle::addEcgStudy(const Context &c, const void *record, const QJsonOb
     // An ECG the monitor did not take (a Spot Check's ECG function off) or whose wave file is
     // missing: the list item shows every value of its analysis as "--".
     if (!Quantity::functionUsed(Quantity::WaveHr, kind, record) ||
-        !StoredRecords::readEcgWave(c.record.detailPath(), &h, &samples)) {
+        !WaveFile::parseEcg(c.detail, &h, &samples)) {
         m_counts.leftOut += shown;
         return;
     }
@@ -516,7 +543,7 @@ void FhirBundle::addHeartCheck(const Context &c, const DailyTactisRecord &record
 {
     HeartCheckWaveHeader h;
     QVector<qint16> samples;
-    const bool loaded = StoredRecords::readHeartCheckWave(c.record.detailPath(), &h, &samples);
+    const bool loaded = WaveFile::parseHeartCheck(c.detail, &h, &samples);
     QJsonArray components;
     if (loaded) {
         const QString mode = CheckHelper::modeText(h.mode);
@@ -628,7 +655,7 @@ void FhirBundle::addBloodPressure(const Context &c, const NibpRecord &r)
 void FhirBundle::addHolter(const Context &c, const HolterEntry &)
 {
     HolterReport report;
-    if (!report.load(c.record.detailPath())) {
+    if (c.detailPath.isEmpty() || !report.load(c.detailPath)) {
         ++m_counts.unreadable;
         return;
     }

@@ -34,6 +34,8 @@ public:
         int objectTemperatures = 0;
         // Holter recordings whose file could not be read.
         int unreadable = 0;
+        // Records deleted by another program while the export ran: left out.
+        int deleted = 0;
     };
 
     FhirBundle() = default;
@@ -45,7 +47,10 @@ public:
     void setPerson(const QString &key, const CheckUser &person);
 
     // Adds the Observations of one record (and its Patient when it is the person's first).
-    void addRecord(const StoredRecord &record);
+    // A record deleted meanwhile is left out and counted. False when its file cannot be read
+    // (error() names the record and the cause); the Bundle is then incomplete.
+    bool addRecord(const StoredRecord &record);
+    QString error() const { return m_error; }
 
     // The Bundle; timestamp is when it was assembled.
     QJsonObject toJson(const QDateTime &timestamp) const;
@@ -93,4 +98,5 @@ private:
     QHash<QString, QJsonObject> m_patients;
     QJsonArray m_observations;
     Counts m_counts;
+    QString m_error;
 };

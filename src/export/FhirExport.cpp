@@ -100,8 +100,18 @@ bool FhirExport::finish(FhirBundle &bundle, QVector<StoredRecord> records, const
     std::stable_sort(
         records.begin(), records.end(),
         [](const StoredRecord &a, const StoredRecord &b) { return a.checktime() < b.checktime(); });
-    for (const StoredRecord &record : records)
-        bundle.addRecord(record);
+    for (const StoredRecord &record : records) {
+        if (!bundle.addRecord(record)) {
+            *error = bundle.error();
+            return false;
+        }
+    }
+    // A look-up that failed on the way (a person, whether a record still exists).
+    DbOperator *store = DbOperator::instance();
+    if (!store->status().isOk()) {
+        *error = QStringLiteral("cannot read the store: %1").arg(store->status().text());
+        return false;
+    }
 
     const QByteArray bytes =
         QJsonDocument(bundle.toJson(QDateTime::currentDateTime())).toJson(QJsonDocument::Indented);
@@ -129,5 +139,9 @@ QString FhirExport::summary(const FhirBundle::Counts &counts)
         text += QLatin1Char(' ') +
                 tr("Holter recordings whose file could not be read (no values exported): %1.")
                     .arg(counts.unreadable);
+    if (counts.deleted > 0)
+        text += QLatin1Char(' ') +
+                tr("Records deleted on another workstation meanwhile (left out): %1.")
+                    .arg(counts.deleted);
     return text;
 }

@@ -16,9 +16,10 @@ class FhirExport
 public:
     // Records of monitor sn; of the person userid when not empty; of the days from...to
     // (inclusive) when they are valid. False with *error set when the monitor or the person is
-    // not in the store, no record is in the range, the store cannot be read or the file cannot
-    // be written; the file is then not created and an earlier file of that name is left as it
-    // was.
+    // not in the store, no record is in the range, the store or a record's file cannot be read
+    // (the error names the record and the cause) or the file cannot be written; the file is
+    // then not created and an earlier file of that name is left as it was. Records deleted
+    // meanwhile are left out and counted.
     static bool write(const QString &path, const QString &sn, const QString &userid,
                       const QDate &from, const QDate &to, FhirBundle::Counts *counts,
                       QString *error);

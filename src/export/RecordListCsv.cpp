@@ -2,12 +2,12 @@
 
 #include "base/ConfigHelper.h"
 #include "records/CheckHelper.h"
+#include "records/CheckType.h"
 #include "records/Quantity.h"
 #include "records/WaveFile.h"
 #include "records/WaveHeaders.h"
+#include "store/DbOperator.h"
 #include "store/RecordFiles.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -47,14 +47,6 @@ QStringList personFields(const CheckUser &person)
             person.hasBirthday() ? person.birthday().toString(Qt::ISODate) : QString()};
 }
 
-// The measurement header of an ECG wave file, when the file is there and readable.
-bool readEcgHeader(const QString &path, EcgWaveHeader *header)
-{
-    QFile file(path);
-    QVector<qint16> samples;
-    return file.open(QIODevice::ReadOnly) && WaveFile::parseEcg(file.readAll(), header, &samples);
-}
-
 } // namespace
 
 RecordListCsv::RecordListCsv(int checkType)
@@ -64,27 +56,55 @@ RecordListCsv::RecordListCsv(int checkType)
 
 bool RecordListCsv::appendStored(const QString &sn, const QString &userid)
 {
+    DbOperator *store = DbOperator::instance();
+    store->resetStatus();
     QVector<StoredRecord> records;
-    if (!m_store.read(sn, m_checkType, userid, &records))
+    if (!m_store.read(sn, m_checkType, userid, &records)) {
+        m_error = store->status().text();
         return false;
-    for (const StoredRecord &record : records)
-        append(sn, record.entry, record.person);
-    return true;
+    }
+    return appendRecords(records);
 }
 
 bool RecordListCsv::appendPerson(const Person &person)
 {
+    DbOperator *store = DbOperator::instance();
+    store->resetStatus();
     QVector<StoredRecord> records;
-    if (!m_store.readPerson(person, m_checkType, &records))
+    if (!m_store.readPerson(person, m_checkType, &records)) {
+        m_error = store->status().text();
         return false;
-    for (const StoredRecord &record : qAsConst(records))
-        append(record.sn, record.entry, record.person);
-    return true;
+    }
+    return appendRecords(records);
 }
 
-void RecordListCsv::append(const QString &sn, const CheckEntry &entry, const CheckUser &person)
+bool RecordListCsv::appendRecords(const QVector<StoredRecord> &records)
 {
-    m_rows.append({entry.checktime(), values(sn, entry, person)});
+    DbOperator *store = DbOperator::instance();
+    const bool wave = m_checkType == CheckType::Ecg || m_checkType == CheckType::Daily ||
+                      m_checkType == CheckType::Spot || m_checkType == CheckType::DailyTactis;
+    for (const StoredRecord &record : records) {
+        QByteArray bytes;
+        if (wave) {
+            const RecordFiles::Lookup file = record.readDetailFile(&bytes);
+            if (file.state == RecordFiles::Lookup::Deleted) {
+                ++m_deleted;
+                continue;
+            }
+            if (file.state == RecordFiles::Lookup::Failed) {
+                m_error = RecordFiles::failureText(record.flowid(), file);
+                return false;
+            }
+        }
+        m_rows.append(
+            {record.checktime(), values(record.sn, record.entry, record.person, bytes)});
+    }
+    // A look-up that failed on the way (a person, whether a record still exists).
+    if (!store->status().isOk()) {
+        m_error = store->status().text();
+        return false;
+    }
+    return true;
 }
 
 CsvTable RecordListCsv::table() const
@@ -160,16 +180,16 @@ QStringList RecordListCsv::header() const
 }
 
 QStringList RecordListCsv::values(const QString &sn, const CheckEntry &entry,
-                                  const CheckUser &person) const
+                                  const CheckUser &person, const QByteArray &waveBytes) const
 {
     const QString checktime = entry.checktime();
     // The time as the monitor recorded it.
     const QDateTime start = RecordTime::fromText(checktime).toDateTime();
     QStringList v{start.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), sn};
-    const QString wavePath = RecordFiles::path(sn, checktime);
     EcgWaveHeader wave;
     const auto ecgHeader = [&]() -> const EcgWaveHeader * {
-        return readEcgHeader(wavePath, &wave) ? &wave : nullptr;
+        QVector<qint16> samples;
+        return WaveFile::parseEcg(waveBytes, &wave, &samples) ? &wave : nullptr;
     };
     const auto ecgResult = [](const EcgWaveHeader *h) {
         return h ? CheckHelper::ecgVerdictText(h->result, 2) : QString();
@@ -242,11 +262,9 @@ QStringList RecordListCsv::values(const QString &sn, const CheckEntry &entry,
           << cell(Quantity::NibpDiastolic, r, nullptr, whole)
           << cell(Quantity::NibpPulse, r, nullptr, whole) << CheckHelper::bpVerdict(*r);
     } else if (const auto *r = entry.get<DailyTactisRecord>()) {
-        QFile file(wavePath);
         HeartCheckWaveHeader h;
         QVector<qint16> samples;
-        const bool loaded = file.open(QIODevice::ReadOnly) &&
-                            WaveFile::parseHeartCheck(file.readAll(), &h, &samples);
+        const bool loaded = WaveFile::parseHeartCheck(waveBytes, &h, &samples);
         v << (loaded ? CheckHelper::modeText(h.mode) : QString())
           << (loaded ? number(int(h.dataLength / 2 / 250)) : QString())
           << cell(Quantity::HeartCheckHr, r, nullptr, whole)

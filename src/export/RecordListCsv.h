@@ -25,12 +25,15 @@ public:
     explicit RecordListCsv(int checkType);
 
     // Adds the stored records of sn and the type (of one person when userid is not empty).
-    // False when the store cannot be read.
+    // False when the store or a record's wave file cannot be read (error() names the record
+    // and the cause). Records deleted by another program meanwhile are left out.
     bool appendStored(const QString &sn, const QString &userid = QString());
-    // Adds the records of the type of a person of the program across monitors (People).
+    // Adds the records of the type of a person of the program across monitors (People); fails
+    // as appendStored().
     bool appendPerson(const Person &person);
-    // Adds one record of device sn; person may be empty for device-bound records.
-    void append(const QString &sn, const CheckEntry &entry, const CheckUser &person);
+    QString error() const { return m_error; }
+    // Records appendStored() and appendPerson() left out because they were deleted meanwhile.
+    int deletedMeanwhile() const { return m_deleted; }
 
     int checkType() const { return m_checkType; }
     int recordCount() const { return m_rows.size(); }
@@ -38,8 +41,13 @@ public:
     CsvTable table() const;
 
 private:
+    // The rows of records, with their wave files; false at the first file or store look-up
+    // that fails (m_error).
+    bool appendRecords(const QVector<StoredRecord> &records);
     QStringList header() const;
-    QStringList values(const QString &sn, const CheckEntry &entry, const CheckUser &person) const;
+    // wave: the content of the record's wave file (empty when it has none).
+    QStringList values(const QString &sn, const CheckEntry &entry, const CheckUser &person,
+                       const QByteArray &wave) const;
 
     struct Row
     {
@@ -51,4 +59,6 @@ private:
     bool m_metric;
     QVector<Row> m_rows;
     StoredRecords m_store;
+    QString m_error;
+    int m_deleted = 0;
 };

@@ -15,10 +15,15 @@ struct StoredRecord
     CheckEntry entry;
     CheckUser person;
 
-    // The detail file to open: in the data directory, or, with the store on a database
-    // server, the server's copy fetched into the cache (a workstation need not hold the
-    // file itself). Looked up when asked for, so a table export fetches nothing.
-    QString detailPath() const { return RecordFiles::path(sn, checktime()); }
+    // The detail file: in the data directory, or, with the store on a database server, the
+    // server's copy fetched into the cache (a workstation need not hold the file itself).
+    // Looked up when asked for, so a table export fetches nothing.
+    RecordFiles::Lookup detailFile() const { return RecordFiles::find(sn, checktime()); }
+    // The same with the file's content in *bytes.
+    RecordFiles::Lookup readDetailFile(QByteArray *bytes) const
+    {
+        return RecordFiles::read(sn, checktime(), bytes);
+    }
 
     int checkType() const { return entry.checkType(); }
     QString checktime() const { return entry.checktime(); }

@@ -1,23 +1,10 @@
 #include "export/StoredRecords.h"
 
 #include "records/CheckType.h"
-#include "records/WaveFile.h"
 #include "store/DbOperator.h"
 #include "store/People.h"
 
-#include <QFile>
 #include <QSet>
-
-namespace {
-
-QByteArray readAll(const QString &path, bool *ok)
-{
-    QFile file(path);
-    *ok = file.open(QIODevice::ReadOnly);
-    return *ok ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 bool StoredRecords::read(const QString &sn, int typeMask, const QString &userid,
                          QVector<StoredRecord> *out, const QDate &from, const QDate &to)
@@ -108,22 +95,4 @@ CheckUser StoredRecords::person(const QString &userid)
     if (known == m_persons.constEnd())
         known = m_persons.insert(userid, DbOperator::instance()->queryUser(userid));
     return known.value();
-}
-
-bool StoredRecords::readEcgWave(const QString &path, EcgWaveHeader *header,
-                                QVector<qint16> *samples)
-{
-    bool ok = false;
-    const QByteArray bytes = readAll(path, &ok);
-    QVector<qint16> ignored;
-    return ok && WaveFile::parseEcg(bytes, header, samples ? samples : &ignored);
-}
-
-bool StoredRecords::readHeartCheckWave(const QString &path, HeartCheckWaveHeader *header,
-                                       QVector<qint16> *samples)
-{
-    bool ok = false;
-    const QByteArray bytes = readAll(path, &ok);
-    QVector<qint16> ignored;
-    return ok && WaveFile::parseHeartCheck(bytes, header, samples ? samples : &ignored);
 }

@@ -12,7 +12,7 @@
 
 // Reads the records of a monitor, or of one person on it, from the record store for the
 // table and record exports (CSV, FHIR), with each record's person and detail file, and hands
-// them on as values. Also reads the wave files those exports need.
+// them on as values.
 class StoredRecords
 {
 public:
@@ -35,14 +35,6 @@ public:
                     const QDate &from = QDate(), const QDate &to = QDate());
     // A person of the program as the exports' person: name, sex, birth date.
     static CheckUser personUser(const Person &person);
-
-    // The wave file of an ECG-bearing record (ECG Recorder, Daily Check, Spot Check): false
-    // when it is missing or shorter than its header.
-    static bool readEcgWave(const QString &path, EcgWaveHeader *header,
-                            QVector<qint16> *samples = nullptr);
-    // The same for a HeartCheck record.
-    static bool readHeartCheckWave(const QString &path, HeartCheckWaveHeader *header,
-                                   QVector<qint16> *samples = nullptr);
 
 private:
     CheckUser person(const QString &userid);

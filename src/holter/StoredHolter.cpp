@@ -2,6 +2,7 @@
 
 #include "base/ConfigHelper.h"
 #include "holter/HolterReport.h"
+#include "records/FilePlacement.h"
 #include "store/CheckEntry.h"
 #include "store/DbOperator.h"
 #include "store/RecordFiles.h"
@@ -10,6 +11,7 @@ bool StoredHolter::load(HolterReport *report, const QString &sn, const QString &
                         QString *error)
 {
     DbOperator *db = DbOperator::instance();
+    db->resetStatus();
     QString userid;
     bool stored = false;
     for (const CheckEntry &entry : db->queryChecks(sn, 512, QString())) {
@@ -19,12 +21,26 @@ bool StoredHolter::load(HolterReport *report, const QString &sn, const QString &
             break;
         }
     }
+    if (!stored && !db->status().isOk()) {
+        if (error)
+            *error = db->status().text();
+        return false;
+    }
     if (!stored) {
         if (error)
             *error = QStringLiteral("no Holter recording %1 of %2 in the store").arg(checktime, sn);
         return false;
     }
-    const QString path = RecordFiles::path(sn, checktime);
+    const RecordFiles::Lookup file = RecordFiles::find(sn, checktime);
+    if (file.state == RecordFiles::Lookup::Failed || file.state == RecordFiles::Lookup::Deleted) {
+        if (error)
+            *error = RecordFiles::failureText(DbOperator::flowid(checktime, sn), file);
+        return false;
+    }
+    const QString path =
+        file.found()
+            ? file.path
+            : FilePlacement::deviceFolder(ConfigHelper::instance()->dataDir(), sn) + checktime;
     if (!report->load(path)) {
         if (error)
             *error = report->errorString();
@@ -32,6 +48,11 @@ bool StoredHolter::load(HolterReport *report, const QString &sn, const QString &
     }
     const CheckUser person = db->queryUser(userid);
     const CheckUser saved = db->queryReportUser(DbOperator::flowid(checktime, sn));
+    if (!db->status().isOk()) {
+        if (error)
+            *error = db->status().text();
+        return false;
+    }
     report->setUsers(person, saved.isEmpty() ? person : saved);
     return true;
 }

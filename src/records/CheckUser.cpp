@@ -57,11 +57,21 @@ void CheckUser::reset()
     copyFields(CheckUser());
 }
 
+QString CheckUser::plainUserKey(const QString &sn, const QString &name)
+{
+    return name.startsWith(QLatin1Char('#')) ? sn + QLatin1Char('#') + name : sn + name;
+}
+
+QString CheckUser::spotCheckUserKey(const QString &sn, const QString &medicalId)
+{
+    return sn + QStringLiteral("#id=") + medicalId;
+}
+
 CheckUser CheckUser::fromUserFile(const UserFileRecord &record, const QString &sn)
 {
     CheckUser user;
     const QByteArray name = record.nameBytes();
-    user.m_userid = sn + keyText(name);
+    user.m_userid = plainUserKey(sn, keyText(name));
     user.m_name = QString::fromLatin1(name);
     user.m_sex = record.sex;
     user.m_birthday = QDate(record.birthYear, record.birthMonth, record.birthDay);
@@ -78,7 +88,7 @@ CheckUser CheckUser::fromExtUserFile(const ExtUserFileRecord &record, const QStr
 {
     CheckUser user;
     const QByteArray medicalId = record.medicalIdBytes();
-    user.m_userid = sn + keyText(medicalId);
+    user.m_userid = spotCheckUserKey(sn, keyText(medicalId));
     user.m_medicalid = QString::fromLatin1(medicalId);
     user.m_name = QString::fromLatin1(record.nameBytes());
     user.m_sex = record.sex == 1 ? 0 : record.sex == 2 ? 1 : UnknownSex;

@@ -22,10 +22,16 @@ public:
     CheckUser(const CheckUser &other);
     CheckUser &operator=(const CheckUser &other);
 
-    // A plain user of usr.dat: userid = sn + name as UTF-8, name as Latin-1, sex as stored.
+    // The keys of the two kinds of monitor person never meet: a plain user's is sn + name, a
+    // spot-check user's sn + "#id=" + medical id, and a plain name that begins with "#" gets a
+    // second "#" in front (sn + "##..."). Serial numbers hold no "#".
+    static QString plainUserKey(const QString &sn, const QString &name);
+    static QString spotCheckUserKey(const QString &sn, const QString &medicalId);
+    // A plain user of usr.dat: userid = plainUserKey(sn, name as UTF-8), name as Latin-1, sex
+    // as stored.
     static CheckUser fromUserFile(const UserFileRecord &record, const QString &sn);
-    // An extended user of xusr.dat: userid = sn + medical id as UTF-8; sex 1 -> 0 (male),
-    // 2 -> 1 (female), anything else -> 2 (unknown).
+    // An extended user of xusr.dat: userid = spotCheckUserKey(sn, medical id as UTF-8); sex
+    // 1 -> 0 (male), 2 -> 1 (female), anything else -> 2 (unknown).
     static CheckUser fromExtUserFile(const ExtUserFileRecord &record, const QString &sn);
 
     // Restores every default.

@@ -42,16 +42,27 @@ QStringList PostgresEngine::keyColumns(const QString &table)
         {QStringLiteral("tb_user"), {QStringLiteral("userid")}},
         {QStringLiteral("tb_devuser"), {QStringLiteral("sn"), QStringLiteral("userid")}},
         {QStringLiteral("tb_recordfile"), {QStringLiteral("sn"), QStringLiteral("name")}},
+        {QStringLiteral("tb_person"), {QStringLiteral("personid")}},
+        {QStringLiteral("tb_personlink"), {QStringLiteral("sn"), QStringLiteral("userid")}},
+        {QStringLiteral("tb_persondistinct"), {QStringLiteral("personid"), QStringLiteral("otherid")}},
     };
     return keys.value(table.toLower(), {QStringLiteral("flowid")});
 }
 
 bool PostgresEngine::hasPassword(const QString &conninfo)
 {
+    return holdsPassword(conninfo, 0);
+}
+
+bool PostgresEngine::holdsPassword(const QString &conninfo, int depth)
+{
+    // "user:password@" before the host, also where a "/" or "#" in the password ended the
+    // host part early ("postgresql://u:a/PW@/db"): a ":" and then an "@" before the query.
     static const QRegularExpression userInfo(
-        QStringLiteral("^\\s*postgres(?:ql)?://[^/?#@]*:[^/?#@]*@"),
+        QStringLiteral("^\\s*postgres(?:ql)?://[^@?]*:[^@?]*@"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression keyword(QStringLiteral("(?:^|[\\s?&])password\\s*="),
+    // A password keyword anywhere, also inside a value.
+    static const QRegularExpression keyword(QStringLiteral("password\\s*="),
                                             QRegularExpression::CaseInsensitiveOption);
     if (userInfo.match(conninfo).hasMatch() || keyword.match(conninfo).hasMatch())
         return true;
@@ -59,8 +70,14 @@ bool PostgresEngine::hasPassword(const QString &conninfo)
     QString error;
     if (!parse(conninfo, &keywords, &error))
         return false;
-    return std::any_of(keywords.begin(), keywords.end(), [](const QPair<QString, QString> &k) {
-        return k.first == QLatin1String("password");
+    // libpq reads a database name that is a connection string as one: what it holds counts,
+    // percent-encoded or not.
+    return std::any_of(keywords.begin(), keywords.end(), [&](const QPair<QString, QString> &k) {
+        return k.first == QLatin1String("password") || keyword.match(k.second).hasMatch() ||
+               (depth < 2 && k.second != conninfo &&
+                (k.second.contains(QLatin1Char('=')) ||
+                 k.second.startsWith(QLatin1String("postgres"), Qt::CaseInsensitive)) &&
+                holdsPassword(k.second, depth + 1));
     });
 }
 

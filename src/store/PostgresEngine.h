@@ -13,7 +13,9 @@ class PostgresEngine : public StoreEngine
 public:
     explicit PostgresEngine(const QString &conninfo) : m_conninfo(conninfo) {}
 
-    // True when conninfo holds a password (URI user info or a password keyword).
+    // True when conninfo holds a password anywhere libpq would find one: URI user info (also
+    // in a URI whose user info a "/" cut short), a password keyword or parameter, or a
+    // database name that is itself a connection string holding one (percent-encoded or not).
     static bool hasPassword(const QString &conninfo);
     // The keywords and values of conninfo as libpq reads them (a URI too); false with
     // *error when libpq cannot read it.
@@ -40,5 +42,7 @@ public:
     int schemaVersion(QSqlDatabase &db) const override;
 
 private:
+    static bool holdsPassword(const QString &conninfo, int depth);
+
     QString m_conninfo;
 };

@@ -2,6 +2,7 @@
 
 #include "store/SchemaScript.h"
 #include "store/StoreSchema.h"
+#include "store/StoreUpgrade.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -93,6 +94,24 @@ QStringList storedTables(QSqlDatabase &db, QSqlError *error, bool *ok)
     return names;
 }
 
+// Tables, views and foreign tables of the database outside the connection's current schema
+// ("schema.name"), whoever owns them: the catalog lists them even where the role may not read
+// them. The server's own schemas and the temporary tables of sessions do not count.
+QStringList otherSchemasTables(QSqlDatabase &db, QSqlError *error, bool *ok)
+{
+    QStringList names;
+    *ok = readStrings(
+        db,
+        QStringLiteral(
+            "select n.nspname || '.' || c.relname from pg_catalog.pg_class c join "
+            "pg_catalog.pg_namespace n on n.oid = c.relnamespace where c.relkind in ('r', 'p', "
+            "'v', 'm', 'f') and n.nspname <> current_schema() and n.nspname not in "
+            "('pg_catalog', 'information_schema') and n.nspname not like 'pg\\_toast%' and "
+            "n.nspname not like 'pg\\_temp\\_%' order by 1"),
+        {}, &names, error);
+    return names;
+}
+
 // -1 on failure.
 int readVersion(QSqlDatabase &db, const QStringList &present, QSqlError *error)
 {
@@ -179,6 +198,12 @@ StoreStatus PostgresSchema::prepare(QSqlDatabase &db, const QString &location)
         if (!ours)
             return StoreStatus(StoreStatus::Foreign, location, name);
     }
+    // Another program's tables in a schema of their own: the database is not this store's.
+    const QStringList elsewhere = otherSchemasTables(db, &error, &ok);
+    if (!ok)
+        return failure(error, location);
+    if (!elsewhere.isEmpty())
+        return StoreStatus(StoreStatus::Foreign, location, elsewhere.first());
     if (version == StoreSchema::CurrentVersion)
         return StoreStatus();
 

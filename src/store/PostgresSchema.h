@@ -11,8 +11,8 @@
 // The tables are those of ":/res/db/db_vexa_pg.sql" in the connection's current schema. The
 // version is the row of the table vexa_schema (none: 0, the schema before versions were
 // kept, or an empty database). prepare():
-//   - refuses a newer version and a database holding tables that are not this store's, and
-//     writes nothing to it;
+//   - refuses a newer version and a database holding tables that are not this store's (in
+//     the current schema or any other but the server's own), and writes nothing to it;
 //   - at the current version, changes nothing;
 //   - at an earlier version, creates the missing tables and columns and sets the version in
 //     one transaction, under an advisory lock so that two workstations starting at once do

@@ -10,6 +10,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QVector>
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -44,6 +47,31 @@ bool followNumbers(QSqlDatabase &target, QString *error)
     }
     return true;
 }
+
+// Joins the values of a key of several columns; no key value holds it.
+const char16_t kKeySeparator = 0x1f;
+
+// The keys of the rows of table on the server, each the values of its key columns joined by
+// kKeySeparator.
+bool serverKeys(QSqlDatabase &db, const QString &table, QSet<QString> *keys, QString *error)
+{
+    const QStringList columns = PostgresEngine::keyColumns(table);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(
+            QStringLiteral("select %1 from %2").arg(columns.join(QStringLiteral(", ")), table))) {
+        *error = query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < columns.size(); ++i)
+            values.append(query.value(i).toString());
+        keys->insert(values.join(QChar(kKeySeparator)));
+    }
+    return true;
+}
+
 } // namespace
 
 bool StoreCopy::run()
@@ -168,7 +196,18 @@ bool StoreCopy::insertRows(const PostgresEngine &engine, QSqlQuery &rows, QSqlDa
         columns.append(record.fieldName(i));
         marks.append(QStringLiteral("?"));
     }
-    // Rows the server has already are kept.
+    // Rows the server has already are kept: their keys are read first, and such rows are not
+    // sent at all.
+    QSet<QString> held;
+    if (!serverKeys(target, table, &held, &m_error))
+        return false;
+    QVector<int> keyColumns;
+    for (const QString &key : PostgresEngine::keyColumns(table)) {
+        for (int i = 0; i < columns.size(); ++i) {
+            if (columns.at(i).compare(key, Qt::CaseInsensitive) == 0)
+                keyColumns.append(i);
+        }
+    }
     QSqlQuery insert(target);
     if (!insert.prepare(engine.statement(
             QStringLiteral("insert or ignore into %1 (%2) values (%3)")
@@ -177,6 +216,11 @@ bool StoreCopy::insertRows(const PostgresEngine &engine, QSqlQuery &rows, QSqlDa
         return false;
     }
     while (rows.next()) {
+        QStringList key;
+        for (const int i : qAsConst(keyColumns))
+            key.append(rows.value(i).toString());
+        if (!keyColumns.isEmpty() && held.contains(key.join(QChar(kKeySeparator))))
+            continue;
         for (int i = 0; i < columns.size(); ++i)
             insert.bindValue(i, rows.value(i));
         if (!insert.exec()) {
@@ -202,14 +246,19 @@ bool StoreCopy::copyFiles(QSqlDatabase &source, QSqlDatabase &target)
     }
     QSqlQuery insert(target);
     QSqlQuery stored(target);
+    QSqlQuery listed(target);
+    listed.setForwardOnly(true);
     if (!insert.prepare(engine.statement(
             QStringLiteral("insert or ignore into tb_recordfile (sn, name, size, sha256, data) "
                            "values (?, ?, ?, ?, ?)"))) ||
         !stored.prepare(QStringLiteral("select size, sha256, encode(sha256(data), 'hex') from "
-                                       "tb_recordfile where sn = ? and name = ?"))) {
-        m_error =
-            engine.classify(insert.lastError().isValid() ? insert.lastError() : stored.lastError())
-                .text();
+                                       "tb_recordfile where sn = ? and name = ?")) ||
+        !listed.prepare(QStringLiteral("select name, size, sha256, encode(sha256(data), 'hex') "
+                                       "from tb_recordfile where sn = ?"))) {
+        const QSqlError error = insert.lastError().isValid()   ? insert.lastError()
+                                : stored.lastError().isValid() ? stored.lastError()
+                                                               : listed.lastError();
+        m_error = engine.classify(error).text();
         return false;
     }
     const QString dataDir = ConfigHelper::instance()->dataDir();
@@ -217,6 +266,25 @@ bool StoreCopy::copyFiles(QSqlDatabase &source, QSqlDatabase &target)
         const QString sn = devices.value(0).toString();
         if (!PlainName::isPlain(sn))
             continue;
+        // What the server holds of the device's files, in one read.
+        struct Held
+        {
+            qint64 size;
+            QString stored;
+            QString computed;
+        };
+        QHash<QString, Held> onServer;
+        listed.bindValue(0, sn);
+        if (!listed.exec()) {
+            m_error = engine.classify(listed.lastError()).text();
+            return false;
+        }
+        while (listed.next()) {
+            onServer.insert(listed.value(0).toString(),
+                            {listed.value(1).toLongLong(), listed.value(2).toString(),
+                             listed.value(3).toString()});
+        }
+        listed.finish();
         const QDir folder(FilePlacement::deviceFolder(dataDir, sn));
         const QStringList names =
             folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
@@ -236,6 +304,36 @@ bool StoreCopy::copyFiles(QSqlDatabase &source, QSqlDatabase &target)
             const QString digest = QString::fromLatin1(
                 QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
             ++counts.local;
+            // A file the server is proven to hold (its size, its stored digest and the digest
+            // of its bytes, worked out by the server, all match) is not sent again; other
+            // bytes under its name fail the copy.
+            const auto known = onServer.constFind(name);
+            if (known != onServer.constEnd()) {
+                if (known->size != data.size() || known->stored != digest ||
+                    known->computed != digest) {
+                    m_error = QStringLiteral("%1/%2 differs on the server").arg(sn, name);
+                    return false;
+                }
+                continue;
+            }
+            // After the insert: the server holds these bytes.
+            const auto check = [&](bool *held) {
+                stored.bindValue(0, sn);
+                stored.bindValue(1, name);
+                if (!stored.exec()) {
+                    m_error = engine.classify(stored.lastError()).text();
+                    return false;
+                }
+                *held = stored.next();
+                const bool same = !*held || (stored.value(0).toLongLong() == data.size() &&
+                                             stored.value(1).toString() == digest &&
+                                             stored.value(2).toString() == digest);
+                stored.finish();
+                if (!same)
+                    m_error = QStringLiteral("%1/%2 differs on the server").arg(sn, name);
+                return same;
+            };
+            bool held = false;
             insert.bindValue(0, sn);
             insert.bindValue(1, name);
             insert.bindValue(2, qint64(data.size()));
@@ -245,20 +343,12 @@ bool StoreCopy::copyFiles(QSqlDatabase &source, QSqlDatabase &target)
                 m_error = engine.classify(insert.lastError()).text();
                 return false;
             }
-            stored.bindValue(0, sn);
-            stored.bindValue(1, name);
-            if (!stored.exec() || !stored.next()) {
-                m_error = stored.lastError().isValid()
-                              ? engine.classify(stored.lastError()).text()
-                              : QStringLiteral("%1/%2 is not on the server").arg(sn, name);
+            if (!check(&held))
+                return false;
+            if (!held) {
+                m_error = QStringLiteral("%1/%2 is not on the server").arg(sn, name);
                 return false;
             }
-            if (stored.value(0).toLongLong() != data.size() ||
-                stored.value(1).toString() != digest || stored.value(2).toString() != digest) {
-                m_error = QStringLiteral("%1/%2 differs on the server").arg(sn, name);
-                return false;
-            }
-            stored.finish();
         }
     }
     insert.bindValue(4, QByteArray());

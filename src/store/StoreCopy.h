@@ -14,7 +14,9 @@ class QSqlQuery;
 // local one (checked by count).
 //
 // The record files of the data directory's device folders go into the server's
-// tb_recordfile in the same transaction; a file the server has already is kept. Afterwards
+// tb_recordfile in the same transaction; a file the server has already is kept, and its bytes
+// are not sent when the server proves it holds them (size, stored SHA-256 and the SHA-256 of
+// its bytes, worked out on the server, all match the local file's). Afterwards
 // the server holds every local file with the same size and SHA-256 (of the bytes it stores);
 // a file that differs on the server fails the copy. They are counted as table
 // "tb_recordfile".

@@ -46,11 +46,10 @@ QString StoreLocation::problem(const QString &conninfo)
     QString error;
     if ((!uri && !text.contains(QLatin1Char('='))) ||
         !PostgresEngine::parse(text, &keywords, &error))
+        // Not echoed: text libpq cannot read may hide a password where it was not found.
         return QCoreApplication::translate(
-                   "StoreLocation",
-                   "\"%1\" is not a server address (postgresql://host/database?user=name or "
-                   "service=name)")
-            .arg(text);
+            "StoreLocation", "the text given is not a server address "
+                             "(postgresql://host/database?user=name or service=name)");
     for (const auto &keyword : qAsConst(keywords)) {
         if (keyword.second.contains(QLatin1Char(';')))
             return QCoreApplication::translate("StoreLocation",

@@ -2,6 +2,7 @@
 
 #include "store/PersonAdoption.h"
 #include "store/SchemaScript.h"
+#include "store/StoreUpgrade.h"
 
 #include <QFile>
 #include <QHash>
@@ -152,7 +153,7 @@ bool StoreSchema::upgradeRows(QSqlDatabase &db, int from, QSqlError *error)
 {
     if (from < 3 && !PersonAdoption::run(db, QString(), error))
         return false;
-    return true;
+    return StoreUpgrade::run(db, from, CurrentVersion, error);
 }
 
 StoreStatus StoreSchema::prepare(QSqlDatabase &db, const QString &path)

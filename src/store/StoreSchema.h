@@ -15,14 +15,16 @@
 //   - at the current version, changes nothing;
 //   - at an earlier version (an empty file included), adds the missing tables and columns
 //     of the schema script, runs the steps of the versions in between and sets the current
-//     version, in one transaction; nothing is removed.
-// Steps: 3 gives every monitor person a person of the program's own (PersonAdoption).
+//     version, in one transaction; no table or column is removed.
+// Steps: 3 gives every monitor person a person of the program's own (PersonAdoption); 4 keeps
+// the person keys of the two kinds of monitor person apart (StoreUpgrade).
 class StoreSchema
 {
 public:
     // 1: versions kept; 2: the trash (tb_trash) and the keys deleted for good (tb_forgotten); 3: the
-    // program's people (tb_person, tb_personlink, tb_personrecord, tb_persondistinct).
-    static constexpr int CurrentVersion = 3;
+    // program's people (tb_person, tb_personlink, tb_personrecord, tb_persondistinct); 4: the
+    // person keys of StoreUpgrade.
+    static constexpr int CurrentVersion = 4;
 
     static StoreStatus prepare(QSqlDatabase &db, const QString &path);
     // The rows an upgrade from version `from` adds once the tables are there; on either

@@ -103,11 +103,25 @@ void TrendSource::begin(bool celsius, const QString &dataDir)
     m_files.clear();
     m_filesListed = false;
     m_filesSn.clear();
+    m_error.clear();
+    m_deleted = 0;
     m_clock = TrendClock();
     m_series.clear();
     m_steps.clear();
     for (const TrendQuantity::Id id : TrendQuantity::all())
         m_series.append(TrendSeries(id));
+}
+
+bool TrendSource::fail()
+{
+    if (m_error.isEmpty())
+        m_error = DbOperator::instance()->status().text();
+    // No readings at all after a failure, rather than some.
+    m_series.clear();
+    m_steps.clear();
+    for (const TrendQuantity::Id id : TrendQuantity::all())
+        m_series.append(TrendSeries(id));
+    return false;
 }
 
 void TrendSource::finish()
@@ -129,7 +143,7 @@ bool TrendSource::load(const QString &sn, const QString &userid, bool celsius,
     const QString owner = userid.isEmpty() ? QString::fromLatin1(NO_USER_ID) : userid;
     const QVector<int> types = userid.isEmpty() ? DeviceTypes + PersonTypes : PersonTypes;
     if (!read(sn, owner, types, nullptr))
-        return false;
+        return fail();
     m_sn = sn;
     finish();
     return true;
@@ -146,12 +160,12 @@ bool TrendSource::loadPerson(qint64 personId, bool celsius, const QString &dataD
     const Person person = people.person(personId);
     const QVector<PersonRecord> records = people.records(personId);
     if (!store->status().isOk())
-        return false;
+        return fail();
     // The readings of each linked monitor person, then the records assigned to the person,
     // monitor by monitor (read by kind, kept by key).
     for (const MonitorPerson &link : person.links) {
         if (!read(link.sn, link.userid, PersonTypes, nullptr))
-            return false;
+            return fail();
     }
     QMap<QString, QSet<QString>> assigned; // checktimes by monitor
     QMap<QString, QSet<int>> assignedTypes;
@@ -168,7 +182,7 @@ bool TrendSource::loadPerson(qint64 personId, bool celsius, const QString &dataD
                 types.append(type);
         }
         if (!read(it.key(), QString::fromLatin1(NO_USER_ID), types, &it.value()))
-            return false;
+            return fail();
     }
     m_sn = person.links.isEmpty() ? QString() : person.links.first().sn;
     finish();
@@ -232,8 +246,13 @@ bool TrendSource::read(const QString &sn, const QString &owner, const QVector<in
                 if (type == CheckType::Temperature &&
                     static_cast<const TempRecord *>(record)->target != 0)
                     return;
+                // A record deleted meanwhile, or whose wave file cannot be read, gives no
+                // readings (the latter fails the load).
                 EcgWaveHeader header;
-                const EcgWaveHeader *h = wave && ecgHeader(checktime, &header) ? &header : nullptr;
+                bool headerRead = false;
+                if (wave && !ecgHeader(checktime, &header, &headerRead))
+                    return;
+                const EcgWaveHeader *h = headerRead ? &header : nullptr;
                 for (const TrendOf &t : trends) {
                     const auto stored = Quantity::stored(t.quantity, type, record, h);
                     if (!stored)
@@ -262,38 +281,54 @@ bool TrendSource::read(const QString &sn, const QString &owner, const QVector<in
                     }
                 }
             });
-        if (!ok || !store->status().isOk())
+        if (!ok || !m_error.isEmpty() || !store->status().isOk())
             return false;
     }
     return true;
 }
 
-bool TrendSource::ecgHeader(const QString &checktime, EcgWaveHeader *header)
+bool TrendSource::ecgHeader(const QString &checktime, EcgWaveHeader *header, bool *read)
 {
+    *read = false;
+    if (!m_error.isEmpty())
+        return false;
     QString path;
-    if (DbOperator::instance()->engineKind() == StoreEngine::Postgres) {
-        // The server holds the wave files; this workstation may have none of its own.
-        path = RecordFiles::path(m_sn, checktime);
-    } else {
-        // One listing of the monitor's folder spares an open() per record without a wave
-        // file.
+    if (DbOperator::instance()->engineKind() != StoreEngine::Postgres) {
+        // One listing of the monitor's folder spares a look-up per record.
         if (!m_filesListed) {
             const QStringList names = QDir(m_dataDir + QLatin1Char('/') + m_sn)
                                           .entryList(QDir::Files | QDir::NoDotAndDotDot);
             m_files = QSet<QString>(names.begin(), names.end());
             m_filesListed = true;
         }
-        if (!m_files.contains(checktime))
-            return false;
-        path = m_dataDir + QLatin1Char('/') + m_sn + QLatin1Char('/') + checktime;
+        if (m_files.contains(checktime))
+            path = m_dataDir + QLatin1Char('/') + m_sn + QLatin1Char('/') + checktime;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        // Not listed, or gone since: the store and the data directory say why.
+        const RecordFiles::Lookup lookup = RecordFiles::find(m_sn, checktime);
+        if (lookup.state == RecordFiles::Lookup::Absent)
+            return true;
+        if (lookup.state == RecordFiles::Lookup::Deleted) {
+            ++m_deleted;
+            return false;
+        }
+        file.setFileName(lookup.path);
+        if (!lookup.found() || !file.open(QIODevice::ReadOnly)) {
+            m_error = RecordFiles::failureText(
+                DbOperator::flowid(checktime, m_sn),
+                lookup.found() ? RecordFiles::Lookup{RecordFiles::Lookup::Failed, lookup.path,
+                                                     file.errorString()}
+                               : lookup);
+            return false;
+        }
+    }
     const QByteArray bytes = file.read(EcgWaveHeader::Size);
     if (bytes.size() < EcgWaveHeader::Size)
-        return false;
+        return true;
     std::memcpy(static_cast<void *>(header), bytes.constData(), EcgWaveHeader::Size);
+    *read = true;
     return true;
 }
 

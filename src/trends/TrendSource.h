@@ -32,11 +32,17 @@ class TrendSource
 public:
     // Reads the records of person userid on monitor sn; with an empty userid the monitor's
     // records of no person. Temperatures in Celsius or Fahrenheit; dataDir holds the
-    // monitor's record files. False when the store could not be read.
+    // monitor's record files. False when the store or a record's wave file could not be read
+    // (error() says why); a record deleted by another program meanwhile is left out.
     bool load(const QString &sn, const QString &userid, bool celsius, const QString &dataDir);
     // Reads the readings of a person of the program across monitors: those of the monitor
-    // persons linked to them and of the records assigned to them (People).
+    // persons linked to them and of the records assigned to them (People). Fails as load().
     bool loadPerson(qint64 personId, bool celsius, const QString &dataDir);
+    // Why the last load() or loadPerson() failed, naming the record where a file was the
+    // cause.
+    QString error() const { return m_error; }
+    // Records the last load() or loadPerson() left out because they were deleted meanwhile.
+    int deletedMeanwhile() const { return m_deleted; }
 
     QString sn() const { return m_sn; }
     QString userid() const { return m_userid; }
@@ -60,12 +66,18 @@ public:
 private:
     void begin(bool celsius, const QString &dataDir);
     // Adds the readings of the types' records of owner on monitor sn (the monitor's own for
-    // NO_USER_ID); of only the records of the time texts in only when it is given.
+    // NO_USER_ID); of only the records of the time texts in only when it is given. False when
+    // the store or a record's file cannot be read (m_error set, or the store's status).
     bool read(const QString &sn, const QString &owner, const QVector<int> &types,
               const QSet<QString> *only);
     void finish();
-    // The header of a record's ECG wave file; false without a readable one.
-    bool ecgHeader(const QString &checktime, EcgWaveHeader *header);
+    // Ends a load that failed: m_error says why (the store's status when nothing else did),
+    // and no readings are kept. False.
+    bool fail();
+    // The header of a record's ECG wave file into *header (*read true) when the record has a
+    // wave file holding one. False when the record was deleted meanwhile or its file cannot be
+    // read (m_error set).
+    bool ecgHeader(const QString &checktime, EcgWaveHeader *header, bool *read);
 
     QString m_sn;
     QString m_userid;
@@ -77,5 +89,7 @@ private:
     bool m_filesListed = false;
     QString m_filesSn;                 // the monitor of m_files
     QMap<QDate, TrendReading> m_steps; // per calendar day, while reading
+    QString m_error;
+    int m_deleted = 0;
     TrendClock m_clock;
 };

@@ -506,7 +506,7 @@ void MainWindow::exportCsv(const QStandardItem *node)
     progress.run([&] {
         fetched = list.appendStored(sn, userid);
         if (!fetched) {
-            error = DbOperator::instance()->status().text();
+            error = list.error();
             return;
         }
         WorkerRun::step(0);

@@ -1,6 +1,7 @@
 // vexa-cli with the record store on a database server: a private PostgreSQL cluster started
 // by the test, reached through its Unix socket.
 #include "AcquisitionFixture.h"
+#include "FileEventStop.h"
 #include "FinishedRun.h"
 #include "PgCluster.h"
 
@@ -12,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,7 @@
 namespace {
 
 const QString kCli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
+const QString kGen = QStringLiteral(VEXA_BINARY_DIR "/tools/vexa-monitor-gen");
 
 // A workstation of its own: home and runtime folder (where monitor locks live) apart.
 void workstation(QProcess &process, const QString &home, int latencyUs = 0)
@@ -99,6 +102,7 @@ private slots:
     void connectionFailures();
     void schemaRefusals_data();
     void schemaRefusals();
+    void foreignSchemasRefused();
     void upgradeAddsWhatIsMissing();
     void twoWorkstationsDownloadOneMonitor();
     void copyOfADataDirectory();
@@ -109,12 +113,15 @@ private slots:
     void browserFollowsTheSettings();
     void passwordNeverWritten_data();
     void passwordNeverWritten();
+    void serverStopsDuringAnExport_data();
+    void serverStopsDuringAnExport();
 
 private:
     // A new empty database and its URI.
     QString database(const QString &name);
 
     PgCluster m_server;
+    QTemporaryDir m_generated; // a month of a monitor's records, written on first need
 };
 
 void TestAcquisitionServer::initTestCase()
@@ -237,6 +244,28 @@ void TestAcquisitionServer::schemaRefusals()
                           "from tb_device",
                           "refused", &rows));
     QCOMPARE(rows, change.startsWith("update") ? QStringLiteral("1 99") : QStringLiteral("1 3"));
+}
+
+void TestAcquisitionServer::foreignSchemasRefused()
+{
+    // A database of another program that keeps its tables in a schema of its own (the
+    // current schema is empty): refused, and not one table is created beside them.
+    const QString uri = database("billing");
+    QVERIFY(m_server.psql("create schema billing; create table billing.invoices (id int); "
+                          "create table billing.customers (id int)",
+                          "billing"));
+    const Run init = cli({"store", "init", uri});
+    QCOMPARE(init.status, 1);
+    QVERIFY2(firstLine(init.err).contains("is not a record store of this program"),
+             qPrintable(init.err));
+    const Run check = cli({"--store", uri, "store", "check"});
+    QCOMPARE(check.status, 1);
+    QString tables;
+    QVERIFY(m_server.psql("select string_agg(schemaname || '.' || tablename, ',' order by "
+                          "tablename) from pg_tables where schemaname not in ('pg_catalog', "
+                          "'information_schema')",
+                          "billing", &tables));
+    QCOMPARE(tables, QStringLiteral("billing.customers,billing.invoices"));
 }
 
 void TestAcquisitionServer::upgradeAddsWhatIsMissing()
@@ -543,18 +572,25 @@ void TestAcquisitionServer::browserFollowsTheSettings()
 void TestAcquisitionServer::passwordNeverWritten_data()
 {
     QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("form"); // where the address hides the password
     QTest::addColumn<QString>("pgpass");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
     const QString secret = QStringLiteral("Wrong-Secret-4411");
-    QTest::newRow("refused address given with --store")
-        << "option" << QString() << 2 << "holds a password";
-    QTest::newRow("refused address in config.ini")
-        << "setting" << QString() << 1 << "database server of the settings cannot be used";
+    // "user:password@" before the host; a URI whose host part swallowed a "/" of the
+    // password, so that the password reads as part of the database name; a percent-encoded
+    // connection string as the database name, which libpq expands.
+    for (const QString form : {"userinfo", "malformed", "dbname"}) {
+        QTest::addRow("refused address (%s) given with --store", qPrintable(form))
+            << "option" << form << QString() << 2 << "holds a password";
+        QTest::addRow("refused address (%s) in config.ini", qPrintable(form))
+            << "setting" << form << QString() << 1
+            << "database server of the settings cannot be used";
+    }
     QTest::newRow("failed connection, wrong password in .pgpass")
-        << "pgpass" << secret << 1 << "refused the login";
+        << "pgpass" << QString() << secret << 1 << "refused the login";
     QTest::newRow("connection with the password of .pgpass")
-        << "pgpass" << QStringLiteral("Right-Horse-7734") << 0 << QString();
+        << "pgpass" << QString() << QStringLiteral("Right-Horse-7734") << 0 << QString();
 }
 
 void TestAcquisitionServer::passwordNeverWritten()
@@ -562,6 +598,7 @@ void TestAcquisitionServer::passwordNeverWritten()
     // The password reaches libpq from ~/.pgpass only; whatever happens, it is in no file of
     // ours: not the log, not config.ini, not the data directory, not the messages.
     QFETCH(QString, how);
+    QFETCH(QString, form);
     QFETCH(QString, pgpass);
     QFETCH(int, status);
     QFETCH(QString, message);
@@ -570,7 +607,13 @@ void TestAcquisitionServer::passwordNeverWritten()
     const QString secret = pgpass.isEmpty() ? QStringLiteral("Wrong-Secret-4411") : pgpass;
     const QString plain = m_server.uri("guarded", "ann");
     QString withPassword = plain;
-    withPassword.replace("postgresql://", "postgresql://ann:" + secret + "@");
+    if (form == "malformed")
+        withPassword = "postgresql://ann:a/" + secret + "@/guarded";
+    else if (form == "dbname")
+        withPassword += (plain.contains('?') ? "&" : "?") +
+                        QStringLiteral("dbname=dbname%3Dguarded%20password%3D") + secret;
+    else
+        withPassword.replace("postgresql://", "postgresql://ann:" + secret + "@");
     QVERIFY(PostgresEngine::hasPassword(withPassword));
 
     QTemporaryDir desk;
@@ -695,4 +738,67 @@ void TestAcquisitionServer::secondWorkstationReadsTheServersFiles()
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QVERIFY(copy.readAll() == bytes);
     QCOMPARE(QDir(cacheFolder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestAcquisitionServer::serverStopsDuringAnExport_data()
+{
+    QTest::addColumn<QStringList>("command"); // OUT stands for the output file
+    QTest::newRow("FHIR") << QStringList{"export", "--fhir", "OUT", "--sn", "STOP1"};
+    QTest::newRow("CSV of the ECG records")
+        << QStringList{"export", "--type", "1", "--sn", "STOP1", "--csv", "OUT"};
+    QTest::newRow("trends") << QStringList{"trends", "--sn", "STOP1", "--csv", "OUT"};
+}
+
+void TestAcquisitionServer::serverStopsDuringAnExport()
+{
+    // A workstation without files of its own fetches the records' wave files from the server
+    // while it exports; the server stops after the first has begun to arrive. The export
+    // fails with the lost connection, naming the record, and writes no file, rather than a
+    // complete-looking file whose values are left out.
+    QFETCH(QStringList, command);
+    const QString image = m_generated.filePath("image");
+    if (!QFileInfo::exists(image + "/dev.dat")) {
+        QProcess gen;
+        gen.start(kGen, {image, "--model", "3", "--sn", "STOP1", "--days", "30", "--holter-minutes",
+                         "20", "--seed", "5"});
+        QVERIFY(gen.waitForFinished(300000));
+        QCOMPARE(gen.exitCode(), 0);
+    }
+    const QString uri = database("stopping");
+    QCOMPARE(cli({"store", "init", uri}).status, 0);
+    QTemporaryDir desk;
+    QProcess download;
+    workstation(download, desk.path() + "/home");
+    download.start(kCli, {"--data-dir", desk.path() + "/data", "--store", uri, "--simulate", image,
+                          "download"});
+    const Run downloaded = finished(download);
+    QVERIFY2(downloaded.status == 0, qPrintable(downloaded.err));
+
+    QTemporaryDir review;
+    const QString home = review.path() + "/home";
+    const QString cache = home + "/cache/vexa/records";
+    QVERIFY(QDir().mkpath(cache));
+    const QString out = review.path() + "/out";
+    command.replaceInStrings(QRegularExpression("^OUT$"), out);
+    FileEventStop stop(cache, IN_CREATE | IN_MOVED_TO);
+    QVERIFY(stop.isValid());
+    QProcess exporter;
+    workstation(exporter, home);
+    exporter.start(kCli,
+                   QStringList{"--data-dir", review.path() + "/data", "--store", uri} + command);
+    QVERIFY(exporter.waitForStarted());
+    const bool stopped = stop.stopAtFirstEvent(exporter.processId(), 120000);
+    const bool serverStopped = stopped && m_server.stop();
+    FileEventStop::resume(exporter.processId());
+    const Run run = finished(exporter);
+    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+    QVERIFY(stopped);
+    QVERIFY(serverStopped);
+    QCOMPARE(run.status, 1);
+    QVERIFY(!QFileInfo::exists(out));
+    QVERIFY(!QFileInfo::exists(review.path() + "/data/STOP1"));
+    const QString line = firstLine(run.err);
+    QVERIFY2(line.contains(QRegularExpression("record \\d{14}STOP1")), qPrintable(run.err));
+    QVERIFY2(line.contains("the connection to the database server") && line.contains("was lost"),
+             qPrintable(run.err));
 }

@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "FileEventStop.h"
 #include "PlainRowCounts.h"
 
 #include <QCryptographicHash>
@@ -113,6 +114,9 @@ private slots:
     void moveWithDataDirOptionKeepsTheConfiguration();
     void commandSpanningAMoveKeepsItsConfiguration();
     void readOnlyCommandsNeverWriteTheConfiguration();
+    void startRefusedDuringAMoveLeavesTheSourceAlone();
+    void exportWhileTheDataDirMoves_data();
+    void exportWhileTheDataDirMoves();
 
 private:
     struct Home
@@ -493,6 +497,89 @@ void TestCliDataDir::readOnlyCommandsNeverWriteTheConfiguration()
     QCOMPARE(cli(home, {"records"}).status, 0);
     QCOMPARE(readAll(home.ini()), kSettings);
     QCOMPARE(QFileInfo(home.ini()).lastModified(), before);
+}
+
+void TestCliDataDir::startRefusedDuringAMoveLeavesTheSourceAlone()
+{
+    // vexa-cli and the desktop program started while another program moves the data
+    // directory are refused and write nothing (no log) into the folder the move is emptying;
+    // the move then ends, and a move back succeeds.
+    const Home home = newHome("refused-start");
+    const QString dest = home.home + "/moved";
+    QVERIFY(QDir().mkpath(dest));
+    FileEventStop stop(dest, IN_CREATE | IN_MOVED_TO);
+    QVERIFY(stop.isValid());
+    QProcess mover;
+    mover.setProcessEnvironment(env(home, {}));
+    mover.start(Cli, {"data-dir", "--move", dest});
+    QVERIFY(mover.waitForStarted());
+    // Stopped once the log has gone over: a start that wrote a log now would leave one
+    // behind in the source.
+    QVERIFY(stop.stopAtFirstEvent(mover.processId(), 120000, "VexaBrowser.log"));
+    const QStringList source = entries(home.defaultDir());
+    QVERIFY(!source.contains("VexaBrowser.log"));
+    QVERIFY(QFileInfo::exists(dest + "/VexaBrowser.log"));
+
+    const CliRun refused = cli(home, {"records"});
+    QProcess browser;
+    browser.setProcessEnvironment(env(home, {{"VEXA_AUTO_ANSWER", "Ok"}}));
+    browser.start(VEXA_BROWSER, QStringList());
+    const bool browserEnded = browser.waitForFinished(120000);
+    const QStringList after = entries(home.defaultDir());
+    FileEventStop::resume(mover.processId());
+    QVERIFY(mover.waitForFinished(300000));
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.contains("still running in another program"), qPrintable(refused.err));
+    QVERIFY(browserEnded);
+    QCOMPARE(browser.exitCode(), 1);
+    QCOMPARE(after, source);
+    QCOMPARE(mover.exitCode(), 0);
+
+    const CliRun back = cli(home, {"data-dir", "--move", home.defaultDir()});
+    QVERIFY2(back.status == 0, qPrintable(back.err));
+    QCOMPARE(recordFiles(home.defaultDir()), m_files);
+    QCOMPARE(rowCounts(home.defaultDir() + "/db_vexa.db"), m_rows);
+}
+
+void TestCliDataDir::exportWhileTheDataDirMoves_data()
+{
+    QTest::addColumn<QStringList>("command"); // OUT stands for the output file
+    QTest::newRow("FHIR") << QStringList{"export", "--fhir", "OUT", "--sn", "MOVE1"};
+    QTest::newRow("CSV of the ECG records")
+        << QStringList{"export", "--type", "1", "--sn", "MOVE1", "--csv", "OUT"};
+    QTest::newRow("trends") << QStringList{"trends", "--sn", "MOVE1", "--csv", "OUT"};
+}
+
+void TestCliDataDir::exportWhileTheDataDirMoves()
+{
+    // An export has read the store's rows and begun on the records' wave files when another
+    // program moves the data directory away: it fails naming a record and the moved folder,
+    // and writes no file, rather than a table whose values are blank.
+    QFETCH(QStringList, command);
+    const Home home = newHome("export-move");
+    const QString out = m_dir.filePath("export-move.out");
+    QFile::remove(out);
+    command.replaceInStrings(QRegularExpression("^OUT$"), out);
+    FileEventStop stop(home.defaultDir() + "/MOVE1", IN_OPEN);
+    QVERIFY(stop.isValid());
+    QProcess exporter;
+    exporter.setProcessEnvironment(env(home, {}));
+    exporter.start(Cli, command);
+    QVERIFY(exporter.waitForStarted());
+    QVERIFY(stop.stopAtFirstEvent(exporter.processId(), 120000));
+    const QString dest = m_dir.filePath("export-move-dest");
+    QDir(dest).removeRecursively();
+    const CliRun move = cli(home, {"data-dir", "--move", dest});
+    FileEventStop::resume(exporter.processId());
+    QVERIFY2(move.status == 0, qPrintable(move.err));
+    QVERIFY(exporter.waitForFinished(300000));
+    const QString err = QString::fromUtf8(exporter.readAllStandardError());
+    QCOMPARE(exporter.exitCode(), 1);
+    QVERIFY(!QFileInfo::exists(out));
+    // In the configured language (German): the record, the folder and that it moved.
+    QVERIFY2(err.contains(QRegularExpression("Datensatzes \\d{14}MOVE1 ")), qPrintable(err));
+    QVERIFY2(err.contains("Datenverzeichnis " + home.defaultDir() + " wurde verschoben"),
+             qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCliDataDir)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,6 +119,8 @@ private slots:
     void csvToAFullDiskLeavesNoFile();
     void csvCellsASpreadsheetWouldRunAreText();
     void recordsAreOneLineEach();
+    void userTakesTheIdRecordsPrints_data();
+    void userTakesTheIdRecordsPrints();
 
 private:
     void storeListRecords();
@@ -616,6 +619,106 @@ void TestCliExport::recordsAreOneLineEach()
         QCOMPARE(fields.at(2), QStringLiteral("128"));
         QCOMPARE(fields.at(4), QStringLiteral("TAB1An\\tn\\nB\\re\\\\l"));
     }
+}
+
+void TestCliExport::userTakesTheIdRecordsPrints_data()
+{
+    QTest::addColumn<QString>("sn");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("spotCheck");  // a spot-check person (named by medical id)
+    QTest::addColumn<QString>("userArg"); // empty: the id as `records` prints it
+    QTest::newRow("tab") << "USR1" << "An\tn" << false << QString();
+    QTest::newRow("backslash before n") << "USR2" << "Be\\n" << false << QString();
+    QTest::newRow("line feed") << "USR3" << "Cem\nX" << false << QString();
+    QTest::newRow("all of them") << "USR4" << "D\t\\\n\\\\" << false << QString();
+    QTest::newRow("spot-check person") << "USR5" << "MID-5" << true << QString();
+    // The id a spot-check person had before the two kinds of person were kept apart.
+    QTest::newRow("spot-check person, earlier id") << "USR6" << "MID-6" << true << "USR6MID-6";
+}
+
+void TestCliExport::userTakesTheIdRecordsPrints()
+{
+    // Every id `records` prints is taken back by --user of trends and of the FHIR export.
+    QFETCH(QString, sn);
+    QFETCH(QString, name);
+    QFETCH(bool, spotCheck);
+    QFETCH(QString, userArg);
+    DbOperator *store = DbOperator::instance();
+    DeviceFileBlock device;
+    device.hwMajor = 3;
+    device.setSerialNumber(sn.toLatin1());
+    QVERIFY(store->insertDevice(device));
+    CheckUser user;
+    user.setUserid(spotCheck ? CheckUser::spotCheckUserKey(sn, name)
+                             : CheckUser::plainUserKey(sn, name));
+    user.setName(spotCheck ? QStringLiteral("Eve") : name);
+    user.setMedicalid(spotCheck ? name : QString());
+    user.setIsXUser(spotCheck ? 1 : 0);
+    user.setIsEmpty(false);
+    QVERIFY(store->insertUsers(sn, {user}));
+    if (spotCheck) {
+        SpotRecord spot;
+        spot.recordTime = RecordTime::fromText(QStringLiteral("20260301070000"));
+        spot.Oxi = 97;
+        QVERIFY(store->insertSpot(sn, user.userid(), {spot}));
+    } else {
+        NibpRecord nibp;
+        nibp.recordTime = RecordTime::fromText(QStringLiteral("20260301070000"));
+        nibp.sys = 121;
+        nibp.dia = 79;
+        nibp.pr = 66;
+        QVERIFY(store->insertNibp(sn, user.userid(), {nibp}));
+    }
+
+    const CliRun records = cli({QStringLiteral("records"), QStringLiteral("--sn"), sn});
+    QCOMPARE(records.status, 0);
+    const QStringList fields = records.out.trimmed().split(QLatin1Char('\t'));
+    QCOMPARE(fields.size(), 5);
+    const QString printed = fields.at(4);
+    QVERIFY(!printed.contains('\n') && !printed.contains('\t'));
+    const QString id = userArg.isEmpty() ? printed : userArg;
+
+    const QString csv = m_dir.filePath(sn + QStringLiteral(".csv"));
+    const CliRun trends = cli({QStringLiteral("trends"), QStringLiteral("--sn"), sn,
+                               QStringLiteral("--user"), id, QStringLiteral("--csv"), csv});
+    QVERIFY2(trends.status == 0, qPrintable(trends.err));
+    QFile table(csv);
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QVERIFY(table.readAll().contains(spotCheck ? "SpO2" : "Systolic"));
+
+    const QString json = m_dir.filePath(sn + QStringLiteral(".json"));
+    const CliRun fhir = cli({QStringLiteral("export"), QStringLiteral("--fhir"), json,
+                             QStringLiteral("--sn"), sn, QStringLiteral("--user"), id});
+    QVERIFY2(fhir.status == 0, qPrintable(fhir.err));
+    QFile bundle(json);
+    QVERIFY(bundle.open(QIODevice::ReadOnly));
+    QStringList names;
+    const QJsonArray entries =
+        QJsonDocument::fromJson(bundle.readAll()).object().value(QStringLiteral("entry")).toArray();
+    for (const QJsonValue &entry : entries) {
+        const QJsonObject resource = entry.toObject().value(QStringLiteral("resource")).toObject();
+        if (resource.value(QStringLiteral("resourceType")).toString() == QLatin1String("Patient"))
+            names << resource.value(QStringLiteral("name"))
+                         .toArray()
+                         .at(0)
+                         .toObject()
+                         .value(QStringLiteral("text"))
+                         .toString();
+    }
+    QCOMPARE(names, QStringList{spotCheck ? QStringLiteral("Eve") : name});
+
+    // One form: a raw id with a backslash is read as the printed form, so it names no one.
+    if (user.userid().contains('\\')) {
+        const CliRun raw = cli({QStringLiteral("trends"), QStringLiteral("--sn"), sn,
+                                QStringLiteral("--user"), user.userid(), QStringLiteral("--csv"),
+                                csv});
+        QVERIFY(raw.status != 0);
+    }
+    // A backslash before anything but \\, t, r or n is no id of that form.
+    const CliRun stray = cli({QStringLiteral("trends"), QStringLiteral("--sn"), sn,
+                              QStringLiteral("--user"), sn + QStringLiteral("\\x"),
+                              QStringLiteral("--csv"), csv});
+    QCOMPARE(stray.status, 2);
 }
 
 QTEST_MAIN(TestCliExport)

@@ -8,6 +8,7 @@
 #include "base/ConfigHelper.h"
 #include "base/Resources.h"
 #include "records/CheckType.h"
+#include "records/UserFileRecords.h"
 #include "store/DbOperator.h"
 #include "store/DbTransaction.h"
 #include "store/PostgresCopy.h"
@@ -143,6 +144,8 @@ private slots:
     void threadConnectionRemovedAtThreadEnd();
     void qthreadConnectionRemovedBeforeWaitReturns();
     void serverRestartIsSurvived();
+    void personsOfBothKindsStayApart();
+    void upgradeSeparatesPersonsThatShareAKey();
 
 private:
     int rows(const QString &table, const QString &where = QString());
@@ -1494,6 +1497,113 @@ void TestStore::serverRestartIsSurvived()
     QVERIFY(m_db->status().isOk());
     QCOMPARE(rows("tb_ecg"), 1);
     QVERIFY(m_db->deviceExists(kSn));
+}
+
+void TestStore::personsOfBothKindsStayApart()
+{
+    // A plain person whose name is another person's medical id on the same monitor: two
+    // persons, each with their own records.
+    UserFileRecord plainRecord;
+    plainRecord.index = 1;
+    qstrcpy(plainRecord.name, "MID-943090");
+    ExtUserFileRecord spotRecord;
+    spotRecord.index = 2;
+    qstrcpy(spotRecord.medicalId, "MID-943090");
+    qstrcpy(spotRecord.name, "Cleo");
+    // And a plain name that begins as a spot-check key does.
+    UserFileRecord hashRecord;
+    hashRecord.index = 3;
+    qstrcpy(hashRecord.name, "#id=MID-943090");
+    const CheckUser plain = CheckUser::fromUserFile(plainRecord, kSn);
+    const CheckUser spot = CheckUser::fromExtUserFile(spotRecord, kSn);
+    const CheckUser hash = CheckUser::fromUserFile(hashRecord, kSn);
+    QCOMPARE(plain.userid(), kSn + "MID-943090");
+    QCOMPARE(spot.userid(), kSn + "#id=MID-943090");
+    QCOMPARE(hash.userid(), kSn + "##id=MID-943090");
+    addDeviceAndUsers(kSn, {plain, hash});
+    QVERIFY(m_db->insertUsers(kSn, {spot}));
+    QVERIFY(m_db->insertDaily(kSn, plain.userid(),
+                              {record<DailyRecord>(1, 1), record<DailyRecord>(2, 1)}));
+    QVERIFY(m_db->insertSpot(kSn, spot.userid(), {record<SpotRecord>(3, 1)}));
+    QVERIFY(m_db->insertDaily(kSn, hash.userid(), {record<DailyRecord>(4, 1)}));
+
+    QCOMPARE(rows("tb_user"), 3);
+    QCOMPARE(m_db->queryUser(kSn + "MID-943090").name(), QStringLiteral("MID-943090"));
+    QCOMPARE(m_db->queryUser(kSn + "#id=MID-943090").name(), QStringLiteral("Cleo"));
+    QCOMPARE(m_db->queryChecks(kSn, CheckType::Daily, plain.userid()).size(), 2);
+    QCOMPARE(m_db->queryChecks(kSn, CheckType::Spot, spot.userid()).size(), 1);
+    QCOMPARE(m_db->queryChecks(kSn, CheckType::Daily, hash.userid()).size(), 1);
+    const QVector<DeviceUserEntry> spotPersons = m_db->listDeviceUsers(kSn, CheckType::Spot, 1);
+    QCOMPARE(spotPersons.size(), 1);
+    QCOMPARE(spotPersons.first().label, QStringLiteral("MID-943090"));
+    QCOMPARE(spotPersons.first().count, 1);
+}
+
+void TestStore::upgradeSeparatesPersonsThatShareAKey()
+{
+    // A store of version 2, written with plain SQL as that version kept it: the plain person
+    // "MID-1" and the spot-check person of medical id "MID-1" share the row SNMID-1 (the
+    // spot-check person's, written last); the spot-check person of medical id "MID-2" shares
+    // SNMID-2 with a plain person written last; "#x" is a plain person, and "MID-3" a spot-check
+    // person alone. Upgrading separates them and keeps every record with its own person.
+    const QString sn = "UPG1";
+    QVERIFY(m_db->insertDevice(device(sn.toLatin1())));
+    QSqlQuery query(m_db->connection());
+    const QStringList statements = {
+        "insert into tb_user (userid, medicalid, name, sex, birthday, age, height, weight, "
+        "isXUser) values ('UPG1MID-1', 'MID-1', 'Cleo', 1, '', 40, 160, 600, 1), "
+        "('UPG1MID-2', '', 'MID-2', 0, '19800101', 0, 170, 700, 0), "
+        "('UPG1#x', '', '#x', 0, '19900101', 0, 180, 800, 0), "
+        "('UPG1MID-3', 'MID-3', 'Dora', 1, '', 30, 150, 500, 1)",
+        "insert into tb_devUser (sn, userid) values ('UPG1', 'UPG1MID-1'), "
+        "('UPG1', 'UPG1MID-2'), ('UPG1', 'UPG1#x'), ('UPG1', 'UPG1MID-3')",
+        "insert into tb_devCheck (flowid, sn, checkType) values ('20250101080000UPG1', 'UPG1', "
+        "16), ('20250101090000UPG1', 'UPG1', 32), ('20250102080000UPG1', 'UPG1', 16), "
+        "('20250102090000UPG1', 'UPG1', 32), ('20250103080000UPG1', 'UPG1', 8), "
+        "('20250104090000UPG1', 'UPG1', 32)",
+        "insert into tb_check (flowid, userid) values ('20250101080000UPG1', 'UPG1MID-1'), "
+        "('20250101090000UPG1', 'UPG1MID-1'), ('20250102080000UPG1', 'UPG1MID-2'), "
+        "('20250102090000UPG1', 'UPG1MID-2'), ('20250103080000UPG1', 'UPG1#x'), "
+        "('20250104090000UPG1', 'UPG1MID-3')",
+        "insert into tb_reportuser (flowid, userid, name) values "
+        "('20250101090000UPG1', 'UPG1MID-1', 'Cleo C.')",
+    };
+    for (const QString &sql : statements)
+        QVERIFY2(query.exec(sql), qPrintable(query.lastError().text() + "\n" + sql));
+    // Back to version 2, and the store opened afresh.
+    const bool postgres = StoreEngineUnderTest::postgres();
+    QVERIFY(
+        query.exec(postgres ? "update vexa_schema set version = 2" : "pragma user_version = 2"));
+    query.finish();
+    m_db->closeDatabase();
+    QVERIFY(m_db->openDatabase());
+    QSqlQuery read(m_db->connection());
+    QVERIFY(read.exec(postgres ? "select version from vexa_schema" : "pragma user_version"));
+    QVERIFY(read.next());
+    QCOMPARE(read.value(0).toInt(), 3);
+    read.finish();
+    // The values of one column, sorted by their bytes (the server's collation may not be).
+    const auto sortedColumn = [&](const QString &table, const QString &expression) {
+        QStringList values = column(table, expression, expression).split('|');
+        QStringList rows;
+        const int fields = expression.count("||") / 2 + 1;
+        for (int i = 0; i + fields <= values.size(); i += fields)
+            rows << QStringList(values.mid(i, fields)).join('|');
+        std::sort(rows.begin(), rows.end());
+        return rows.join('|');
+    };
+
+    QCOMPARE(sortedColumn("tb_user", "userid || '|' || isXUser || '|' || medicalid || '|' || name"),
+             QStringLiteral("UPG1##x|0||#x|UPG1#id=MID-1|1|MID-1|Cleo|UPG1#id=MID-2|1|MID-2|"
+                            "|UPG1#id=MID-3|1|MID-3|Dora|UPG1MID-1|0||MID-1|UPG1MID-2|0||MID-2"));
+    QCOMPARE(sortedColumn("tb_check", "flowid || '|' || userid"),
+             QStringLiteral("20250101080000UPG1|UPG1MID-1|20250101090000UPG1|UPG1#id=MID-1|"
+                            "20250102080000UPG1|UPG1MID-2|20250102090000UPG1|UPG1#id=MID-2|"
+                            "20250103080000UPG1|UPG1##x|20250104090000UPG1|UPG1#id=MID-3"));
+    QCOMPARE(sortedColumn("tb_devUser", "sn || '|' || userid"),
+             QStringLiteral("UPG1|UPG1##x|UPG1|UPG1#id=MID-1|UPG1|UPG1#id=MID-2|"
+                            "UPG1|UPG1#id=MID-3|UPG1|UPG1MID-1|UPG1|UPG1MID-2"));
+    QCOMPARE(sortedColumn("tb_reportuser", "userid"), QStringLiteral("UPG1#id=MID-1"));
 }
 
 QTEST_GUILESS_MAIN(TestStore)

@@ -14,6 +14,7 @@
 #include "holter/widgets/EcgDetailDlg.h"
 #include "holter/widgets/HolterReportViewer.h"
 #include "holter/widgets/ViewAllEcgDlg.h"
+#include "records/FilePlacement.h"
 #include "store/DbOperator.h"
 #include "store/RecordFiles.h"
 #include "ui/common/DeletedRecord.h"
@@ -74,11 +75,20 @@ bool SummaryDlg::setRecording(const CheckUser &patient, const QString &sn, const
     m_sn = sn;
     m_checktime = checktime;
     HolterReport *shared = mySingleton::instance()->holterReport();
-    const QString path = RecordFiles::path(sn, checktime);
+    const RecordFiles::Lookup file = RecordFiles::find(sn, checktime);
     m_loadError.clear();
-    if (!shared->load(path)) {
-        m_loadError =
-            DeletedRecord::isGone(sn, checktime) ? DeletedRecord::text() : shared->errorString();
+    // A file the record lacks is looked for where the data directory keeps it, for the
+    // loader's own words.
+    const QString path =
+        file.found()
+            ? file.path
+            : FilePlacement::deviceFolder(ConfigHelper::instance()->dataDir(), sn) + checktime;
+    if (file.state == RecordFiles::Lookup::Failed || !shared->load(path)) {
+        // A file that cannot be had now says why (the lost connection, the moved folder).
+        m_loadError = file.state == RecordFiles::Lookup::Failed
+                          ? RecordFiles::failureText(m_flowid, file)
+                      : DeletedRecord::isGone(sn, checktime) ? DeletedRecord::text()
+                                                             : shared->errorString();
         // An empty summary is not a patient: saving it would blank the stored one.
         ui->btnEdit->setEnabled(false);
         ui->btnEdit->setToolTip(tr("The recording could not be read; its patient information "

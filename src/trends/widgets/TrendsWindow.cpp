@@ -111,7 +111,7 @@ void TrendsWindow::load(const QString &userid)
     m_userid = userid;
     if (!m_source.load(m_sn, userid, ConfigHelper::instance()->tempUnit(),
                        ConfigHelper::instance()->dataDir())) {
-        MyMessageBox::information(this, tr("Message"), DbOperator::instance()->status().text());
+        MyMessageBox::information(this, tr("Message"), m_source.error());
     }
     setWindowTitle(tr("Trends") + QStringLiteral(" \u2013 ") + personLabel());
 }
