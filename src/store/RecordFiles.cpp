@@ -147,7 +147,11 @@ QString RecordFiles::path(const QString &sn, const QString &name)
     if (DbOperator::instance()->engineKind() != StoreEngine::Postgres)
         return FilePlacement::deviceFolder(ConfigHelper::instance()->dataDir(), sn) + name;
     const Lookup lookup = find(sn, name);
-    return lookup.found() ? lookup.path : QString();
+    if (lookup.state == Lookup::Failed)
+        return QString();
+    return lookup.found() ? lookup.path
+                          : FilePlacement::deviceFolder(ConfigHelper::instance()->dataDir(), sn) +
+                                name;
 }
 
 QString RecordFiles::failureText(const QString &flowid, const Lookup &lookup)

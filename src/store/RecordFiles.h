@@ -42,7 +42,8 @@ public:
     // whole is Failed.
     static Lookup read(const QString &sn, const QString &name, QByteArray *bytes);
     // For the record list's items: the data directory's path with the embedded store; with
-    // a server's, the path of find() when the file was found, else empty (nothing to show).
+    // a server's, the path of find(), the data directory's for a file the server does not
+    // hold, and empty when a read of the server failed (nothing to show).
     static QString path(const QString &sn, const QString &name);
     // Why a record file cannot be had: for the failure of an output, naming the record.
     static QString failureText(const QString &flowid, const Lookup &lookup);

@@ -327,7 +327,8 @@ void TestAcquisition::fullImport()
         QCOMPARE(DbOperator::instance()->queryChecks(sn, CheckType::Daily, sn + "Ada").size(), 1);
         const auto holter = DbOperator::instance()->queryChecks(sn, CheckType::Holter, QString());
         QCOMPARE(holter.first().userid(), sn + "Ben");
-        QCOMPARE(DbOperator::instance()->queryUser(sn + "MID-7").isXUser(), 1);
+        // The spot-check person's key: serial number, "#id=", medical id.
+        QCOMPARE(DbOperator::instance()->queryUser(sn + "#id=MID-7").isXUser(), 1);
     } else {
         QCOMPARE(countType(sn, CheckType::DailyTactis), 3);
         QCOMPARE(AcquisitionFixture::rows("tb_devCheck"), 3);

@@ -24,7 +24,8 @@
 namespace {
 
 const char *const kGoodRecord = "20160601101112GOOD1\tGOOD1\t1\t20160601101112\tab3xc8f4dde5p\n";
-const char *const kSpotRecord = "20160602080000GOOD1\tGOOD1\t32\t20160602080000\tGOOD1Ann\n";
+// The spot-check record of the earlier schema: its person's key upgraded to the spot-check form.
+const char *const kSpotRecord = "20160602080000GOOD1\tGOOD1\t32\t20160602080000\tGOOD1#id=Ann\n";
 
 struct Run
 {
