@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -37,7 +38,11 @@ void CliCommand::useConfiguredLanguage(QTranslator *translator)
 int CliCommand::fail(const QString &message)
 {
     out().flush();
-    err() << "vexa-cli: " << message << '\n';
+    // One line: a server's message may run over several ("server closed the connection
+    // unexpectedly\n\tThis probably means ...").
+    static const QRegularExpression lineBreak(QStringLiteral("\\s*[\\r\\n]+\\s*"));
+    err() << "vexa-cli: " << QString(message).trimmed().replace(lineBreak, QStringLiteral(" "))
+          << '\n';
     err().flush();
     return Failure;
 }

@@ -15,6 +15,7 @@
 #include "store/DbOperator.h"
 
 #include <QMap>
+#include <QTextStream>
 #include <QTranslator>
 
 #include <algorithm>
@@ -156,6 +157,10 @@ int ExportCommand::exportCsv(int checkType, const QString &sn, const QString &pa
     QString error;
     if (!list.table().write(path, &error))
         return fail(error);
+    if (list.deletedMeanwhile() > 0)
+        out() << QStringLiteral("Records deleted on another workstation meanwhile (left out): %1.")
+                     .arg(list.deletedMeanwhile())
+              << Qt::endl;
     return Success;
 }
 

@@ -21,6 +21,24 @@ bool PersonArgument::find(const QString &key, Person *person, QString *error)
     return true;
 }
 
+#include <cstring>
+
+namespace {
+
+// The characters written as a backslash and a letter, and the letters.
+const char kEscaped[] = "\\\t\r\n";
+const char kLetters[] = "\\trn";
+
+// Where c stands in set; -1 when it does not.
+int indexIn(const char *set, QChar c)
+{
+    const char *at =
+        c.unicode() > 0 && c.unicode() < 128 ? std::strchr(set, char(c.unicode())) : nullptr;
+    return at ? int(at - set) : -1;
+}
+
+} // namespace
+
 bool PersonArgument::unescape(const QString &text, QString *id)
 {
     QString out;
@@ -30,24 +48,10 @@ bool PersonArgument::unescape(const QString &text, QString *id)
             out += text.at(i);
             continue;
         }
-        if (++i == text.size())
+        const int at = indexIn(kLetters, ++i < text.size() ? text.at(i) : QChar());
+        if (at < 0)
             return false;
-        switch (text.at(i).unicode()) {
-        case '\\':
-            out += QLatin1Char('\\');
-            break;
-        case 't':
-            out += QLatin1Char('\t');
-            break;
-        case 'r':
-            out += QLatin1Char('\r');
-            break;
-        case 'n':
-            out += QLatin1Char('\n');
-            break;
-        default:
-            return false;
-        }
+        out += QLatin1Char(kEscaped[at]);
     }
     *id = out;
     return true;

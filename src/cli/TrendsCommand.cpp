@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QTextStream>
 #include <QTranslator>
 
 #include <algorithm>
@@ -123,6 +124,10 @@ int TrendsCommand::run(const QStringList &args)
     if (table.isEmpty())
         return fail(QStringLiteral("no readings in the range"));
 
+    if (source.deletedMeanwhile() > 0)
+        out() << QStringLiteral("Records deleted on another workstation meanwhile (left out): %1.")
+                     .arg(source.deletedMeanwhile())
+              << Qt::endl;
     if (options.contains(csv)) {
         if (!TrendCsv::table(table).write(target, &error))
             return fail(error);

@@ -2,11 +2,14 @@
 
 #include "store/PostgresSchema.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QVariant>
 
 #include <libpq-fe.h>
 
@@ -30,6 +33,12 @@ QString replaceClause(const QString &table, const QString &columnList)
     if (sets.isEmpty())
         return conflict + QStringLiteral("nothing");
     return conflict + QStringLiteral("update set ") + sets.join(QLatin1String(", "));
+}
+
+void serverNotice(void *, const char *message)
+{
+    qWarning().noquote() << QStringLiteral("Database server:")
+                         << QString::fromUtf8(message).trimmed();
 }
 
 } // namespace
@@ -140,6 +149,14 @@ void PostgresEngine::configure(QSqlDatabase &db, int) const
 
 void PostgresEngine::opened(QSqlDatabase &db, int lockWaitMs) const
 {
+    // The server's notices, and its message when it ends the connection ("FATAL: terminating
+    // connection due to administrator command"), go where Qt's warnings go (the log), not
+    // straight onto stderr as libpq would write them.
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0) {
+        if (PGconn *conn = *static_cast<PGconn *const *>(handle.constData()))
+            PQsetNoticeProcessor(conn, serverNotice, nullptr);
+    }
     QSqlQuery query(db);
     query.exec(lockWaitStatement(lockWaitMs));
     query.exec(QStringLiteral("set client_min_messages = warning"));

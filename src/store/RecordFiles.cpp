@@ -132,7 +132,8 @@ RecordFiles::Lookup RecordFiles::read(const QString &sn, const QString &name, QB
         return lookup;
     }
     *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes->size() != file.size()) {
+    if (file.error() != QFileDevice::NoError ||
+        (!file.isSequential() && bytes->size() != file.size())) {
         lookup.state = Lookup::Failed;
         lookup.error = tr("%1 cannot be read: %2")
                            .arg(QDir::toNativeSeparators(lookup.path), file.errorString());
@@ -149,9 +150,9 @@ QString RecordFiles::path(const QString &sn, const QString &name)
     const Lookup lookup = find(sn, name);
     if (lookup.state == Lookup::Failed)
         return QString();
-    return lookup.found() ? lookup.path
-                          : FilePlacement::deviceFolder(ConfigHelper::instance()->dataDir(), sn) +
-                                name;
+    return lookup.found()
+               ? lookup.path
+               : FilePlacement::deviceFolder(ConfigHelper::instance()->dataDir(), sn) + name;
 }
 
 QString RecordFiles::failureText(const QString &flowid, const Lookup &lookup)

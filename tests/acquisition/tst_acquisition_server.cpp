@@ -32,6 +32,7 @@ void workstation(QProcess &process, const QString &home, int latencyUs = 0)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QDir().mkpath(home + "/run");
+    QFile::setPermissions(home + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.insert("HOME", home);
     env.insert("XDG_RUNTIME_DIR", home + "/run");
     env.insert("XDG_CACHE_HOME", home + "/cache");
@@ -797,6 +798,8 @@ void TestAcquisitionServer::serverStopsDuringAnExport()
     QCOMPARE(run.status, 1);
     QVERIFY(!QFileInfo::exists(out));
     QVERIFY(!QFileInfo::exists(review.path() + "/data/STOP1"));
+    // One line, and no noise of the database driver beside it (that goes to the log).
+    QVERIFY2(run.err.count('\n') == 1 && run.err.startsWith("vexa-cli: "), qPrintable(run.err));
     const QString line = firstLine(run.err);
     QVERIFY2(line.contains(QRegularExpression("record \\d{14}STOP1")), qPrintable(run.err));
     QVERIFY2(line.contains("the connection to the database server") && line.contains("was lost"),

@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString Cli = QStringLiteral(VEXA_BINARY_DIR "/src/vexa-cli");
@@ -544,34 +548,66 @@ void TestCliDataDir::startRefusedDuringAMoveLeavesTheSourceAlone()
 void TestCliDataDir::exportWhileTheDataDirMoves_data()
 {
     QTest::addColumn<QStringList>("command"); // OUT stands for the output file
-    QTest::newRow("FHIR") << QStringList{"export", "--fhir", "OUT", "--sn", "MOVE1"};
+    // The record whose wave file the command reads first: the oldest of the types with a
+    // wave, the newest ECG (the CSV reads newest first), the oldest ECG.
+    QTest::addColumn<QString>("types");
+    QTest::addColumn<bool>("newest");
+    QTest::newRow("FHIR") << QStringList{"export", "--fhir", "OUT", "--sn", "MOVE1"}
+                          << "1 16 32 256" << false;
     QTest::newRow("CSV of the ECG records")
-        << QStringList{"export", "--type", "1", "--sn", "MOVE1", "--csv", "OUT"};
-    QTest::newRow("trends") << QStringList{"trends", "--sn", "MOVE1", "--csv", "OUT"};
+        << QStringList{"export", "--type", "1", "--sn", "MOVE1", "--csv", "OUT"} << "1" << true;
+    QTest::newRow("trends") << QStringList{"trends", "--sn", "MOVE1", "--csv", "OUT"} << "1"
+                            << false;
 }
 
 void TestCliDataDir::exportWhileTheDataDirMoves()
 {
     // An export has read the store's rows and begun on the records' wave files when another
     // program moves the data directory away: it fails naming a record and the moved folder,
-    // and writes no file, rather than a table whose values are blank.
+    // and writes no file, rather than a table whose values are blank. The first wave file it
+    // reads is made a FIFO, so that it waits there, at a known point, while the move runs.
     QFETCH(QStringList, command);
+    QFETCH(QString, types);
+    QFETCH(bool, newest);
     const Home home = newHome("export-move");
     const QString out = m_dir.filePath("export-move.out");
     QFile::remove(out);
     command.replaceInStrings(QRegularExpression("^OUT$"), out);
-    FileEventStop stop(home.defaultDir() + "/MOVE1", IN_OPEN);
-    QVERIFY(stop.isValid());
+    QStringList times;
+    for (const QString &line : m_records.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        if (types.split(' ').contains(fields.value(2)) &&
+            QFileInfo::exists(home.defaultDir() + "/MOVE1/" + fields.value(3)))
+            times << fields.value(3);
+    }
+    std::sort(times.begin(), times.end());
+    QVERIFY(times.size() > 2);
+    const QString first = home.defaultDir() + "/MOVE1/" + (newest ? times.last() : times.first());
+    const QByteArray wave = readAll(first);
+    QVERIFY(QFile::remove(first));
+    QCOMPARE(::mkfifo(QFile::encodeName(first).constData(), 0600), 0);
+
     QProcess exporter;
     exporter.setProcessEnvironment(env(home, {}));
     exporter.start(Cli, command);
     QVERIFY(exporter.waitForStarted());
-    QVERIFY(stop.stopAtFirstEvent(exporter.processId(), 120000));
+    // The write end opens once the exporter is there to read; it then waits for the bytes.
+    int fifo = -1;
+    QElapsedTimer waited;
+    waited.start();
+    while (fifo < 0 && waited.elapsed() < 120000 && exporter.state() == QProcess::Running) {
+        fifo = ::open(QFile::encodeName(first).constData(), O_WRONLY | O_NONBLOCK);
+        if (fifo < 0)
+            QTest::qWait(5);
+    }
+    QVERIFY2(fifo >= 0, exporter.readAllStandardError().constData());
     const QString dest = m_dir.filePath("export-move-dest");
     QDir(dest).removeRecursively();
     const CliRun move = cli(home, {"data-dir", "--move", dest});
-    FileEventStop::resume(exporter.processId());
+    const bool written = ::write(fifo, wave.constData(), size_t(wave.size())) == wave.size();
+    ::close(fifo);
     QVERIFY2(move.status == 0, qPrintable(move.err));
+    QVERIFY(written);
     QVERIFY(exporter.waitForFinished(300000));
     const QString err = QString::fromUtf8(exporter.readAllStandardError());
     QCOMPARE(exporter.exitCode(), 1);

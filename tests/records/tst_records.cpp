@@ -607,7 +607,7 @@ void TestRecords::personKeyOfLatin1Names_data()
         << QString::fromUtf8("SN1J\xC3\xB6rg") << QString::fromUtf8("SN1J\xC3\xBCrg");
     QTest::newRow("medical ids, Latin-1")
         << true << QByteArray("ID-\xE9") << QByteArray("ID-\xE8")
-        << QString::fromUtf8("SN1ID-\xC3\xA9") << QString::fromUtf8("SN1ID-\xC3\xA8");
+        << QString::fromUtf8("SN1#id=ID-\xC3\xA9") << QString::fromUtf8("SN1#id=ID-\xC3\xA8");
     // Valid UTF-8 keeps the key it always had.
     QTest::newRow("names, UTF-8") << false << QByteArray("J\xC3\xB6rg") << QByteArray("J\xC3\xBCrg")
                                   << QString::fromUtf8("SN1J\xC3\xB6rg")
@@ -645,7 +645,8 @@ void TestRecords::extendedUser()
         Bytes().u8(4).text(id, 32).text("M\xFCller", 32).u8(2).u8(9).le16(165).le16(58).u8(44);
     const CheckUser user =
         CheckUser::fromExtUserFile(RecordReader::parse<ExtUserFileRecord>(bytes).at(0), "SN9");
-    QCOMPARE(user.userid(), QStringLiteral("SN9") + QString::fromUtf8(id));
+    // Serial number, "#id=" and the medical id: never the key of a plain user.
+    QCOMPARE(user.userid(), QStringLiteral("SN9#id=") + QString::fromUtf8(id));
     QCOMPARE(user.medicalid(), QString::fromLatin1(id));
     QCOMPARE(user.name(), QString::fromLatin1("M\xFCller"));
     QCOMPARE(user.sex(), 1);
