@@ -144,12 +144,12 @@ void TestAcquisitionServer::initAndCheck()
     QVERIFY(!uri.isEmpty());
     const Run init = cli({"store", "init", uri});
     QCOMPARE(init.status, 0);
-    QVERIFY2(init.out.startsWith("engine\tpostgresql\nlocation\t" + uri + "\nversion\t3\n"),
+    QVERIFY2(init.out.startsWith("engine\tpostgresql\nlocation\t" + uri + "\nversion\t4\n"),
              qPrintable(init.out));
     QVERIFY(init.out.contains("\ntb_ecg\t0\n"));
     QString version;
     QVERIFY(m_server.psql("select version from vexa_schema", "practice", &version));
-    QCOMPARE(version, QStringLiteral("3"));
+    QCOMPARE(version, QStringLiteral("4"));
 
     // An import through --store lands on the server, not in the data directory.
     AcquisitionFixture f;
@@ -244,7 +244,7 @@ void TestAcquisitionServer::schemaRefusals()
     QVERIFY(m_server.psql("select count(*) || ' ' || (select max(version) from vexa_schema) "
                           "from tb_device",
                           "refused", &rows));
-    QCOMPARE(rows, change.startsWith("update") ? QStringLiteral("1 99") : QStringLiteral("1 3"));
+    QCOMPARE(rows, change.startsWith("update") ? QStringLiteral("1 99") : QStringLiteral("1 4"));
 }
 
 void TestAcquisitionServer::foreignSchemasRefused()
@@ -282,7 +282,7 @@ void TestAcquisitionServer::upgradeAddsWhatIsMissing()
                           "earlier"));
     const Run check = cli({"--store", uri, "store", "check"});
     QCOMPARE(check.status, 0);
-    QVERIFY2(check.out.contains("\nversion\t3\n"), qPrintable(check.out));
+    QVERIFY2(check.out.contains("\nversion\t4\n"), qPrintable(check.out));
     QVERIFY(check.out.contains("\ntb_holter\t0\n"));
     QString row;
     QVERIFY(m_server.psql("select flowid, way, face, coalesce(voice, -1) from tb_ecg", "earlier",

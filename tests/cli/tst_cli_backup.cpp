@@ -137,7 +137,7 @@ void TestCliBackup::archiveOpensWithTar()
     QFile manifestFile(out + "/manifest.json");
     QVERIFY(manifestFile.open(QIODevice::ReadOnly));
     const QJsonObject manifest = QJsonDocument::fromJson(manifestFile.readAll()).object();
-    QCOMPARE(manifest.value("schemaVersion").toInt(), 3);
+    QCOMPARE(manifest.value("schemaVersion").toInt(), 4);
     QCOMPARE(manifest.value("counts").toObject().value("trash").toInt(), 1);
     QCOMPARE(manifest.value("counts").toObject().value("records").toInt(), m_records.count('\n'));
     QCOMPARE(manifest.value("counts").toObject().value("files").toInt(), files.size());

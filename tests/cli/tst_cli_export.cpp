@@ -627,13 +627,20 @@ void TestCliExport::userTakesTheIdRecordsPrints_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("spotCheck");  // a spot-check person (named by medical id)
     QTest::addColumn<QString>("userArg"); // empty: the id as `records` prints it
-    QTest::newRow("tab") << "USR1" << "An\tn" << false << QString();
-    QTest::newRow("backslash before n") << "USR2" << "Be\\n" << false << QString();
-    QTest::newRow("line feed") << "USR3" << "Cem\nX" << false << QString();
-    QTest::newRow("all of them") << "USR4" << "D\t\\\n\\\\" << false << QString();
-    QTest::newRow("spot-check person") << "USR5" << "MID-5" << true << QString();
+    QTest::newRow("tab") << "USR1"
+                         << "An\tn" << false << QString();
+    QTest::newRow("backslash before n") << "USR2"
+                                        << "Be\\n"
+                                        << false << QString();
+    QTest::newRow("line feed") << "USR3"
+                               << "Cem\nX" << false << QString();
+    QTest::newRow("all of them") << "USR4"
+                                 << "D\t\\\n\\\\" << false << QString();
+    QTest::newRow("spot-check person") << "USR5"
+                                       << "MID-5" << true << QString();
     // The id a spot-check person had before the two kinds of person were kept apart.
-    QTest::newRow("spot-check person, earlier id") << "USR6" << "MID-6" << true << "USR6MID-6";
+    QTest::newRow("spot-check person, earlier id") << "USR6"
+                                                   << "MID-6" << true << "USR6MID-6";
 }
 
 void TestCliExport::userTakesTheIdRecordsPrints()
@@ -709,15 +716,15 @@ void TestCliExport::userTakesTheIdRecordsPrints()
 
     // One form: a raw id with a backslash is read as the printed form, so it names no one.
     if (user.userid().contains('\\')) {
-        const CliRun raw = cli({QStringLiteral("trends"), QStringLiteral("--sn"), sn,
-                                QStringLiteral("--user"), user.userid(), QStringLiteral("--csv"),
-                                csv});
+        const CliRun raw =
+            cli({QStringLiteral("trends"), QStringLiteral("--sn"), sn, QStringLiteral("--user"),
+                 user.userid(), QStringLiteral("--csv"), csv});
         QVERIFY(raw.status != 0);
     }
     // A backslash before anything but \\, t, r or n is no id of that form.
-    const CliRun stray = cli({QStringLiteral("trends"), QStringLiteral("--sn"), sn,
-                              QStringLiteral("--user"), sn + QStringLiteral("\\x"),
-                              QStringLiteral("--csv"), csv});
+    const CliRun stray =
+        cli({QStringLiteral("trends"), QStringLiteral("--sn"), sn, QStringLiteral("--user"),
+             sn + QStringLiteral("\\x"), QStringLiteral("--csv"), csv});
     QCOMPARE(stray.status, 2);
 }
 

@@ -327,7 +327,7 @@ void TestPeople::upgradeOfTheVersionBeforePeople()
 
     QCOMPARE(scalar(StoreEngineUnderTest::postgres() ? "select version from vexa_schema"
                                                      : "pragma user_version"),
-             QString("3"));
+             QString("4"));
     QCOMPARE(scalar("select L.sn, L.userid, P.name from tb_personlink as L join tb_person as P "
                     "on P.personid = L.personid order by L.sn, L.userid"),
              QString("DEMO1,DEMO1Anna,Anna|DEMO1,DEMO1Ben,Ben|DEMO2,DEMO2Anna,Anna"));

@@ -261,7 +261,7 @@ void TestStore::schemaHasItsTablesInOrder()
         QCOMPARE(storeTables(), 23);
         QVERIFY(query.exec("select version from vexa_schema"));
         QVERIFY(query.next());
-        QCOMPARE(query.value(0).toInt(), 3);
+        QCOMPARE(query.value(0).toInt(), 4);
         QVERIFY(!query.next());
         return;
     }
@@ -275,7 +275,7 @@ void TestStore::schemaHasItsTablesInOrder()
     QCOMPARE(names, expected);
     QVERIFY(query.exec("pragma user_version"));
     QVERIFY(query.next());
-    QCOMPARE(query.value(0).toInt(), 3);
+    QCOMPARE(query.value(0).toInt(), 4);
 
     QFile script(SchemaScript::resourcePath());
     QVERIFY(script.open(QIODevice::ReadOnly));
@@ -1580,7 +1580,7 @@ void TestStore::upgradeSeparatesPersonsThatShareAKey()
     QSqlQuery read(m_db->connection());
     QVERIFY(read.exec(postgres ? "select version from vexa_schema" : "pragma user_version"));
     QVERIFY(read.next());
-    QCOMPARE(read.value(0).toInt(), 3);
+    QCOMPARE(read.value(0).toInt(), 4);
     read.finish();
     // The values of one column, sorted by their bytes (the server's collation may not be).
     const auto sortedColumn = [&](const QString &table, const QString &expression) {
@@ -1604,6 +1604,16 @@ void TestStore::upgradeSeparatesPersonsThatShareAKey()
              QStringLiteral("UPG1|UPG1##x|UPG1|UPG1#id=MID-1|UPG1|UPG1#id=MID-2|"
                             "UPG1|UPG1#id=MID-3|UPG1|UPG1MID-1|UPG1|UPG1MID-2"));
     QCOMPARE(sortedColumn("tb_reportuser", "userid"), QStringLiteral("UPG1#id=MID-1"));
+    // The upgrade to version 3 gave each of the four monitor persons a person of the
+    // program's own under the keys of then; the new keys keep them: the spot-check persons
+    // of MID-1 and MID-2 share the person of the row they shared, Dora's and "#x"'s follow.
+    QCOMPARE(sortedColumn("tb_personlink as L join tb_person as P on P.personid = L.personid "
+                          "where L.sn = 'UPG1'",
+                          "L.sn || '|' || L.userid || '|' || P.name"),
+             QStringLiteral("UPG1|UPG1##x|#x|UPG1|UPG1#id=MID-1|Cleo|UPG1|UPG1#id=MID-2|MID-2|"
+                            "UPG1|UPG1#id=MID-3|Dora|UPG1|UPG1MID-1|Cleo|UPG1|UPG1MID-2|MID-2"));
+    QCOMPARE(column("tb_personlink where sn = 'UPG1'", "count(distinct personid)", "1"),
+             QStringLiteral("4"));
 }
 
 QTEST_GUILESS_MAIN(TestStore)

@@ -266,7 +266,7 @@ void TestStoreFiles::openStoreFile()
             locker.reset();
             QCOMPARE(filesBelow(dir), before);
         } else {
-            QCOMPARE(scalar(dir + "/db_vexa.db", "pragma user_version").toInt(), 3);
+            QCOMPARE(scalar(dir + "/db_vexa.db", "pragma user_version").toInt(), 4);
             QCOMPARE(scalar(dir + "/db_vexa.db",
                             "select count(*) from sqlite_master where type = 'table' and name "
                             "not like 'sqlite%'")
