@@ -175,6 +175,10 @@ int ExportCommand::exportPersonCsv(int checkType, const QString &key, const QStr
         return fail(list.error());
     if (!list.table().write(path, &error))
         return fail(error);
+    if (list.deletedMeanwhile() > 0)
+        out() << QStringLiteral("Records deleted on another workstation meanwhile (left out): %1.")
+                     .arg(list.deletedMeanwhile())
+              << Qt::endl;
     return Success;
 }
 

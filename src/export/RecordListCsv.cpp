@@ -96,8 +96,7 @@ bool RecordListCsv::appendRecords(const QVector<StoredRecord> &records)
                 return false;
             }
         }
-        m_rows.append(
-            {record.checktime(), values(record.sn, record.entry, record.person, bytes)});
+        m_rows.append({record.checktime(), values(record.sn, record.entry, record.person, bytes)});
     }
     // A look-up that failed on the way (a person, whether a record still exists).
     if (!store->status().isOk()) {

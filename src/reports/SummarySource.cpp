@@ -5,7 +5,6 @@
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
 #include "records/HolterHeader.h"
-#include "records/MonitorFile.h"
 #include "records/WaveFile.h"
 #include "reports/EcgDiagnosis.h"
 #include "store/DbOperator.h"
@@ -31,11 +30,9 @@ QDateTime timeOf(const QString &checktime)
 
 // The ECG values of one record from its wave file: heart rate, verdict, and the strip of a
 // verdict that is not normal.
-void readEcg(const QString &sn, const CheckEntry &entry, SummaryEcg *ecg)
+// file: whether the record has a wave file, bytes its content.
+void readEcg(const CheckEntry &entry, bool file, const QByteArray &bytes, SummaryEcg *ecg)
 {
-    QByteArray bytes;
-    QString why;
-    const bool file = MonitorFile::read(RecordFiles::path(sn, entry.checktime()), &bytes, &why);
     QVector<qint16> samples;
     if (ecg->checkType == CheckType::DailyTactis) {
         const DailyTactisRecord *r = entry.get<DailyTactisRecord>();
@@ -192,18 +189,34 @@ bool SummarySource::load(qint64 personId, const QDate &from, const QDate &to, Su
                     if (r->averageOxi >= 67 && r->averageOxi <= 100)
                         night.average = r->averageOxi;
                     data->nights.append(night);
-                } else if (type == CheckType::Holter) {
+                    continue;
+                }
+                // A record deleted meanwhile is left out; a file that is there but cannot be
+                // read now fails the summary rather than showing no values.
+                QByteArray bytes;
+                const RecordFiles::Lookup file =
+                    type == CheckType::Holter ? RecordFiles::find(sn, entry.checktime())
+                                              : RecordFiles::read(sn, entry.checktime(), &bytes);
+                if (file.state == RecordFiles::Lookup::Deleted)
+                    continue;
+                if (file.state == RecordFiles::Lookup::Failed) {
+                    *error =
+                        RecordFiles::failureText(DbOperator::flowid(entry.checktime(), sn), file);
+                    return false;
+                }
+                if (type == CheckType::Holter) {
                     SummaryHolter holter;
                     holter.start = time;
                     if (const HolterEntry *h = entry.get<HolterEntry>())
                         holter.seconds = h->duration;
-                    readHolter(RecordFiles::path(sn, entry.checktime()), &holter);
+                    if (file.found())
+                        readHolter(file.path, &holter);
                     data->holters.append(holter);
                 } else {
                     SummaryEcg ecg;
                     ecg.time = time;
                     ecg.checkType = type;
-                    readEcg(sn, entry, &ecg);
+                    readEcg(entry, file.found(), bytes, &ecg);
                     data->ecgs.append(ecg);
                 }
             }

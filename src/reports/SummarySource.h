@@ -13,8 +13,9 @@ class SummarySource
 {
 public:
     // Days from..to inclusive; an invalid date leaves that end open. False with *error in
-    // words when the person is unknown or the store cannot be read; a record whose file is
-    // missing or damaged is listed without what the file would give.
+    // words when the person is unknown, the store cannot be read or a record's file is there
+    // but cannot be read now (the error names the record); a record whose file is missing or
+    // damaged is listed without what the file would give, one deleted meanwhile is left out.
     static bool load(qint64 personId, const QDate &from, const QDate &to, SummaryData *data,
                      QString *error);
 };

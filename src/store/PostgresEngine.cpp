@@ -53,7 +53,8 @@ QStringList PostgresEngine::keyColumns(const QString &table)
         {QStringLiteral("tb_recordfile"), {QStringLiteral("sn"), QStringLiteral("name")}},
         {QStringLiteral("tb_person"), {QStringLiteral("personid")}},
         {QStringLiteral("tb_personlink"), {QStringLiteral("sn"), QStringLiteral("userid")}},
-        {QStringLiteral("tb_persondistinct"), {QStringLiteral("personid"), QStringLiteral("otherid")}},
+        {QStringLiteral("tb_persondistinct"),
+         {QStringLiteral("personid"), QStringLiteral("otherid")}},
     };
     return keys.value(table.toLower(), {QStringLiteral("flowid")});
 }

@@ -21,8 +21,8 @@
 class StoreSchema
 {
 public:
-    // 1: versions kept; 2: the trash (tb_trash) and the keys deleted for good (tb_forgotten); 3: the
-    // program's people (tb_person, tb_personlink, tb_personrecord, tb_persondistinct); 4: the
+    // 1: versions kept; 2: the trash (tb_trash) and the keys deleted for good (tb_forgotten); 3:
+    // the program's people (tb_person, tb_personlink, tb_personrecord, tb_persondistinct); 4: the
     // person keys of StoreUpgrade.
     static constexpr int CurrentVersion = 4;
 

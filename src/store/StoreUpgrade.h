@@ -13,9 +13,9 @@
 // named like another's medical id shared one row with them. Spot-check persons now have
 // sn + "#id=" + medical id, and plain persons whose name begins with "#" sn + "#" + name;
 // every other plain key stays as it was. The step gives every spot-check record (tb_check,
-// tb_reportuser) and link (tb_devUser, tb_personlink) the new key of its person and keeps a person row for
-// each kind: a row two persons shared goes to the plain person (the name is the key after the
-// serial number) and the spot-check person gets one of their own (the row's fields when it was
+// tb_reportuser) and link (tb_devUser, tb_personlink) the new key of its person and keeps a person
+// row for each kind: a row two persons shared goes to the plain person (the name is the key after
+// the serial number) and the spot-check person gets one of their own (the row's fields when it was
 // theirs, else only the medical id until the next download).
 class StoreUpgrade
 {

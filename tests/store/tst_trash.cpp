@@ -393,7 +393,8 @@ void TestTrash::upgradeFromVersionOneKeepsRecords()
         QSqlQuery q(m_db->connection());
         QVERIFY(q.exec("pragma user_version"));
         QVERIFY(q.next());
-        QCOMPARE(q.value(0).toInt(), 4); // the current version: trash (2), people (3), person keys (4)
+        QCOMPARE(q.value(0).toInt(),
+                 4); // the current version: trash (2), people (3), person keys (4)
         QCOMPARE(rows("tb_trash"), 0);
         QCOMPARE(rows("tb_forgotten"), 0);
         QCOMPARE(rows("tb_devCheck"), 1);
