@@ -552,12 +552,21 @@ void TestCliDataDir::exportWhileTheDataDirMoves_data()
     // wave, the newest ECG (the CSV reads newest first), the oldest ECG.
     QTest::addColumn<QString>("types");
     QTest::addColumn<bool>("newest");
+    QTest::addColumn<QString>("user"); // of the record; empty: any
     QTest::newRow("FHIR") << QStringList{"export", "--fhir", "OUT", "--sn", "MOVE1"}
-                          << "1 16 32 256" << false;
+                          << "1 16 32 256" << false << QString();
     QTest::newRow("CSV of the ECG records")
-        << QStringList{"export", "--type", "1", "--sn", "MOVE1", "--csv", "OUT"} << "1" << true;
+        << QStringList{"export", "--type", "1", "--sn", "MOVE1", "--csv", "OUT"} << "1" << true
+        << QString();
     QTest::newRow("trends") << QStringList{"trends", "--sn", "MOVE1", "--csv", "OUT"} << "1"
-                            << false;
+                            << false << QString();
+    // A person of the program: the spot-check person Lukas Vogt's records, newest first.
+    QTest::newRow("CSV of a person")
+        << QStringList{"export", "--type", "32", "--person", "Lukas Vogt", "--csv", "OUT"} << "32"
+        << true << "MOVE1#id=MID-183566";
+    QTest::newRow("summary for the doctor")
+        << QStringList{"summary", "--person", "Lukas Vogt", "--pdf", "OUT"} << "32" << true
+        << "MOVE1#id=MID-183566";
 }
 
 void TestCliDataDir::exportWhileTheDataDirMoves()
@@ -569,6 +578,7 @@ void TestCliDataDir::exportWhileTheDataDirMoves()
     QFETCH(QStringList, command);
     QFETCH(QString, types);
     QFETCH(bool, newest);
+    QFETCH(QString, user);
     const Home home = newHome("export-move");
     const QString out = m_dir.filePath("export-move.out");
     QFile::remove(out);
@@ -577,6 +587,7 @@ void TestCliDataDir::exportWhileTheDataDirMoves()
     for (const QString &line : m_records.split('\n', Qt::SkipEmptyParts)) {
         const QStringList fields = line.split('\t');
         if (types.split(' ').contains(fields.value(2)) &&
+            (user.isEmpty() || fields.value(4) == user) &&
             QFileInfo::exists(home.defaultDir() + "/MOVE1/" + fields.value(3)))
             times << fields.value(3);
     }
