@@ -667,6 +667,7 @@ void TestCliExport::userTakesTheIdRecordsPrints()
         SpotRecord spot;
         spot.recordTime = RecordTime::fromText(QStringLiteral("20260301070000"));
         spot.Oxi = 97;
+        spot.checkFunc = 3; // ECG and SpO2 taken
         QVERIFY(store->insertSpot(sn, user.userid(), {spot}));
     } else {
         NibpRecord nibp;
