@@ -154,6 +154,11 @@ int ExportCommand::exportCsv(int checkType, const QString &sn, const QString &pa
         if (!list.appendStored(device))
             return fail(list.error());
     }
+    return writeCsv(list, path);
+}
+
+int ExportCommand::writeCsv(const RecordListCsv &list, const QString &path)
+{
     QString error;
     if (!list.table().write(path, &error))
         return fail(error);
@@ -173,13 +178,7 @@ int ExportCommand::exportPersonCsv(int checkType, const QString &key, const QStr
     RecordListCsv list(checkType);
     if (!list.appendPerson(person))
         return fail(list.error());
-    if (!list.table().write(path, &error))
-        return fail(error);
-    if (list.deletedMeanwhile() > 0)
-        out() << QStringLiteral("Records deleted on another workstation meanwhile (left out): %1.")
-                     .arg(list.deletedMeanwhile())
-              << Qt::endl;
-    return Success;
+    return writeCsv(list, path);
 }
 
 int ExportCommand::exportPersonFhir(const QString &key, const QDate &from, const QDate &to,

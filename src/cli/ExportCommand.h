@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+class RecordListCsv;
+
 // export FLOWID --edf FILE: an ECG-bearing record or a Holter recording as EDF+ (EdfWriter).
 // export --type CODE [--sn SN] --csv FILE: the stored records of one check type (of one
 // monitor, or of every monitor) as a CSV table (RecordListCsv). Both written whole or not at
@@ -31,6 +33,8 @@ private:
     int exportEdf(const QString &flowid, const QString &path);
     int exportCsv(int checkType, const QString &sn, const QString &path);
     int exportPersonCsv(int checkType, const QString &key, const QString &path);
+    // Writes the table whole or not at all and counts the records deleted meanwhile.
+    int writeCsv(const RecordListCsv &list, const QString &path);
     int exportPersonFhir(const QString &key, const QDate &from, const QDate &to,
                          const QString &path);
     int exportFhir(const QString &sn, const QString &userid, const QDate &from, const QDate &to,
